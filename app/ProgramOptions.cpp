@@ -1,0 +1,86 @@
+#include "app/ProgramOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+namespace {
+
+std::string UsageOf(const CLI::App* command) {
+    if (!command || !command->get_parent()) return "usage: breezeway [OPTIONS] [store dump|get|set|delete]";
+    std::string path = command->get_name();
+    for (const CLI::App* p = command->get_parent(); p && p->get_parent(); p = p->get_parent()) {
+        path = p->get_name() + " " + path;
+    }
+    std::string usage = "usage: breezeway " + path;
+    for (const CLI::Option* option : command->get_options()) {
+        if (option->get_positional()) usage += " " + option->get_name();
+    }
+    for (const CLI::Option* option : command->get_options()) {
+        if (!option->get_positional() && option->get_name() != "--help") usage += " [" + option->get_name() + " ...]";
+    }
+    return usage;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    ProgramOptions options;
+    CLI::App cli{"Breezeway: a casual racing game of blobs that run on road and fly over water.", "breezeway"};
+    cli.option_defaults()->always_capture_default();
+
+    std::string dataDir;
+    cli.add_option("--data-dir", dataDir, "Folder for the settings store, save files and log");
+    auto* seedOption = cli.add_option("--seed", options.seed, "Seed of the random generator");
+    cli.add_flag("--headless", options.headless, "Run without a window, with a fixed frame step");
+    cli.add_option("--seconds", options.seconds, "Game seconds to run headless")->check(CLI::PositiveNumber);
+
+    CLI::App* store = cli.add_subcommand("store", "Read and change the settings store");
+    store->require_subcommand(1);
+    CLI::App* dump = store->add_subcommand("dump", "Print every key with its type and value as JSON");
+    CLI::App* get = store->add_subcommand("get", "Print the value stored under KEY");
+    get->add_option("KEY", options.key, "Key")->required();
+    CLI::App* set = store->add_subcommand("set", "Store VALUE under KEY");
+    set->add_option("KEY", options.key, "Key")->required();
+    set->add_option("VALUE", options.value, "Value")->required();
+    set->add_option("--type", options.type, "Type of the value")->check(CLI::IsMember({"int", "float", "string"}));
+    CLI::App* remove = store->add_subcommand("delete", "Delete KEY");
+    remove->add_option("KEY", options.key, "Key")->required();
+
+    // Options of the program may also follow a subcommand ("store get Level --data-dir d").
+    for (CLI::App* sub : {store, dump, get, set, remove}) sub->fallthrough();
+
+    ParseResult result;
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.output = cli.help();
+        return result;
+    } catch (const CLI::CallForAllHelp&) {
+        result.output = cli.help("", CLI::AppFormatMode::All);
+        return result;
+    } catch (const CLI::ParseError& error) {
+        // One clear line: what was wrong and how the command is used.
+        const CLI::App* failing = &cli;
+        for (CLI::App* sub : {get, set, remove, dump, store}) {
+            if (sub->parsed()) {
+                failing = sub;
+                break;
+            }
+        }
+        result.exitCode = 2;
+        result.toStderr = true;
+        result.output = "breezeway: " + std::string(error.what()) + " (" + UsageOf(failing) + ")\n";
+        return result;
+    }
+
+    if (!dataDir.empty()) options.dataDir = dataDir;
+    options.seedGiven = seedOption->count() > 0;
+    if (dump->parsed()) options.command = Command::StoreDump;
+    if (get->parsed()) options.command = Command::StoreGet;
+    if (set->parsed()) options.command = Command::StoreSet;
+    if (remove->parsed()) options.command = Command::StoreDelete;
+    result.options = options;
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,95 @@
+#include "app/StoreCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "platform/storage/SettingsStore.h"
+
+namespace app {
+namespace {
+
+const char* TypeName(bw::SettingsStore::Type type) {
+    switch (type) {
+        case bw::SettingsStore::Type::Int:
+            return "int";
+        case bw::SettingsStore::Type::Float:
+            return "float";
+        default:
+            return "string";
+    }
+}
+
+nlohmann::json ValueJson(const bw::SettingsStore::Value& value) {
+    if (const int* i = std::get_if<int>(&value)) return *i;
+    if (const float* f = std::get_if<float>(&value)) return *f;
+    return std::get<std::string>(value);
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
+}
+
+}  // namespace
+
+int RunStoreCommand(const ProgramOptions& options, bw::SettingsStore& store, std::ostream& out, std::ostream& err) {
+    switch (options.command) {
+        case Command::StoreDump: {
+            nlohmann::json dump = nlohmann::json::object();
+            for (const auto& entry : store.All()) {
+                dump[entry.key] = {{"type", TypeName(entry.type())}, {"value", ValueJson(entry.value)}};
+            }
+            out << dump.dump(2) << "\n";
+            return 0;
+        }
+        case Command::StoreGet: {
+            for (const auto& entry : store.All()) {
+                if (entry.key != options.key) continue;
+                const nlohmann::json value = ValueJson(entry.value);
+                out << (value.is_string() ? value.get<std::string>() : value.dump()) << "\n";
+                return 0;
+            }
+            err << "breezeway: no value is stored under '" << options.key << "'\n";
+            return 1;
+        }
+        case Command::StoreSet: {
+            if (options.type == "int") {
+                int value = 0;
+                if (!ParseInt(options.value, value)) {
+                    err << "breezeway: '" << options.value << "' is not a 32-bit integer (usage: breezeway store set KEY VALUE [--type int|float|string])\n";
+                    return 2;
+                }
+                store.SetInt(options.key, value);
+            } else if (options.type == "float") {
+                float value = 0;
+                if (!ParseFloat(options.value, value)) {
+                    err << "breezeway: '" << options.value << "' is not a number (usage: breezeway store set KEY VALUE [--type int|float|string])\n";
+                    return 2;
+                }
+                store.SetFloat(options.key, value);
+            } else {
+                store.SetString(options.key, options.value);
+            }
+            store.Save();
+            return 0;
+        }
+        case Command::StoreDelete:
+            store.DeleteKey(options.key);
+            store.Save();
+            return 0;
+        case Command::Play:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,5 @@
+#include <iostream>
+
+#include "app/Program.h"
+
+int main(int argc, char** argv) { return app::RunProgram(argc, argv, std::cout, std::cerr); }

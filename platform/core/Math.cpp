@@ -1,0 +1,55 @@
+#include "platform/core/Math.h"
+
+#include <cmath>
+
+namespace bw {
+
+Quat EulerToQuat(Vec3 degrees) {
+    const Vec3 r = glm::radians(degrees);
+    const Quat qx = glm::angleAxis(r.x, Vec3{1, 0, 0});
+    const Quat qy = glm::angleAxis(r.y, Vec3{0, 1, 0});
+    const Quat qz = glm::angleAxis(r.z, Vec3{0, 0, 1});
+    return qy * qx * qz;
+}
+
+Vec3 QuatToEuler(Quat q) {
+    // Inverse of EulerToQuat: R = Ry * Rx * Rz.
+    const glm::mat3 m = glm::mat3_cast(q);
+    // m[col][row]; row 1 of column 2 is -sin(x).
+    const float sx = -m[2][1];
+    float x, y, z;
+    if (std::abs(sx) < 0.99999f) {
+        x = std::asin(sx);
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        x = sx > 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    auto wrap = [](float deg) {
+        deg = std::fmod(deg, 360.0f);
+        return deg < 0 ? deg + 360.0f : deg;
+    };
+    return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
+}
+
+Quat LookRotation(Vec3 direction, Vec3 up) {
+    const float len = glm::length(direction);
+    if (len < 1e-6f) return Quat{1, 0, 0, 0};
+    const Vec3 f = direction / len;
+    Vec3 r = glm::cross(up, f);
+    if (glm::length(r) < 1e-6f) {
+        // Looking straight along `up`: pick any perpendicular right axis.
+        r = glm::cross(std::abs(f.x) < 0.9f ? Vec3{1, 0, 0} : Vec3{0, 0, 1}, f);
+    }
+    r = glm::normalize(r);
+    const Vec3 u = glm::cross(f, r);
+    glm::mat3 m;
+    m[0] = r;
+    m[1] = u;
+    m[2] = f;
+    return glm::normalize(glm::quat_cast(m));
+}
+
+}  // namespace bw

@@ -1,0 +1,33 @@
+#pragma once
+// Base of everything that lives in a scene (scene objects and their components). It gives each
+// one an identity that weak handles (`Ref`) can watch: once the object is destroyed, every
+// handle to it reads empty.
+
+#include <cstdint>
+#include <memory>
+
+namespace bw {
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    // A copy is a new object with its own identity.
+    Object(const Object&);
+    Object& operator=(const Object&) { return *this; }
+
+    std::uint64_t InstanceId() const { return _instanceId; }
+    // False once the object has been destroyed (its handles read empty from then on).
+    bool IsAlive() const { return static_cast<bool>(_life); }
+    std::weak_ptr<void> LifeToken() const { return _life; }
+
+protected:
+    // Ends the identity: every Ref to this object reads empty from now on.
+    void EndLife() { _life.reset(); }
+
+private:
+    std::shared_ptr<void> _life;
+    std::uint64_t _instanceId;
+};
+
+}  // namespace bw

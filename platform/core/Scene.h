@@ -1,0 +1,164 @@
+#pragma once
+// A live scene: the objects of one load, their lifecycle, their routines and the systems
+// that serve them. A race is one load of the game scene; reloading builds a new Scene.
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneSystem.h"
+
+namespace bw {
+
+class Scene {
+public:
+    explicit Scene(std::string name = "Scene");
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return _name; }
+
+    // Creates an object at the top of the scene, or under `parent`.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _root.Node()._children; }
+
+    // Active objects by name, or by a path of names "a/b" (the first name anywhere, the rest
+    // its children); nullptr when none.
+    SceneObject* Find(std::string_view path) const;
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOf() const {
+        T* found = nullptr;
+        VisitActive([&](SceneObject& o) {
+            if (!found) found = o.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOf() const {
+        std::vector<T*> result;
+        VisitActive([&](SceneObject& o) {
+            for (T* c : o.GetComponents<T>()) result.push_back(c);
+            return true;
+        });
+        return result;
+    }
+    // Visits the active objects depth first, in hierarchy order, while `visit` returns true.
+    void VisitActive(const std::function<bool(SceneObject&)>& visit) const;
+
+    // Destroys at the end of the frame, or `delay` seconds later.
+    void Destroy(SceneObject& object, float delay = 0.0f);
+    void Destroy(Component& component, float delay = 0.0f);
+    // Destroys at once: hooks run, handles read empty, the object leaves the hierarchy.
+    void DestroyImmediate(SceneObject& object);
+    void DestroyImmediate(Component& component);
+
+    // Objects created while a build is open run their creation steps when the outermost
+    // build closes, after every field has been set. A scene load is one build.
+    void BeginBuild() { ++_buildDepth; }
+    void EndBuild();
+    bool Building() const { return _buildDepth > 0; }
+
+    template <class T>
+    T& System() {
+        auto it = _systemIndex.find(typeid(T));
+        if (it != _systemIndex.end()) return static_cast<T&>(*it->second);
+        auto system = std::make_unique<T>(*this);
+        T& ref = *system;
+        _systemIndex.emplace(typeid(T), system.get());
+        _systems.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* FindSystem() const {
+        auto it = _systemIndex.find(typeid(T));
+        return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    RoutineScheduler& Routines() { return _routines; }
+
+    // Frame steps, called by the engine in its frame order.
+    void RunStarts();
+    void DispatchInput();
+    void RunPhysicsStep(float fixedDelta);
+    void RunFrame(float delta);
+    void RunLateFrame();
+    void EndFrame();
+    void NotifyAppPaused(bool paused);
+
+    // Runs `call` for a component's hook, logging what it throws instead of stopping the
+    // frame (a failing behaviour must not take the game down).
+    template <class Fn>
+    static void Guard(Component& component, const char* hook, Fn&& call) {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            ReportHookError(component, hook, error.what());
+        } catch (...) {
+            ReportHookError(component, hook, "unknown error");
+        }
+    }
+    static void ReportHookError(Component& component, const char* hook, const char* what);
+
+private:
+    friend class SceneObject;
+    friend class SceneNode;
+    friend class Component;
+    friend struct ObjectFactory;
+
+    // Creation and enable steps of a subtree that became active (deferred while building).
+    void Activate(SceneObject& object);
+    void ActivateNow(SceneObject& object);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void DestroyTree(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void Register(Component& component);
+    void QueueStart(Component& component);
+    template <class Fn>
+    void ForEachHooked(unsigned hookBit, Fn&& fn);
+
+    std::string _name;
+    SceneObject _root;
+    int _buildDepth = 0;
+    std::vector<Ref<SceneObject>> _pendingActivation;
+    std::vector<Component*> _hooked;
+    std::size_t _hookedHoles = 0;
+    std::vector<Ref<Component>> _startQueue;
+    struct PendingDestroy {
+        Ref<Object> target;
+        double when;
+    };
+    std::vector<PendingDestroy> _pendingDestroy;
+    std::vector<std::unique_ptr<SceneObject>> _graveyard;
+    std::vector<std::unique_ptr<Component>> _componentGraveyard;
+    RoutineScheduler _routines;
+    std::vector<std::unique_ptr<SceneSystem>> _systems;
+    std::unordered_map<std::type_index, SceneSystem*> _systemIndex;
+    bool _tearingDown = false;
+};
+
+// Open build of a scene for the lifetime of this guard.
+class SceneBuild {
+public:
+    explicit SceneBuild(Scene& scene) : _scene(scene) { _scene.BeginBuild(); }
+    ~SceneBuild() { _scene.EndBuild(); }
+    SceneBuild(const SceneBuild&) = delete;
+    SceneBuild& operator=(const SceneBuild&) = delete;
+
+private:
+    Scene& _scene;
+};
+
+}  // namespace bw

@@ -1,0 +1,82 @@
+#include "platform/core/SceneObject.h"
+
+#include "platform/core/Scene.h"
+
+namespace bw {
+
+SceneObject::SceneObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene), _node(*this) {}
+
+SceneObject::~SceneObject() {
+    // Children go first so that a component never outlives the object above it.
+    _node._children.clear();
+    _components.clear();
+}
+
+void SceneObject::SetLayer(int layer) { _layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    RefreshActive();
+}
+
+void SceneObject::RefreshActive() {
+    const SceneNode* parent = _node._parent;
+    const bool parentActive = parent ? parent->_owner->_activeInHierarchy : false;
+    const bool now = _scene != nullptr && _activeSelf && parentActive && !_destroying;
+    if (now == _activeInHierarchy) return;
+    if (now) {
+        // Flags first for the whole subtree, then the creation and enable steps in order.
+        _activeInHierarchy = true;
+        for (auto& child : _node._children) child->RefreshActive();
+        _scene->Activate(*this);
+    } else {
+        _activeInHierarchy = false;
+        for (auto& c : _components) {
+            if (!c->_destroyed) _scene->DeactivateComponent(*c);
+        }
+        for (auto& child : _node._children) child->RefreshActive();
+    }
+}
+
+void SceneObject::SetSceneRecursive(Scene* scene) {
+    _scene = scene;
+    for (auto& child : _node._children) child->SetSceneRecursive(scene);
+}
+
+SceneObject& SceneObject::CreateChild(std::string name) {
+    auto child = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), _scene));
+    SceneObject& ref = *child;
+    _node.AdoptChild(std::move(child));
+    ref.RefreshActive();
+    return ref;
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    component->_owner = this;
+    Component& ref = *component;
+    _components.push_back(std::move(component));
+    if (_scene && _activeInHierarchy) {
+        if (_scene->Building()) {
+            _scene->Activate(*this);
+        } else {
+            _scene->ActivateComponent(ref);
+        }
+    }
+    return ref;
+}
+
+bool SceneObject::SendMessage(std::string_view name) {
+    bool received = false;
+    // Index loop: an operation may add components to this object.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i].get();
+        if (c->_destroyed) continue;
+        bool called = false;
+        Scene::Guard(*c, "operation", [&] { called = c->CallOperation(name); });
+        received = received || called;
+    }
+    return received;
+}
+
+}  // namespace bw

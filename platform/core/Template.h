@@ -1,0 +1,48 @@
+#pragma once
+// Level templates: object trees kept outside the live scene (a course, a product's model, an
+// effect) and copied into it. A copy is deep: every object with its components; references
+// that lead inside the copied tree are re-pointed to the copies, those outside stay.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Asset.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
+
+namespace bw {
+
+class Scene;
+
+class Template : public Asset {
+public:
+    explicit Template(std::string name);
+    ~Template() override;
+
+    // The tree. Its objects belong to no scene, so none of their hooks ever run.
+    SceneObject& Root() { return *_root; }
+    const SceneObject& Root() const { return *_root; }
+
+private:
+    std::unique_ptr<SceneObject> _root;
+};
+
+// Copies at the template's own position and rotation, at the top of the active scene.
+SceneObject& Instantiate(const Template& original);
+// Copies at a world position and rotation, at the top of the active scene.
+SceneObject& Instantiate(const Template& original, Vec3 position, Quat rotation);
+// Copies under `parent`, keeping the original's local pose (in `parent`'s scene).
+SceneObject& Instantiate(const Template& original, SceneObject& parent);
+// The same for any object tree, live or not.
+SceneObject& Instantiate(const SceneObject& original, Scene& scene);
+SceneObject& Instantiate(const SceneObject& original, Scene& scene, Vec3 position, Quat rotation);
+SceneObject& Instantiate(const SceneObject& original, SceneObject& parent);
+
+// Destroys at the end of the frame, or `delay` seconds later (scene objects and components).
+void Destroy(SceneObject& object, float delay = 0.0f);
+void Destroy(Component& component, float delay = 0.0f);
+// Destroys at once: hooks run, handles read empty.
+void DestroyImmediate(SceneObject& object);
+void DestroyImmediate(Component& component);
+
+}  // namespace bw

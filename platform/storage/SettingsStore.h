@@ -1,0 +1,65 @@
+#pragma once
+// The key-value settings store: typed ints, floats and strings in one SQLite file. Every write
+// is committed at once (write-ahead log), so a process killed at any moment loses no
+// committed value and leaves no damaged file; other processes opening the same file see
+// committed values. A missing key, or a key stored under another type, reads as the caller's
+// default.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace bw {
+
+class SettingsStore {
+public:
+    enum class Type { Int, Float, String };
+    using Value = std::variant<int, float, std::string>;
+    struct Entry {
+        std::string key;
+        Value value;
+        Type type() const { return static_cast<Type>(value.index()); }
+    };
+
+    // Opens or creates the store file; throws StorageError when it cannot.
+    explicit SettingsStore(const std::filesystem::path& file);
+    // A store that lives in memory only (tools, tests that need no file).
+    static std::unique_ptr<SettingsStore> InMemory();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Writes everything through to the main file (a full checkpoint of the log).
+    void Save();
+
+    // Every key with its type and value, in key order.
+    std::vector<Entry> All() const;
+    const std::filesystem::path& File() const { return _file; }
+
+    // The store the game reads and writes through (the one the program opened). Until one is
+    // set, an in-memory store is used.
+    static SettingsStore& Active();
+    static void SetActive(SettingsStore* store);
+
+private:
+    SettingsStore();
+    struct Impl;
+    void Write(std::string_view key, const Value& value);
+    std::filesystem::path _file;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace bw

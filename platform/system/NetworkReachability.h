@@ -1,0 +1,31 @@
+#pragma once
+// Whether the network can be reached: true when a non-loopback interface is up with an
+// address. Tests put a fixed answer in place.
+
+namespace bw {
+
+class NetworkReachability {
+public:
+    virtual ~NetworkReachability() = default;
+    virtual bool IsReachable() const = 0;
+
+    static NetworkReachability& Active();
+    static void SetActive(NetworkReachability* reachability);
+};
+
+class InterfaceReachability final : public NetworkReachability {
+public:
+    bool IsReachable() const override;
+};
+
+class FixedReachability final : public NetworkReachability {
+public:
+    explicit FixedReachability(bool reachable) : _reachable(reachable) {}
+    bool IsReachable() const override { return _reachable; }
+    void Set(bool reachable) { _reachable = reachable; }
+
+private:
+    bool _reachable;
+};
+
+}  // namespace bw

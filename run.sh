@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game (Release) and plays it. Without a display it runs
+# the headless autopilot race and prints its report. Extra arguments go to the game.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBW_BUILD_TESTS=OFF -DBW_BUILD_BENCH=OFF >/dev/null
+cmake --build build-release -j "$jobs" --target breezeway
+
+game=build-release/app/breezeway
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$game" "$@"
+fi
+echo "No display found: running the headless autopilot race." >&2
+exec "$game" --headless --seconds 120 "$@"
