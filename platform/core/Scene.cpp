@@ -305,4 +305,20 @@ void Scene::ReportHookError(Component& component, const char* hook, const char* 
     Log::Error(std::string(what) + " (in " + hook + " of '" + owner + "')");
 }
 
+void Destroy(SceneObject& object, float delay) {
+    if (Scene* scene = object.GetScene()) scene->Destroy(object, delay);
+}
+
+void Destroy(Component& component, float delay) {
+    if (Scene* scene = component.GetScene()) scene->Destroy(component, delay);
+}
+
+void DestroyImmediate(SceneObject& object) {
+    if (Scene* scene = object.GetScene()) scene->DestroyImmediate(object);
+}
+
+void DestroyImmediate(Component& component) {
+    if (Scene* scene = component.GetScene()) scene->DestroyImmediate(component);
+}
+
 }  // namespace bw

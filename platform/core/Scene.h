@@ -149,6 +149,13 @@ private:
     bool _tearingDown = false;
 };
 
+// Destroys at the end of the frame, or `delay` seconds later (scene objects and components).
+void Destroy(SceneObject& object, float delay = 0.0f);
+void Destroy(Component& component, float delay = 0.0f);
+// Destroys at once: hooks run, handles read empty.
+void DestroyImmediate(SceneObject& object);
+void DestroyImmediate(Component& component);
+
 // Open build of a scene for the lifetime of this guard.
 class SceneBuild {
 public:

@@ -112,20 +112,4 @@ SceneObject& Instantiate(const SceneObject& original, SceneObject& parent) {
     return ObjectFactory::Place(original, *scene, &parent);
 }
 
-void Destroy(SceneObject& object, float delay) {
-    if (Scene* scene = object.GetScene()) scene->Destroy(object, delay);
-}
-
-void Destroy(Component& component, float delay) {
-    if (Scene* scene = component.GetScene()) scene->Destroy(component, delay);
-}
-
-void DestroyImmediate(SceneObject& object) {
-    if (Scene* scene = object.GetScene()) scene->DestroyImmediate(object);
-}
-
-void DestroyImmediate(Component& component) {
-    if (Scene* scene = component.GetScene()) scene->DestroyImmediate(component);
-}
-
 }  // namespace bw

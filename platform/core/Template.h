@@ -38,11 +38,4 @@ SceneObject& Instantiate(const SceneObject& original, Scene& scene);
 SceneObject& Instantiate(const SceneObject& original, Scene& scene, Vec3 position, Quat rotation);
 SceneObject& Instantiate(const SceneObject& original, SceneObject& parent);
 
-// Destroys at the end of the frame, or `delay` seconds later (scene objects and components).
-void Destroy(SceneObject& object, float delay = 0.0f);
-void Destroy(Component& component, float delay = 0.0f);
-// Destroys at once: hooks run, handles read empty.
-void DestroyImmediate(SceneObject& object);
-void DestroyImmediate(Component& component);
-
 }  // namespace bw

@@ -1,0 +1,178 @@
+// Scene objects: finding, handles, nodes, templates and their copies.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
+
+namespace {
+
+// A behaviour with references to fill: one into its own tree, one outside it.
+class Linker : public bw::Behaviour {
+    BW_COMPONENT(Linker)
+public:
+    bw::Ref<bw::SceneObject> inside;
+    bw::Ref<bw::SceneObject> outside;
+    std::vector<bw::Ref<Linker>> peers;
+    int value = 0;
+    int created = 0;
+    void OnCreated() override { ++created; }
+    void Fields(bw::FieldVisitor& v) override {
+        v("inside", inside);
+        v("outside", outside);
+        v("peers", peers);
+        v("value", value);
+    }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.Scenes().Register("S", [](bw::Scene&) {});
+        engine.Scenes().LoadNow("S");
+        scene = engine.ActiveScene();
+    }
+    bw::Engine engine;
+    bw::Scene* scene = nullptr;
+};
+
+TEST_F(SceneTest, FindByNamePathAndTagSeesOnlyActiveObjects) {
+    auto& a = scene->CreateObject("A");
+    auto& b = scene->CreateObject("B", &a);
+    auto& c = scene->CreateObject("C", &b);
+    c.SetTag("Road");
+    auto& hidden = scene->CreateObject("Hidden", &a);
+    hidden.SetTag("Road");
+    hidden.SetActive(false);
+
+    EXPECT_EQ(scene->Find("C"), &c);
+    EXPECT_EQ(scene->Find("A/B/C"), &c);
+    EXPECT_EQ(scene->Find("B/C"), &c) << "a path may start below the top";
+    EXPECT_EQ(scene->Find("/B/C"), nullptr) << "a leading slash anchors at the top";
+    EXPECT_EQ(scene->Find("A/C"), nullptr);
+    EXPECT_EQ(scene->Find("Hidden"), nullptr);
+    EXPECT_EQ(a.Node().Find("Hidden"), &hidden.Node()) << "a node finds inactive children";
+    EXPECT_EQ(scene->FindWithTag("Road"), &c);
+    EXPECT_EQ(scene->FindObjectsWithTag("Road").size(), 1u);
+}
+
+TEST_F(SceneTest, HandlesReadEmptyOnceTheirObjectIsDestroyed) {
+    auto& a = scene->CreateObject("A");
+    auto& linker = a.AddComponent<Linker>();
+    bw::Ref<bw::SceneObject> object(a);
+    bw::Ref<Linker> component(linker);
+    bw::Ref<bw::Behaviour> asBase = component;
+    EXPECT_EQ(asBase.Get(), &linker);
+    bw::Destroy(a);
+    EXPECT_TRUE(object);
+    engine.Frame(1.0f / 60);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(component);
+    EXPECT_FALSE(asBase);
+    EXPECT_TRUE(object.WasDestroyed());
+    EXPECT_THROW(component->value = 1, bw::MissingReferenceError);
+}
+
+TEST_F(SceneTest, InstantiateCopiesTheTreeRepointsInsideReferencesAndKeepsOutsideOnes) {
+    auto& outsider = scene->CreateObject("Outsider");
+    bw::Template prefab("Course");
+    bw::SceneObject& root = prefab.Root();
+    root.SetTag("Track");
+    root.Node().SetLocalPosition({1, 2, 3});
+    bw::SceneObject& child = root.CreateChild("Marker");
+    child.SetLayer(6);
+    auto& rootLinker = root.AddComponent<Linker>();
+    auto& childLinker = child.AddComponent<Linker>();
+    rootLinker.inside = &child;
+    rootLinker.outside = &outsider;
+    rootLinker.peers = {bw::Ref<Linker>(childLinker), bw::Ref<Linker>(rootLinker)};
+    rootLinker.value = 7;
+    EXPECT_EQ(rootLinker.created, 0) << "template objects run no hooks";
+
+    bw::SceneObject& copy = bw::Instantiate(prefab);
+    auto* copyLinker = copy.GetComponent<Linker>();
+    ASSERT_NE(copyLinker, nullptr);
+    bw::SceneObject* copyChild = &copy.Node().Child(0).Owner();
+    EXPECT_EQ(copy.Tag(), "Track");
+    EXPECT_EQ(copy.Node().Position(), bw::Vec3(1, 2, 3)) << "at the template's own pose";
+    EXPECT_EQ(copyChild->Layer(), 6);
+    EXPECT_EQ(copyLinker->inside.Get(), copyChild);
+    EXPECT_EQ(copyLinker->outside.Get(), &outsider);
+    EXPECT_EQ(copyLinker->peers[0].Get(), copyChild->GetComponent<Linker>());
+    EXPECT_EQ(copyLinker->peers[1].Get(), copyLinker);
+    EXPECT_EQ(copyLinker->value, 7);
+    EXPECT_EQ(copyLinker->created, 1);
+    EXPECT_EQ(rootLinker.inside.Get(), &child) << "the template itself is unchanged";
+
+    bw::SceneObject& placed = bw::Instantiate(prefab, bw::Vec3{10, 0, 0}, bw::EulerToQuat({0, 90, 0}));
+    EXPECT_NEAR(placed.Node().Position().x, 10, 1e-5);
+    EXPECT_NEAR(placed.Node().Forward().x, 1, 1e-5);
+    bw::SceneObject& under = bw::Instantiate(prefab, outsider);
+    EXPECT_EQ(under.Parent(), &outsider);
+}
+
+TEST_F(SceneTest, NodeRotateTurnsAboutOwnAxesAndLookAtFacesThePoint) {
+    auto& o = scene->CreateObject("O");
+    bw::SceneNode& n = o.Node();
+    n.Rotate({0, 90, 0});
+    EXPECT_NEAR(n.Forward().x, 1, 1e-5) << "a positive turn about up turns forward to the right";
+    n.Rotate({-90, 0, 0});  // about its own right axis, now world -Z
+    EXPECT_NEAR(n.Forward().y, 1, 1e-5);
+    n.SetLocalRotation(bw::Quat{1, 0, 0, 0});
+    n.SetPosition({0, 0, 0});
+    n.LookAt({-5, 0, 5});
+    EXPECT_NEAR(n.Forward().x, -std::sqrt(0.5f), 1e-5);
+    EXPECT_NEAR(n.Up().y, 1, 1e-5);
+}
+
+TEST_F(SceneTest, ChildWorldPoseFollowsTheParentAndReparentingKeepsIt) {
+    auto& parent = scene->CreateObject("P");
+    auto& child = scene->CreateObject("C", &parent);
+    parent.Node().SetLocalPosition({10, 0, 0});
+    parent.Node().SetLocalScale({2, 2, 2});
+    child.Node().SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(child.Node().Position(), bw::Vec3(12, 0, 0));
+    child.Node().SetParent(nullptr);
+    EXPECT_EQ(child.Node().Position(), bw::Vec3(12, 0, 0));
+    EXPECT_EQ(child.Node().LocalScale(), bw::Vec3(2, 2, 2));
+    EXPECT_EQ(child.Parent(), nullptr);
+    EXPECT_EQ(scene->Roots().size(), 2u);
+}
+
+TEST(RandomTest, IntegerDrawsExcludeTheUpperBoundAndRealDrawsIncludeBoth) {
+    bw::Random::Seed(42);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = bw::Random::Range(-2, 2);
+        ASSERT_GE(v, -2);
+        ASSERT_LT(v, 2);
+        sawLow = sawLow || v == -2;
+        sawHigh = sawHigh || v == 1;
+        const float f = bw::Random::Range(0.9f, 1.1f);
+        ASSERT_GE(f, 0.9f);
+        ASSERT_LE(f, 1.1f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(bw::Random::Range(5, 5), 5);
+    bw::Random::Seed(42);
+    const int first = bw::Random::Range(0, 1000000);
+    bw::Random::Seed(42);
+    EXPECT_EQ(bw::Random::Range(0, 1000000), first) << "a seed repeats its sequence";
+}
+
+TEST(LayersTest, NamesAndMasks) {
+    EXPECT_EQ(bw::Layers::NameToLayer("Default"), 0);
+    EXPECT_EQ(bw::Layers::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(bw::Layers::NameToLayer("UI"), 5);
+    EXPECT_EQ(bw::Layers::NameToLayer("UIScreen"), bw::Layers::UIScreen);
+    EXPECT_EQ(bw::Layers::NameToLayer("Nope"), -1);
+    EXPECT_EQ(bw::Layers::Mask({"Default", "UI"}), 0b100001u);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The settings store on a real SQLite file: typed values, defaults, reopening, and values
+// committed by a process that is killed mid-write.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/storage/SettingsStore.h"
+#include "platform/storage/StorageError.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+TEST(SettingsStoreTest, ValuesSurviveReopeningAndMissingOrOtherTypedKeysReadAsTheDefault) {
+    bwtest::TempFolder folder;
+    const auto file = folder / "settings.sqlite3";
+    {
+        bw::SettingsStore store(file);
+        store.SetInt("Level", 7);
+        store.SetFloat("Volume", 0.25f);
+        store.SetString("json_daily_bonuses.json", "{\"CompletedDaysData\":[]}");
+        store.SetString("Unicode", "СurrentLevel ✓");
+        store.SetInt("Overwritten", 1);
+        store.SetString("Overwritten", "now a string");
+    }
+    bw::SettingsStore store(file);
+    struct Case {
+        const char* key;
+        int intValue;
+        float floatValue;
+        std::string stringValue;
+    };
+    const Case cases[] = {
+        {"Level", 7, -1.0f, "-"},
+        {"Volume", -1, 0.25f, "-"},
+        {"json_daily_bonuses.json", -1, -1.0f, "{\"CompletedDaysData\":[]}"},
+        {"Unicode", -1, -1.0f, "СurrentLevel ✓"},
+        {"Overwritten", -1, -1.0f, "now a string"},
+        {"Missing", -1, -1.0f, "-"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(store.GetInt(c.key, -1), c.intValue) << c.key;
+        EXPECT_EQ(store.GetFloat(c.key, -1.0f), c.floatValue) << c.key;
+        EXPECT_EQ(store.GetString(c.key, "-"), c.stringValue) << c.key;
+    }
+    EXPECT_EQ(store.GetInt("Missing"), 0);
+    EXPECT_TRUE(store.HasKey("Level"));
+    store.DeleteKey("Level");
+    EXPECT_FALSE(store.HasKey("Level"));
+    EXPECT_EQ(store.All().size(), 4u);
+    store.DeleteAll();
+    EXPECT_TRUE(store.All().empty());
+}
+
+TEST(SettingsStoreTest, AnotherStoreOnTheSameFileSeesCommittedValuesAtOnce) {
+    bwtest::TempFolder folder;
+    bw::SettingsStore writer(folder / "s.sqlite3");
+    bw::SettingsStore reader(folder / "s.sqlite3");
+    writer.SetInt("Amount", 150);
+    EXPECT_EQ(reader.GetInt("Amount"), 150);
+    writer.Save();
+    EXPECT_EQ(reader.GetInt("Amount"), 150);
+}
+
+TEST(SettingsStoreTest, AFileThatIsNotAStoreFailsWithAClearError) {
+    bwtest::TempFolder folder;
+    const auto file = folder / "broken.sqlite3";
+    {
+        std::FILE* f = std::fopen(file.c_str(), "wb");
+        std::fputs("this is not a database, just some text that fills the header page......", f);
+        std::fclose(f);
+    }
+    EXPECT_THROW(bw::SettingsStore store(file), bw::StorageError);
+    EXPECT_THROW(bw::SettingsStore store(folder / "missing-folder" / "s.sqlite3"), bw::StorageError);
+}
+
+// A child process writes "Counter" = 1, 2, 3 ... and reports each committed value through a
+// pipe; it is killed with SIGKILL at some point. Every reported value must be readable.
+TEST(SettingsStoreTest, AProcessKilledWhileWritingLosesNoCommittedValue) {
+    bwtest::TempFolder folder;
+    const auto file = folder / "settings.sqlite3";
+    for (int round = 0; round < 5; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            bw::SettingsStore store(file);
+            for (int i = store.GetInt("Counter") + 1;; ++i) {
+                store.SetInt("Counter", i);
+                store.SetString("Text", std::string(static_cast<std::size_t>(i % 500), 'x'));
+                if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+            }
+        }
+        close(fds[1]);
+        int last = 0;
+        int value = 0;
+        const int stopAfter = 50 + round * 37;
+        for (int n = 0; n < stopAfter && read(fds[0], &value, sizeof value) == sizeof value; ++n) last = value;
+        kill(pid, SIGKILL);
+        while (read(fds[0], &value, sizeof value) == sizeof value) last = value;
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        bw::SettingsStore store(file);
+        EXPECT_GE(store.GetInt("Counter"), last) << "round " << round;
+        EXPECT_LE(store.GetInt("Counter"), last + 1) << "at most the write in flight";
+    }
+}
+
+}  // namespace
