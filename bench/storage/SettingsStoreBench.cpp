@@ -17,7 +17,7 @@ struct Folder {
     std::filesystem::path path;
     Folder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "breezeway-bench-XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path();
+        path = mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::temp_directory_path();
     }
     ~Folder() { std::filesystem::remove_all(path); }
     std::filesystem::path operator/(const char* name) const { return path / name; }
