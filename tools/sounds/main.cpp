@@ -1,0 +1,57 @@
+// breezeway-sounds OUTDIR [--seed N]: writes every synthesised clip of the game to OUTDIR as
+// <name>.wav (16-bit PCM mono), so the sounds can be listened to and compared between seeds.
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/SoundSynth.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: breezeway-sounds OUTDIR [--seed N]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path outDir;
+    std::uint64_t seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--seed" && i + 1 < argc) {
+            const std::string_view value = argv[++i];
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (error != std::errc() || end != value.data() + value.size()) return Usage();
+        } else if (arg == "-h" || arg == "--help") {
+            Usage();
+            return 0;
+        } else if (outDir.empty() && !arg.starts_with("-")) {
+            outDir = arg;
+        } else {
+            return Usage();
+        }
+    }
+    if (outDir.empty()) return Usage();
+
+    try {
+        std::filesystem::create_directories(outDir);
+        const bw::SoundSynth synth(seed);
+        for (const std::string& name : bw::SoundSynth::Names()) {
+            const auto clip = synth.Make(name);
+            const std::filesystem::path file = outDir / (name + ".wav");
+            clip->SaveWav(file);
+            std::printf("%-18s %5.2f s  %s\n", name.c_str(), clip->Length(), file.string().c_str());
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "breezeway-sounds: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
