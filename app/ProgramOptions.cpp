@@ -1,6 +1,9 @@
 #include "app/ProgramOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "platform/system/DateTime.h"
 
 namespace app {
 namespace {
@@ -33,6 +36,20 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* seedOption = cli.add_option("--seed", options.seed, "Seed of the random generator");
     cli.add_flag("--headless", options.headless, "Run without a window, with a fixed frame step");
     cli.add_option("--seconds", options.seconds, "Game seconds to run headless")->check(CLI::PositiveNumber);
+    cli.add_flag("--autoplay", options.autoplay, "The player steers itself along the course");
+    cli.add_option("--input", options.inputFile, "JSON file of scripted pointer events")->check(CLI::ExistingFile);
+    cli.add_option("--report", options.reportFile, "Write the race report (JSON) to this file");
+    cli.add_option("--flow-report", options.flowReportFile, "Write the screens, adverts and stored keys (JSON) here");
+    cli.add_option("--screenshot", options.screenshotFile, "Render --frames frames and write the last as PNG");
+    cli.add_option("--frames", options.frames, "Frames to render before the screenshot")->check(CLI::PositiveNumber);
+    std::string window;
+    cli.add_option("--window", window, "Window size WxH (default 540x960)");
+    std::string safeArea;
+    cli.add_option("--safe-area", safeArea, "Emulated safe area x,y,w,h in pixels");
+    cli.add_option("--ads", options.ads, "Rewarded adverts: simulated, instant or none")
+        ->check(CLI::IsMember({"simulated", "instant", "none"}));
+    cli.add_option("--clock", options.clock, "Start the local clock at this date and time (YYYY-MM-DDTHH:MM)");
+    cli.add_option("--app-id", options.appId, "Package identifier used for store pages");
 
     CLI::App* store = cli.add_subcommand("store", "Read and change the settings store");
     store->require_subcommand(1);
@@ -73,6 +90,33 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         return result;
     }
 
+    auto fail = [&](const std::string& message) {
+        result.exitCode = 2;
+        result.toStderr = true;
+        result.output = "breezeway: " + message + " (" + UsageOf(&cli) + ")\n";
+        return result;
+    };
+    if (!window.empty()) {
+        int w = 0, h = 0;
+        char tail = 0;
+        if (std::sscanf(window.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384) {
+            return fail("--window must be WIDTHxHEIGHT, for example 540x960, not '" + window + "'");
+        }
+        options.windowWidth = w;
+        options.windowHeight = h;
+    }
+    if (!safeArea.empty()) {
+        std::array<int, 4> area{};
+        char tail = 0;
+        if (std::sscanf(safeArea.c_str(), "%d,%d,%d,%d%c", &area[0], &area[1], &area[2], &area[3], &tail) != 4 ||
+            area[0] < 0 || area[1] < 0 || area[2] <= 0 || area[3] <= 0) {
+            return fail("--safe-area must be x,y,width,height in pixels, not '" + safeArea + "'");
+        }
+        options.safeArea = area;
+    }
+    if (bw::DateTime start; !options.clock.empty() && !bw::DateTime::Parse(options.clock, start)) {
+        return fail("--clock must be a local date and time like 2026-12-24T10:00, not '" + options.clock + "'");
+    }
     if (!dataDir.empty()) options.dataDir = dataDir;
     options.seedGiven = seedOption->count() > 0;
     if (dump->parsed()) options.command = Command::StoreDump;

@@ -1,6 +1,7 @@
 #pragma once
 // The `breezeway` command line.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,20 @@ struct ProgramOptions {
     bool seedGiven = false;
     bool headless = false;
     std::optional<double> seconds;
+    bool autoplay = false;
+    std::string inputFile;
+    std::string reportFile;
+    std::string flowReportFile;
+    std::string screenshotFile;
+    int frames = 120;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // x, y, width, height in pixels of the emulated safe area; empty for the whole screen.
+    std::optional<std::array<int, 4>> safeArea;
+    std::string ads = "simulated";
+    // A local date and time to start the clock at ("2026-12-24T10:00").
+    std::string clock;
+    std::string appId;
 
     // store subcommands
     std::string key;
