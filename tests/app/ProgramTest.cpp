@@ -1,0 +1,77 @@
+// The program's command line: store commands on a real data folder, and one clear line with
+// status 2 for bad arguments.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "app/Program.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Breezeway(std::vector<std::string> args) {
+    args.insert(args.begin(), "breezeway");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    const int status = app::RunProgram(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(ProgramTest, StoreCommandsSetGetDumpAndDelete) {
+    bwtest::TempFolder data;
+    const std::string dir = data.Path().string();
+    EXPECT_EQ(Breezeway({"store", "set", "Level", "3", "--type", "int", "--data-dir", dir}).status, 0);
+    EXPECT_EQ(Breezeway({"--data-dir", dir, "store", "set", "Name", "Blob"}).status, 0);
+    const Outcome get = Breezeway({"store", "get", "Level", "--data-dir", dir});
+    EXPECT_EQ(get.status, 0);
+    EXPECT_EQ(get.out, "3\n");
+    const Outcome dump = Breezeway({"store", "dump", "--data-dir", dir});
+    EXPECT_NE(dump.out.find("\"Level\": {\n    \"type\": \"int\",\n    \"value\": 3"), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("\"value\": \"Blob\""), std::string::npos);
+    EXPECT_EQ(Breezeway({"store", "delete", "Level", "--data-dir", dir}).status, 0);
+    EXPECT_EQ(Breezeway({"store", "get", "Level", "--data-dir", dir}).status, 1);
+}
+
+TEST(ProgramTest, BadArgumentsPrintOneLineAndExitWithStatusTwo) {
+    bwtest::TempFolder data;
+    const std::string dir = data.Path().string();
+    const std::vector<std::vector<std::string>> bad = {
+        {"store", "get", "--data-dir", dir},
+        {"--bogus"},
+        {"store", "set", "Level", "three", "--type", "int", "--data-dir", dir},
+        {"store", "set", "Level", "3", "--type", "double", "--data-dir", dir},
+        {"store"},
+        {"--window", "huge"},
+        {"--clock", "2026-02-30"},
+    };
+    for (const auto& args : bad) {
+        const Outcome run = Breezeway(args);
+        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find("usage: breezeway"), std::string::npos) << run.err;
+    }
+    EXPECT_NE(Breezeway({"store", "get", "--data-dir", dir}).err.find("store get KEY"), std::string::npos);
+}
+
+TEST(ProgramTest, HeadlessRunEndsWithStatusZero) {
+    bwtest::TempFolder data;
+    EXPECT_EQ(Breezeway({"--headless", "--seconds", "1", "--data-dir", data.Path().string()}).status, 0);
+}
+
+TEST(ProgramTest, AnUnusableDataFolderIsReportedNotCrashed) {
+    const Outcome run = Breezeway({"--headless", "--seconds", "0.1", "--data-dir", "/proc/version/sub"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("data folder"), std::string::npos) << run.err;
+}
+
+}  // namespace
