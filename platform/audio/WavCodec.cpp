@@ -62,19 +62,27 @@ float ReadSample(const std::uint8_t* p, const Format& f) {
         std::memcpy(&v, &raw, sizeof v);
         return std::isfinite(v) ? static_cast<float>(v) : 0.0f;
     }
+    // Full scale is the largest positive code, as the writer uses, so that a round trip is exact;
+    // the one code below it reads as -1.
+    float v;
     switch (f.bits) {
         case 8:
-            return (static_cast<int>(p[0]) - 128) / 128.0f;
+            v = (static_cast<int>(p[0]) - 128) / 127.0f;
+            break;
         case 16:
-            return static_cast<std::int16_t>(GetU16(p)) / 32768.0f;
+            v = static_cast<std::int16_t>(GetU16(p)) / 32767.0f;
+            break;
         case 24: {
-            std::int32_t v = static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
-            if (v & 0x800000) v -= 0x1000000;
-            return static_cast<float>(v) / 8388608.0f;
+            std::int32_t raw = static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
+            if (raw & 0x800000) raw -= 0x1000000;
+            v = static_cast<float>(raw) / 8388607.0f;
+            break;
         }
         default:
-            return static_cast<float>(static_cast<std::int32_t>(GetU32(p)) / 2147483648.0);
+            v = static_cast<float>(static_cast<std::int32_t>(GetU32(p)) / 2147483647.0);
+            break;
     }
+    return std::max(v, -1.0f);
 }
 
 Format ParseFormat(const std::uint8_t* p, std::uint32_t size, const std::string& source) {
