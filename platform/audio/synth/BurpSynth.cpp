@@ -10,6 +10,9 @@
 namespace bw {
 namespace {
 
+// Sweeping filters take new settings every few samples; finer steps are not heard.
+constexpr std::size_t SweepStep = 8;
+
 constexpr double TwoPi = 2.0 * std::numbers::pi;
 
 double Smooth(double x) {
@@ -62,9 +65,11 @@ SynthSignal BurpSynth::Render(const Shape& s, SynthRandom& random, int rate) {
         const float x = static_cast<float>(source + breath);
 
         const double open = std::sin(std::numbers::pi * std::clamp(u * 1.2, 0.0, 1.0));
-        f1.BandPass(s.formant1From + (s.formant1To - s.formant1From) * open, 4.5, rate);
-        f2.BandPass(s.formant2From + (s.formant2To - s.formant2From) * open, 6.0, rate);
-        f3.BandPass(s.formant3, 8.0, rate);
+        if (i % SweepStep == 0) {
+            f1.BandPass(s.formant1From + (s.formant1To - s.formant1From) * open, 4.5, rate);
+            f2.BandPass(s.formant2From + (s.formant2To - s.formant2From) * open, 6.0, rate);
+            f3.BandPass(s.formant3, 8.0, rate);
+        }
         const double voiced = 1.0 * f1.Process(x) + 0.55 * f2.Process(x) + 0.18 * f3.Process(x) + 0.12 * x;
 
         const double envelope = Smooth(t / 0.035) * Smooth((s.duration - t) / (0.35 * s.duration)) *

@@ -10,6 +10,9 @@
 namespace bw {
 namespace {
 
+// Sweeping filters take new settings every few samples; finer steps are not heard.
+constexpr std::size_t SweepStep = 8;
+
 constexpr double TwoPi = 2.0 * std::numbers::pi;
 
 // Noise smoothed by a one-pole low-pass: a slow, random drift around 0 (about -1 .. 1).
@@ -83,7 +86,9 @@ SynthSignal FartSynth::Render(const Shape& s, SynthRandom& random, int rate) {
 
         const float turbulence = random.Noise() * s.breath * (0.3f + buzz);
         const double bodyHz = s.bodyHz * (0.85 + 0.3 * (1.0 - u)) * (1.0 + 0.15 * levelDrift.Next(random));
-        body.LowPass(bodyHz, s.bodyQ, rate);
+        if (i % SweepStep == 0) {
+            body.LowPass(bodyHz, s.bodyQ, rate);
+        }
         float y = body.Process(buzz * flutter + turbulence * 0.5f);
         y += 0.35f * air.Process(turbulence) * (0.4f + buzz);
 

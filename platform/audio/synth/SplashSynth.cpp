@@ -7,6 +7,12 @@
 #include "platform/audio/synth/SynthRandom.h"
 
 namespace bw {
+namespace {
+
+// Sweeping filters take new settings every few samples; finer steps are not heard.
+constexpr std::size_t SweepStep = 8;
+
+}  // namespace
 
 SynthSignal SplashSynth::Splash(SynthRandom& random, int rate) {
     constexpr double Length = 1.3;
@@ -19,7 +25,9 @@ SynthSignal SplashSynth::Splash(SynthRandom& random, int rate) {
     for (std::size_t i = 0; i < out.Size(); ++i) {
         const double t = static_cast<double>(i) / rate;
         const double cutoff = 400.0 + 6500.0 * std::exp(-t / 0.22);
-        wash.LowPass(cutoff, 0.8, rate);
+        if (i % SweepStep == 0) {
+            wash.LowPass(cutoff, 0.8, rate);
+        }
         flutter += flutterA * (random.Noise() - flutter);
         const double envelope =
             std::min(1.0, t / 0.006) * (0.85 * std::exp(-t / 0.28) + 0.15 * std::exp(-t / 0.7));

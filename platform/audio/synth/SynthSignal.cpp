@@ -29,13 +29,18 @@ std::size_t SynthSignal::IndexAt(double seconds) const {
 void SynthSignal::AddPing(double start, double frequency, float amplitude, double decay, double glide) {
     const std::size_t first = IndexAt(start);
     const std::size_t last = IndexAt(start + decay * TailDecays);
-    const double glideRate = std::log(std::max(glide, 1e-3)) / (3.0 * decay);
+    const std::size_t glideEnd = first + static_cast<std::size_t>(3.0 * decay * _rate);
+    // Envelope and glide advance by a constant factor per sample.
+    const double fall = std::exp(-1.0 / (decay * _rate));
+    const double rise = std::exp(std::log(std::max(glide, 1e-3)) / (3.0 * decay * _rate));
+    double envelope = amplitude;
+    double step = TwoPi * frequency / _rate;
     double phase = 0;
     for (std::size_t i = first; i < last; ++i) {
-        const double t = static_cast<double>(i - first) / _rate;
-        const double f = frequency * std::exp(glideRate * std::min(t, 3.0 * decay));
-        phase += TwoPi * f / _rate;
-        _samples[i] += static_cast<float>(amplitude * std::exp(-t / decay) * std::sin(phase));
+        phase += step;
+        if (i < glideEnd) step *= rise;
+        _samples[i] += static_cast<float>(envelope * std::sin(phase));
+        envelope *= fall;
     }
 }
 

@@ -8,6 +8,12 @@
 #include "platform/audio/synth/SynthRandom.h"
 
 namespace bw {
+namespace {
+
+// Sweeping filters take new settings every few samples; finer steps are not heard.
+constexpr std::size_t SweepStep = 8;
+
+}  // namespace
 
 SynthSignal WhooshSynth::Render(double duration, double lowHz, double highHz, double peakAt,
                                 SynthRandom& random, int rate) {
@@ -20,8 +26,10 @@ SynthSignal WhooshSynth::Render(double duration, double lowHz, double highHz, do
                                         : std::cos(0.5 * std::numbers::pi * (u - peakAt) / (1.0 - peakAt));
         const double level = shape * shape;
         const double centre = lowHz * std::pow(highHz / lowHz, shape);
-        band1.BandPass(centre, 1.4, rate);
-        band2.BandPass(centre * 1.6, 2.0, rate);
+        if (i % SweepStep == 0) {
+            band1.BandPass(centre, 1.4, rate);
+            band2.BandPass(centre * 1.6, 2.0, rate);
+        }
         const float noise = random.Noise();
         out[i] = static_cast<float>((band1.Process(noise) + 0.5 * band2.Process(noise)) * level);
     }
