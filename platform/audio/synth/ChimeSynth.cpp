@@ -73,7 +73,7 @@ SynthSignal ChimeSynth::Flash(SynthRandom& random, int rate) {
     SynthSignal out(Length, rate);
     // A cluster of high partials gliding up, each trembling at its own rate.
     constexpr int Partials = 12;
-    double freq[Partials], trem[Partials], phase[Partials], tremPhase[Partials];
+    double freq[Partials], trem[Partials], phase[Partials], tremPhase[Partials], tremolo[Partials];
     for (int p = 0; p < Partials; ++p) {
         freq[p] = 1400.0 * (1.0 + 0.5 * p) * random.Range(0.98f, 1.02f);
         trem[p] = random.Range(7.0f, 14.0f);
@@ -86,11 +86,17 @@ SynthSignal ChimeSynth::Flash(SynthRandom& random, int rate) {
         const double t = static_cast<double>(i) / rate;
         const double envelope = std::min(1.0, t / 0.03) * std::exp(-t / 0.3);
         const double rise = 1.0 + 0.3 * (1.0 - std::exp(-t / 0.25));
+        if (i % 16 == 0) {
+            // The trembling is slow: its level is taken every few samples.
+            for (int p = 0; p < Partials; ++p) {
+                tremolo[p] = (0.6 + 0.4 * std::sin(2 * std::numbers::pi * trem[p] * t + tremPhase[p])) /
+                             (1.0 + 0.25 * p);
+            }
+        }
         double sum = 0;
         for (int p = 0; p < Partials; ++p) {
             phase[p] += 2 * std::numbers::pi * freq[p] * rise / rate;
-            const double tremolo = 0.6 + 0.4 * std::sin(2 * std::numbers::pi * trem[p] * t + tremPhase[p]);
-            sum += std::sin(phase[p]) * tremolo / (1.0 + 0.25 * p);
+            sum += std::sin(phase[p]) * tremolo[p];
         }
         const double hiss = air.Process(random.Noise()) * std::exp(-t / 0.18);
         out[i] = static_cast<float>(sum * envelope * 0.2 + hiss * 0.5);
