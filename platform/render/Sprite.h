@@ -12,7 +12,7 @@
 namespace bw {
 
 class Sprite : public Asset {
-public:
+  public:
     // The whole texture.
     Sprite(std::string name, std::shared_ptr<Texture> texture);
     // `rect` in pixels of the texture: x, y from its top-left corner, then width and height.
@@ -31,7 +31,7 @@ public:
     // Pixels per world unit when drawn in the world (sprite renderers).
     float pixelsPerUnit = 100.0f;
 
-private:
+  private:
     std::shared_ptr<Texture> _texture;
     Vec4 _rect;
 };

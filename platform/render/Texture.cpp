@@ -25,7 +25,9 @@ Color Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
     const std::size_t i = (static_cast<std::size_t>(y) * _width + x) * 4;
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     _pixels[i] = byte(c.r);
     _pixels[i + 1] = byte(c.g);
     _pixels[i + 2] = byte(c.b);

@@ -12,7 +12,7 @@
 namespace bw {
 
 class Texture : public Asset {
-public:
+  public:
     Texture(std::string name, int width, int height);
 
     int Width() const { return _width; }
@@ -29,7 +29,7 @@ public:
     // Whether the renderer samples it with bilinear filtering (true) or nearest pixels.
     bool smooth = true;
 
-private:
+  private:
     int _width;
     int _height;
     std::vector<std::uint8_t> _pixels;
