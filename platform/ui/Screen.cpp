@@ -1,0 +1,97 @@
+#include "platform/ui/Screen.h"
+
+#include <algorithm>
+
+namespace bw {
+namespace {
+
+struct State {
+    int width = 1080;
+    int height = 1920;
+    float dpi = Screen::ReferenceDpi;
+    bool hasSafeArea = false;
+    Rectangle safeArea;
+    std::uint64_t version = 1;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+int Screen::Width() {
+    return Current().width;
+}
+int Screen::Height() {
+    return Current().height;
+}
+
+void Screen::SetSize(int width, int height) {
+    State& s = Current();
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (s.width == width && s.height == height) return;
+    s.width = width;
+    s.height = height;
+    ++s.version;
+}
+
+float Screen::Dpi() {
+    return Current().dpi;
+}
+
+void Screen::SetDpi(float dpi) {
+    State& s = Current();
+    dpi = dpi > 1.0f ? dpi : ReferenceDpi;
+    if (s.dpi == dpi) return;
+    s.dpi = dpi;
+    ++s.version;
+}
+
+Rectangle Screen::SafeArea() {
+    const State& s = Current();
+    const Rectangle whole{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+    if (!s.hasSafeArea) return whole;
+    return s.safeArea.Intersect(whole);
+}
+
+void Screen::SetSafeArea(Rectangle area) {
+    State& s = Current();
+    s.hasSafeArea = true;
+    s.safeArea = area;
+    ++s.version;
+}
+
+void Screen::ClearSafeArea() {
+    State& s = Current();
+    if (!s.hasSafeArea) return;
+    s.hasSafeArea = false;
+    ++s.version;
+}
+
+Screen::Anchors Screen::SafeAreaAnchors(Vec2 currentMin, Vec2 currentMax, bool fitBottom, bool fitTop) {
+    return SafeAreaAnchors(SafeArea(), Size(), currentMin, currentMax, fitBottom, fitTop);
+}
+
+Screen::Anchors Screen::SafeAreaAnchors(Rectangle safe, Vec2 screen, Vec2 currentMin, Vec2 currentMax,
+                                        bool fitBottom, bool fitTop) {
+    if (screen.x <= 0 || screen.y <= 0) return {currentMin, currentMax};
+    Anchors a;
+    a.min = {safe.x / screen.x, fitBottom ? safe.y / screen.y : currentMin.y};
+    a.max = {(safe.x + safe.width) / screen.x, fitTop ? (safe.y + safe.height) / screen.y : currentMax.y};
+    return a;
+}
+
+std::uint64_t Screen::Version() {
+    return Current().version;
+}
+
+void Screen::Reset() {
+    const std::uint64_t version = Current().version;
+    Current() = State{};
+    Current().version = version + 1;
+}
+
+}  // namespace bw

@@ -1,0 +1,94 @@
+#include "platform/ui/UiRaycaster.h"
+
+#include <algorithm>
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasRegistry.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/UiRect.h"
+
+namespace bw {
+namespace {
+
+struct Walker {
+    Vec2 point;
+    int sortingOrder = 0;
+    int canvasIndex = 0;
+    int depth = 0;
+    struct Found {
+        UiRaycastHit hit;
+        int canvasIndex;
+    };
+    std::vector<Found> found;
+
+    void Walk(SceneObject& object, bool blocks, bool isRoot) {
+        if (!object.ActiveInHierarchy()) return;
+        if (!isRoot && !object.GetComponent<UiRect>()) return;
+        bool masked = false;
+        Graphic* graphics[4];
+        int count = 0;
+        for (const auto& component : object.Components()) {
+            Component* c = component.get();
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* g = dynamic_cast<Graphic*>(c)) {
+                if (count < 4) graphics[count++] = g;
+            } else if (auto* group = dynamic_cast<const CanvasGroup*>(c)) {
+                blocks =
+                    group->ignoreParentGroups ? group->blocksRaycasts : (blocks && group->blocksRaycasts);
+            } else if (auto* mask = dynamic_cast<const RectMask*>(c)) {
+                masked = masked || !mask->ClipRect().Contains(point);
+            }
+        }
+        for (int i = 0; i < count; ++i) {
+            ++depth;
+            Graphic& g = *graphics[i];
+            if (!blocks || !g.raycastTarget || !g.HitTest(point)) continue;
+            UiRaycastHit hit;
+            hit.object = &object;
+            hit.screenPosition = point;
+            hit.sortingOrder = sortingOrder;
+            hit.depth = depth;
+            found.push_back({hit, canvasIndex});
+        }
+        // A mask hides its children outside it (its own picture is inside it anyway).
+        if (masked) return;
+        SceneNode& node = object.Node();
+        for (std::size_t i = 0; i < node.ChildCount(); ++i)
+            Walk(node.Child(i).Owner(), blocks, false);
+    }
+};
+
+}  // namespace
+
+std::vector<UiRaycastHit> UiRaycaster::RaycastAll(Scene& scene, Vec2 point) {
+    Walker walker;
+    walker.point = point;
+    const std::vector<Canvas*> canvases = scene.System<CanvasRegistry>().RootCanvases();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        walker.sortingOrder = canvases[i]->sortingOrder;
+        walker.canvasIndex = static_cast<int>(i);
+        walker.depth = 0;
+        walker.Walk(canvases[i]->Owner(), true, true);
+    }
+    // Canvases come in drawing order already; the last drawn is on top.
+    std::stable_sort(walker.found.begin(), walker.found.end(), [](const auto& a, const auto& b) {
+        if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;
+        return a.hit.depth > b.hit.depth;
+    });
+    std::vector<UiRaycastHit> hits;
+    hits.reserve(walker.found.size());
+    for (auto& f : walker.found)
+        hits.push_back(std::move(f.hit));
+    return hits;
+}
+
+UiRaycastHit UiRaycaster::Raycast(Scene& scene, Vec2 point) {
+    std::vector<UiRaycastHit> hits = RaycastAll(scene, point);
+    return hits.empty() ? UiRaycastHit{} : hits.front();
+}
+
+}  // namespace bw
