@@ -1,0 +1,18 @@
+#include "platform/physics/BoxCollider.h"
+
+namespace bw {
+
+ColliderShape BoxCollider::Shape() const {
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Box;
+    shape.center = Center();
+    shape.size = _size;
+    return shape;
+}
+
+void BoxCollider::Fields(FieldVisitor& visitor) {
+    Collider::Fields(visitor);
+    visitor("size", _size);
+}
+
+}  // namespace bw

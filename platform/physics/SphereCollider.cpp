@@ -1,0 +1,18 @@
+#include "platform/physics/SphereCollider.h"
+
+namespace bw {
+
+ColliderShape SphereCollider::Shape() const {
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Sphere;
+    shape.center = Center();
+    shape.radius = _radius;
+    return shape;
+}
+
+void SphereCollider::Fields(FieldVisitor& visitor) {
+    Collider::Fields(visitor);
+    visitor("radius", _radius);
+}
+
+}  // namespace bw

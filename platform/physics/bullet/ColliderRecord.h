@@ -1,0 +1,44 @@
+#pragma once
+// The world's side of one Collider: its Bullet shape, and either its place in a body's compound
+// or a collision object of its own (static colliders and triggers).
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <LinearMath/btTransform.h>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Math.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/bullet/ProxyInfo.h"
+#include "platform/physics/bullet/ScaledShape.h"
+
+namespace bw {
+
+class Collider;
+struct BodyRecord;
+
+struct ColliderRecord {
+    Collider* component = nullptr;
+    std::uint32_t id = 0;
+    std::size_t index = 0;
+    ProxyInfo proxy;
+    // The body it belongs to: a compound child when solid, a carried trigger otherwise.
+    BodyRecord* body = nullptr;
+    // Whether its attachment was decided and its Bullet side built.
+    bool resolved = false;
+    ColliderShape applied;
+    bool appliedTrigger = false;
+    Vec3 scale{1, 1, 1};
+    ScaledShape dims;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    bool inWorld = false;
+    // Own objects: the node's world matrix when the object last matched it.
+    Mat4 lastWorld{0.0f};
+    // Compound children: the pose in the body's frame.
+    btTransform local = btTransform::getIdentity();
+};
+
+}  // namespace bw

@@ -1,0 +1,29 @@
+#pragma once
+// A collider's geometry with its node's world scale applied: the dimensions the physics world
+// builds its Bullet shape from and intersects rays with. Dimensions never drop below a small
+// minimum, so a node scaled to nothing still makes a valid shape.
+
+#include <memory>
+
+#include "platform/core/Math.h"
+#include "platform/physics/ColliderShape.h"
+
+class btCollisionShape;
+
+namespace bw {
+
+struct ScaledShape {
+    static constexpr float MinExtent = 1e-4f;
+
+    ColliderShape::Kind kind = ColliderShape::Kind::Box;
+    Vec3 halfExtents{0.5f, 0.5f, 0.5f};
+    float radius = 0.5f;
+    // Capsule: half the distance between the centres of its caps.
+    float halfSegment = 0.0f;
+    int axis = 1;
+
+    static ScaledShape From(const ColliderShape& shape, Vec3 lossyScale);
+    std::unique_ptr<btCollisionShape> Build() const;
+};
+
+}  // namespace bw

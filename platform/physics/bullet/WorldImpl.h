@@ -1,0 +1,126 @@
+#pragma once
+// The Bullet side of a PhysicsWorld: records for the bodies and colliders of the scene, the
+// Bullet world they live in, the sync between nodes and Bullet, the step with its trigger
+// events, and ray casts.
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/bullet/BodyRecord.h"
+#include "platform/physics/bullet/ColliderRecord.h"
+#include "platform/physics/bullet/PairFilter.h"
+#include "platform/physics/bullet/TriggerTracker.h"
+
+namespace bw {
+
+class Body;
+class Collider;
+class Scene;
+class SceneObject;
+
+class WorldImpl {
+  public:
+    explicit WorldImpl(Scene& scene);
+    ~WorldImpl();
+    WorldImpl(const WorldImpl&) = delete;
+    WorldImpl& operator=(const WorldImpl&) = delete;
+
+    // Membership, from the components' enable and disable hooks. Adding only records the
+    // component; its Bullet side is built by EnsureStructure.
+    void Add(Body& body);
+    void Remove(Body& body);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+
+    // Builds what membership changes asked for: attachments, Bullet objects, compounds.
+    void EnsureStructure();
+    // Brings the Bullet world in line with the scene: fields and layers, then node poses.
+    void SyncFromScene();
+    void Step(float dt);
+
+    Vec3 Gravity() const { return _gravity; }
+    void SetGravity(Vec3 gravity);
+
+    std::vector<RaycastHit> CastRay(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask,
+                                    bool all);
+
+    std::size_t BodyCount() const { return _bodies.size(); }
+    std::size_t ColliderCount() const { return _colliders.size(); }
+    std::uint64_t StepCount() const { return _steps; }
+    float StepLength() const { return _stepLength; }
+
+    // Hands the component's settings to Bullet (the body is built).
+    void ApplySettings(BodyRecord& record);
+    // The body a collider belongs to, looking up the hierarchy when it is not built yet.
+    Body* AttachedBody(const Collider& collider);
+
+  private:
+    // Structure.
+    void CreateRigid(BodyRecord& record);
+    Body* FindOwningBody(const Collider& collider) const;
+    void Detach(ColliderRecord& record);
+    void Resolve(ColliderRecord& record);
+    void BuildOwnObject(ColliderRecord& record);
+    void RebuildShape(ColliderRecord& record);
+    void RebuildCompound(BodyRecord& record);
+    void UpdateActivation(ColliderRecord& record);
+    void AddToWorld(BodyRecord& record);
+    void RemoveFromWorld(BodyRecord& record);
+    void AddToWorld(ColliderRecord& record);
+    void RemoveFromWorld(ColliderRecord& record);
+    void ReaddAll();
+
+    // Sync.
+    void SyncSettings(BodyRecord& record);
+    void SyncPose(BodyRecord& record);
+    void SyncFields(ColliderRecord& record);
+    void SyncPose(ColliderRecord& record);
+    btTransform OwnObjectPose(const ColliderRecord& record) const;
+    btTransform ChildPose(const BodyRecord& body, const ColliderRecord& child) const;
+    void WriteBack();
+
+    // Trigger events.
+    void ScanTriggers();
+    void Dispatch(const std::vector<TriggerTracker::Change>& changes);
+    void DeliverRemovalExits(const std::vector<TriggerTracker::Change>& exits);
+    bool DeliversRemovalExits() const;
+    static void Deliver(Collider& self, Collider& other, bool enter);
+
+    ColliderRecord* ColliderOf(const ProxyInfo& proxy, int childIndex) const;
+    void ShapePose(const ColliderRecord& record, Vec3& position, Quat& rotation) const;
+
+    Scene& _scene;
+    bool _managed = false;
+    Vec3 _gravity{0.0f, -9.81f, 0.0f};
+    float _stepLength = 0.02f;
+    std::uint64_t _steps = 0;
+    std::uint32_t _nextColliderId = 1;
+    bool _structureDirty = false;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btDbvtBroadphase> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    PairFilter _filter;
+    btEmptyShape _emptyShape;
+
+    std::vector<std::unique_ptr<BodyRecord>> _bodies;
+    std::vector<std::unique_ptr<ColliderRecord>> _colliders;
+    // Shapes replaced in compounds stay alive until the next step has run.
+    std::vector<std::unique_ptr<btCollisionShape>> _retiredShapes;
+    TriggerTracker _triggers;
+};
+
+}  // namespace bw

@@ -1,0 +1,182 @@
+// The sync between scene nodes and Bullet, and the physics step itself.
+
+#include <cmath>
+
+#include "platform/core/SceneNode.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/bullet/Convert.h"
+#include "platform/physics/bullet/WorldImpl.h"
+
+namespace bw {
+namespace {
+
+constexpr float PoseTolerance = 1e-6f;
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+    return (a.getOrigin() - b.getOrigin()).length2() <= PoseTolerance * PoseTolerance &&
+           std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1.0f) <= PoseTolerance;
+}
+
+}  // namespace
+
+void WorldImpl::Step(float dt) {
+    if (dt <= 0.0f) return;
+    _stepLength = dt;
+    SyncFromScene();
+    // One Bullet step of exactly dt: the engine already runs a fixed step.
+    _world->stepSimulation(dt, 0, dt);
+    _retiredShapes.clear();
+    WriteBack();
+    ++_steps;
+    ScanTriggers();
+}
+
+void WorldImpl::SyncFromScene() {
+    if (_filter.RefreshLayers()) ReaddAll();
+    for (auto& body : _bodies)
+        SyncSettings(*body);
+    for (auto& collider : _colliders)
+        SyncFields(*collider);
+    EnsureStructure();
+    for (auto& body : _bodies)
+        SyncPose(*body);
+    for (auto& collider : _colliders)
+        SyncPose(*collider);
+}
+
+void WorldImpl::SyncSettings(BodyRecord& record) {
+    if (!record.rigid) return;
+    const int layer = record.component->Owner().Layer();
+    if (layer != record.proxy.layer) {
+        record.proxy.layer = layer;
+        if (record.inWorld) {
+            RemoveFromWorld(record);
+            AddToWorld(record);
+        }
+    }
+    ApplySettings(record);
+}
+
+void WorldImpl::SyncFields(ColliderRecord& record) {
+    if (!record.resolved) return;
+    const Collider& collider = *record.component;
+    if (collider.IsTrigger() != record.appliedTrigger) {
+        // A trigger has a collision object of its own; a solid collider of a body is part of
+        // the body's compound. Build it again from scratch.
+        record.resolved = false;
+        _structureDirty = true;
+        return;
+    }
+    const ColliderShape shape = collider.Shape();
+    if (!(shape == record.applied)) {
+        record.applied = shape;
+        if (record.object) {
+            RebuildShape(record);
+            record.object->setWorldTransform(OwnObjectPose(record));
+        } else if (record.body) {
+            record.body->shapeDirty = true;
+            _structureDirty = true;
+        }
+    }
+    const int layer = collider.Owner().Layer();
+    if (layer != record.proxy.layer) {
+        record.proxy.layer = layer;
+        if (record.inWorld) {
+            RemoveFromWorld(record);
+            AddToWorld(record);
+        }
+    }
+}
+
+void WorldImpl::SyncPose(BodyRecord& record) {
+    if (!record.inWorld) return;
+    const SceneNode& node = record.component->Node();
+    btRigidBody& rigid = *record.rigid;
+    const Mat4& world = node.LocalToWorld();
+    if (world != record.lastWorld) {
+        // Code moved the node (or its parents): the body goes where the node is.
+        record.lastWorld = world;
+        const btTransform pose = ToBullet(node.Position(), node.Rotation());
+        rigid.setWorldTransform(pose);
+        if (!record.applied.isKinematic) {
+            rigid.setInterpolationWorldTransform(pose);
+            rigid.activate(true);
+            record.restWritten = false;
+        }
+        const Vec3 scale = node.LossyScale();
+        if (scale != record.lastScale) {
+            record.lastScale = scale;
+            RebuildCompound(record);
+        } else {
+            _world->updateSingleAabb(&rigid);
+        }
+    }
+    // Colliders on child nodes move with their nodes inside the body.
+    for (std::size_t i = 0; i < record.children.size(); ++i) {
+        ColliderRecord& child = *record.children[i];
+        const SceneNode& childNode = child.component->Node();
+        if (&childNode == &node) continue;
+        if (childNode.LossyScale() != child.scale) {
+            RebuildCompound(record);
+            break;
+        }
+        const btTransform local = ChildPose(record, child);
+        if (!SamePose(local, child.local)) {
+            child.local = local;
+            record.compound->updateChildTransform(static_cast<int>(i), local, true);
+            if (record.inWorld) _world->updateSingleAabb(&rigid);
+        }
+    }
+}
+
+void WorldImpl::SyncPose(ColliderRecord& record) {
+    if (!record.object || !record.inWorld) return;
+    const SceneNode& node = record.component->Node();
+    const Mat4& world = node.LocalToWorld();
+    if (world == record.lastWorld) return;
+    record.lastWorld = world;
+    if (node.LossyScale() != record.scale) RebuildShape(record);
+    record.object->setWorldTransform(OwnObjectPose(record));
+    if (!record.proxy.mobile) {
+        // A collider that code moves starts meeting the other static colliders and triggers.
+        record.proxy.mobile = true;
+        RemoveFromWorld(record);
+        UpdateActivation(record);
+        AddToWorld(record);
+    } else {
+        _world->updateSingleAabb(record.object.get());
+    }
+}
+
+btTransform WorldImpl::OwnObjectPose(const ColliderRecord& record) const {
+    const SceneNode& node = record.component->Node();
+    const Vec3 centre = node.TransformPoint(record.applied.center);
+    return ToBullet(centre, node.Rotation());
+}
+
+btTransform WorldImpl::ChildPose(const BodyRecord& body, const ColliderRecord& child) const {
+    const SceneNode& bodyNode = body.component->Node();
+    const SceneNode& node = child.component->Node();
+    const Quat inverse = glm::conjugate(bodyNode.Rotation());
+    const Vec3 centre = node.TransformPoint(child.applied.center);
+    return ToBullet(inverse * (centre - bodyNode.Position()), inverse * node.Rotation());
+}
+
+void WorldImpl::WriteBack() {
+    for (auto& body : _bodies) {
+        BodyRecord& record = *body;
+        if (!record.inWorld || record.applied.isKinematic) continue;
+        const btRigidBody& rigid = *record.rigid;
+        const bool resting = !rigid.isActive();
+        if (resting && record.restWritten) continue;
+        record.restWritten = resting;
+        const btTransform& pose = rigid.getWorldTransform();
+        SceneNode& node = record.component->Node();
+        node.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+        record.lastWorld = node.LocalToWorld();
+    }
+}
+
+}  // namespace bw
