@@ -1,0 +1,703 @@
+#include "platform/animation/AnimationController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_set>
+
+#include "platform/animation/AnimationSystem.h"
+#include "platform/animation/FieldAccess.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+
+namespace bw {
+namespace {
+
+// However far one frame jumps, a looping clip fires at most this many loops of events.
+constexpr long long MaxLoopsPerStep = 1000;
+
+struct CompiledCondition {
+    int parameter;  // index into the parameter values
+    ConditionMode mode;
+    float threshold;
+};
+
+struct CompiledTransition {
+    const AnimatorTransition* source;
+    int destination;
+    std::vector<CompiledCondition> conditions;
+};
+
+struct CompiledState {
+    const AnimatorState* state;
+    int clip;  // index into the clip bindings; -1 without a clip
+    std::vector<CompiledTransition> transitions;
+};
+
+// Where one track writes: the object, and for field tracks the component.
+struct Binding {
+    Ref<SceneObject> object;
+    Ref<Component> component;
+    bool reported = false;
+};
+
+struct ClipBinding {
+    const AnimationClip* clip;
+    std::vector<Binding> tracks;
+};
+
+// A value as it was before the controller animated it.
+struct PoseEntry {
+    Ref<SceneObject> object;
+    Ref<Component> component;
+    const AnimationTrack* track;
+    Vec4 value;
+};
+
+float ClipLength(const CompiledState& s) {
+    return s.state->clip ? s.state->clip->Length() : 1.0f;
+}
+
+float StateRate(const CompiledState& s) {
+    return s.state->speed * (s.state->clip ? s.state->clip->Speed() : 1.0f);
+}
+
+Vec4 QuatToVec4(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quat Vec4ToQuat(Vec4 v) {
+    return Quat{v.w, v.x, v.y, v.z};
+}
+
+SceneObject* ResolvePath(SceneObject& root, const std::string& path) {
+    if (path.empty()) return &root;
+    SceneNode* node = root.Node().Find(path);
+    return node ? &node->Owner() : nullptr;
+}
+
+Component* FindComponent(SceneObject& object, const std::string& typeName) {
+    const ComponentRegistry& registry = ComponentRegistry::Global();
+    for (const auto& c : object.Components()) {
+        if (c->IsAlive() && registry.NameOf(*c) == typeName) return c.get();
+    }
+    return nullptr;
+}
+
+// Rotation values travel as quaternions (x, y, z, w) between reading and writing.
+std::optional<Vec4> ReadValue(SceneObject& object, Component* component, const AnimationTrack& track) {
+    switch (track.Property()) {
+        case TrackProperty::Position:
+            return Vec4(object.Node().LocalPosition(), 0);
+        case TrackProperty::Rotation:
+            return QuatToVec4(object.Node().LocalRotation());
+        case TrackProperty::Scale:
+            return Vec4(object.Node().LocalScale(), 0);
+        case TrackProperty::Active:
+            return Vec4{object.ActiveSelf() ? 1.0f : 0.0f, 0, 0, 0};
+        case TrackProperty::Field: {
+            if (!component) return std::nullopt;
+            const auto read = FieldAccess::Read(*component, track.FieldPath());
+            if (!read) return std::nullopt;
+            return read->value;
+        }
+    }
+    return std::nullopt;
+}
+
+void WriteValue(SceneObject& object, Component* component, const AnimationTrack& track, Vec4 value) {
+    switch (track.Property()) {
+        case TrackProperty::Position:
+            object.Node().SetLocalPosition(Vec3(value));
+            break;
+        case TrackProperty::Rotation:
+            object.Node().SetLocalRotation(glm::normalize(Vec4ToQuat(value)));
+            break;
+        case TrackProperty::Scale:
+            object.Node().SetLocalScale(Vec3(value));
+            break;
+        case TrackProperty::Active:
+            object.SetActive(value.x >= 0.5f);
+            break;
+        case TrackProperty::Field:
+            if (component) FieldAccess::Write(*component, track.FieldPath(), value);
+            break;
+    }
+}
+
+// A track's sampled value in the form WriteValue takes.
+Vec4 Sampled(const AnimationTrack& track, float time) {
+    const Vec4 v = track.Sample(time);
+    return track.Property() == TrackProperty::Rotation ? QuatToVec4(EulerToQuat(Vec3(v))) : v;
+}
+
+Vec4 Blend(const AnimationTrack& track, Vec4 from, Vec4 to, float w) {
+    if (track.Property() == TrackProperty::Rotation)
+        return QuatToVec4(glm::slerp(Vec4ToQuat(from), Vec4ToQuat(to), w));
+    if (track.Stepped()) return to;
+    return from + (to - from) * w;
+}
+
+std::string Describe(const AnimationTrack& track) {
+    const std::string target =
+        track.Path().empty() ? std::string("its own object") : "\"" + track.Path() + "\"";
+    if (track.Property() == TrackProperty::Field)
+        return track.ComponentType() + "." + track.FieldPath() + " on " + target;
+    return std::string(ToString(track.Property())) + " of " + target;
+}
+
+}  // namespace
+
+struct AnimationController::ParameterValue {
+    int hash;
+    ParameterType type;
+    float number = 0.0f;  // floats; bools and triggers as 0 or 1
+    int integer = 0;
+};
+
+struct AnimationController::Runtime {
+    explicit Runtime(AnimationController& owner) : self(owner) {}
+
+    AnimationController& self;
+    std::shared_ptr<AnimatorAsset> asset;
+    std::vector<CompiledState> states;
+    std::vector<CompiledTransition> anyState;
+    std::vector<ParameterValue> parameters;
+    std::vector<ClipBinding> clips;
+    std::vector<PoseEntry> pose;
+    std::unordered_set<int> logged;
+
+    int current = -1;
+    double time = 0.0;   // clip seconds spent in the current state
+    bool fresh = false;  // the events at the current time have not fired yet
+    bool stopped = false;
+    std::uint64_t serial = 0;  // grows with every change of state
+
+    bool blending = false;
+    float blendElapsed = 0.0f;
+    float blendDuration = 0.0f;
+    std::vector<std::optional<Vec4>> blendFrom;  // per track of the current clip
+
+    static bool Holds(const ParameterValue& p, const CompiledCondition& c) {
+        const float value = p.type == ParameterType::Int ? static_cast<float>(p.integer) : p.number;
+        switch (c.mode) {
+            case ConditionMode::If:
+                return value != 0.0f;
+            case ConditionMode::IfNot:
+                return value == 0.0f;
+            case ConditionMode::Greater:
+                return value > c.threshold;
+            case ConditionMode::Less:
+                return value < c.threshold;
+            case ConditionMode::Equals:
+                return p.type == ParameterType::Int ? p.integer == static_cast<int>(std::lround(c.threshold))
+                                                    : value == c.threshold;
+            case ConditionMode::NotEqual:
+                return p.type == ParameterType::Int ? p.integer != static_cast<int>(std::lround(c.threshold))
+                                                    : value != c.threshold;
+        }
+        return false;
+    }
+
+    SceneObject* Root() const {
+        // A controller that was never attached has no tree to animate.
+        return self.GetComponent<Component>() ? &self.Owner() : nullptr;
+    }
+
+    void LogOnce(int key, const std::string& what) {
+        if (!logged.insert(key).second) return;
+        SceneObject* root = Root();
+        Log::Error("Animation controller of " + (root ? root->Name() : std::string("(no object)")) + ": " +
+                   what);
+    }
+
+    ParameterValue* Find(int hash) {
+        for (ParameterValue& p : parameters) {
+            if (p.hash == hash) return &p;
+        }
+        return nullptr;
+    }
+
+    // Binds the asset when it is new (or none was bound): compiles it, resets the parameters
+    // and finds the animated objects, remembering their pose. False without a usable asset.
+    bool EnsureBound() {
+        if (asset != self.controller) Bind();
+        return asset && !states.empty();
+    }
+
+    void Bind() {
+        asset = self.controller;
+        states.clear();
+        anyState.clear();
+        parameters.clear();
+        clips.clear();
+        blendFrom.clear();
+        blending = false;
+        current = -1;
+        time = 0;
+        fresh = false;
+        if (!asset) return;
+        ResetParameters();
+        for (const auto& clip : asset->Clips()) {
+            clips.push_back({clip.get(), std::vector<Binding>(clip->Tracks().size())});
+        }
+        auto compile = [&](const AnimatorTransition& t) {
+            CompiledTransition compiled{&t, asset->StateIndex(t.destination), {}};
+            bool usable = compiled.destination >= 0;
+            for (const AnimatorCondition& c : t.conditions) {
+                const int hash = AnimationController::Hash(c.parameter);
+                const auto it = std::find_if(parameters.begin(), parameters.end(),
+                                             [&](const ParameterValue& p) { return p.hash == hash; });
+                if (it == parameters.end()) {
+                    usable = false;
+                    break;
+                }
+                compiled.conditions.push_back(
+                    {static_cast<int>(it - parameters.begin()), c.mode, c.threshold});
+            }
+            if (!usable)
+                LogOnce(AnimationController::Hash("transition:" + t.destination),
+                        "a transition to \"" + t.destination + "\" names a missing state or parameter");
+            return usable ? std::optional<CompiledTransition>(std::move(compiled)) : std::nullopt;
+        };
+        for (const AnimatorState& s : asset->States()) {
+            CompiledState compiled{&s, -1, {}};
+            for (std::size_t i = 0; i < clips.size(); ++i) {
+                if (clips[i].clip == s.clip.get()) compiled.clip = static_cast<int>(i);
+            }
+            for (const AnimatorTransition& t : s.transitions) {
+                if (auto c = compile(t)) compiled.transitions.push_back(std::move(*c));
+            }
+            states.push_back(std::move(compiled));
+        }
+        for (const AnimatorTransition& t : asset->AnyStateTransitions()) {
+            if (auto c = compile(t)) anyState.push_back(std::move(*c));
+        }
+        for (std::size_t c = 0; c < clips.size(); ++c) {
+            // Objects made later are found when the clip first plays; only then is a miss reported.
+            for (std::size_t t = 0; t < clips[c].tracks.size(); ++t)
+                Target(static_cast<int>(c), t, false);
+        }
+    }
+
+    void ResetParameters() {
+        parameters.clear();
+        if (!asset) return;
+        for (const AnimatorParameter& p : asset->Parameters()) {
+            ParameterValue value{AnimationController::Hash(p.name), p.type};
+            if (p.type == ParameterType::Bool) value.number = p.defaultValue != 0.0f ? 1.0f : 0.0f;
+            if (p.type == ParameterType::Float) value.number = p.defaultValue;
+            if (p.type == ParameterType::Int) value.integer = static_cast<int>(std::lround(p.defaultValue));
+            parameters.push_back(value);
+        }
+    }
+
+    // The object (and component) a track writes to, found on first use and found again when
+    // it has gone; nullptr while it is missing (reported once).
+    Binding* Target(int clipIndex, std::size_t trackIndex, bool report = true) {
+        ClipBinding& clip = clips[static_cast<std::size_t>(clipIndex)];
+        Binding& binding = clip.tracks[trackIndex];
+        const AnimationTrack& track = clip.clip->Tracks()[trackIndex];
+        const bool needsComponent = track.Property() == TrackProperty::Field;
+        if (binding.object && (!needsComponent || binding.component)) return &binding;
+        SceneObject* root = Root();
+        SceneObject* object = root ? ResolvePath(*root, track.Path()) : nullptr;
+        Component* component =
+            object && needsComponent ? FindComponent(*object, track.ComponentType()) : nullptr;
+        const bool found =
+            object && (!needsComponent || (component && FieldAccess::Read(*component, track.FieldPath())));
+        if (!found) {
+            if (report && !binding.reported && root) {
+                binding.reported = true;
+                Log::Error("Animation controller of " + root->Name() + ": clip " + clip.clip->Name() +
+                           " animates " + Describe(track) + ", which is missing");
+            }
+            return nullptr;
+        }
+        binding.object = Ref<SceneObject>(object);
+        binding.component = Ref<Component>(component);
+        CapturePose(*object, component, track);
+        return &binding;
+    }
+
+    void CapturePose(SceneObject& object, Component* component, const AnimationTrack& track) {
+        for (const PoseEntry& e : pose) {
+            if (e.object.Get() == &object && e.component.Get() == component && e.track->SameTarget(track))
+                return;
+        }
+        if (const auto value = ReadValue(object, component, track)) {
+            pose.push_back({Ref<SceneObject>(object), Ref<Component>(component), &track, *value});
+        }
+    }
+
+    void RestorePose() {
+        // Copied first: restoring an active flag can run hooks that reach this controller.
+        const std::vector<PoseEntry> saved = pose;
+        for (const PoseEntry& e : saved) {
+            SceneObject* object = e.object.Get();
+            if (!object) continue;
+            if (e.track->Property() == TrackProperty::Field && !e.component) continue;
+            WriteValue(*object, e.component.Get(), *e.track, e.value);
+        }
+    }
+
+    const CompiledState* Current() const {
+        return current >= 0 ? &states[static_cast<std::size_t>(current)] : nullptr;
+    }
+
+    double Normalized() const {
+        const CompiledState* s = Current();
+        return s ? time / ClipLength(*s) : 0.0;
+    }
+
+    void Enter(int state, float duration, float normalizedOffset) {
+        const CompiledState& next = states[static_cast<std::size_t>(state)];
+        blending = false;
+        blendFrom.clear();
+        if (duration > 0 && next.clip >= 0) {
+            // Cross-fade from the values as they are now towards the new clip.
+            const ClipBinding& clip = clips[static_cast<std::size_t>(next.clip)];
+            blendFrom.resize(clip.tracks.size());
+            for (std::size_t t = 0; t < clip.tracks.size(); ++t) {
+                if (Binding* b = Target(next.clip, t)) {
+                    if (SceneObject* o = b->object.Get())
+                        blendFrom[t] = ReadValue(*o, b->component.Get(), clip.clip->Tracks()[t]);
+                }
+            }
+            blending = true;
+            blendElapsed = 0;
+            blendDuration = duration;
+        }
+        current = state;
+        time = static_cast<double>(normalizedOffset) * ClipLength(next);
+        fresh = true;
+        ++serial;
+    }
+
+    void EnterDefault() {
+        const int index = asset->StateIndex(asset->DefaultState());
+        Enter(index >= 0 ? index : 0, 0.0f, 0.0f);
+    }
+
+    // Fires the events whose time lies in (from, to] of the state's clip (or [from, to] when
+    // `includeFrom`), loop by loop. False when an event ended this pass: the controller was
+    // destroyed, switched off or moved to another state.
+    bool FireEvents(const Ref<AnimationController>& alive, const CompiledState& state, double from, double to,
+                    bool includeFrom) {
+        const AnimationClip* clip = state.state->clip.get();
+        if (!clip || clip->Events().empty() || to < from) return true;
+        const double length = clip->Length();
+        const std::uint64_t startSerial = serial;
+        long long firstLoop = 0, lastLoop = 0;
+        if (clip->Looping()) {
+            firstLoop = static_cast<long long>(std::floor(from / length));
+            lastLoop = std::min(static_cast<long long>(std::floor(to / length)), firstLoop + MaxLoopsPerStep);
+        }
+        for (long long loop = firstLoop; loop <= lastLoop; ++loop) {
+            for (const AnimationEvent& e : clip->Events()) {
+                if (!clip->Looping() && e.time > length) continue;
+                const double at = static_cast<double>(loop) * length + e.time;
+                if (!(at > from || (includeFrom && at >= from)) || at > to) continue;
+                SceneObject* root = Root();
+                if (!root) return false;
+                if (!root->SendMessage(e.operation)) {
+                    LogOnce(
+                        AnimationController::Hash("event:" + e.operation),
+                        "no behaviour takes the clip event \"" + e.operation + "\" of clip " + clip->Name());
+                }
+                if (!alive || !self.IsActiveAndEnabled() || serial != startSerial || stopped) return false;
+            }
+        }
+        return true;
+    }
+
+    bool Ready(const CompiledTransition& t, double before, double after, bool looping) const {
+        for (const CompiledCondition& c : t.conditions) {
+            if (!Holds(parameters[static_cast<std::size_t>(c.parameter)], c)) return false;
+        }
+        const AnimatorTransition& source = *t.source;
+        if (!source.hasExitTime) return true;
+        if (looping && source.exitTime < 1.0f) {
+            // Each loop passes the exit time once.
+            return std::floor(after - source.exitTime) > std::floor(before - source.exitTime);
+        }
+        return after >= source.exitTime;
+    }
+
+    const CompiledTransition* FindTransition(double before, double after) const {
+        const CompiledState& s = states[static_cast<std::size_t>(current)];
+        const bool looping = s.state->clip && s.state->clip->Looping();
+        // Transitions from any state go first.
+        for (const CompiledTransition& t : anyState) {
+            if (t.destination == current && !t.source->canTransitionToSelf) continue;
+            if (Ready(t, before, after, looping)) return &t;
+        }
+        for (const CompiledTransition& t : s.transitions) {
+            if (Ready(t, before, after, looping)) return &t;
+        }
+        return nullptr;
+    }
+
+    void Consume(const CompiledTransition& t) {
+        for (const CompiledCondition& c : t.conditions) {
+            ParameterValue& p = parameters[static_cast<std::size_t>(c.parameter)];
+            if (p.type == ParameterType::Trigger) p.number = 0.0f;
+        }
+    }
+
+    // Writes the current state's clip at the current time, cross-faded while a blend runs.
+    void Sample() {
+        const CompiledState* s = Current();
+        if (!s || s->clip < 0) return;
+        const AnimationClip& clip = *clips[static_cast<std::size_t>(s->clip)].clip;
+        const double length = clip.Length();
+        const float local = static_cast<float>(clip.Looping() ? std::fmod(std::max(0.0, time), length)
+                                                              : std::clamp(time, 0.0, length));
+        const float w = blending ? std::min(1.0f, blendElapsed / blendDuration) : 1.0f;
+        const std::uint64_t startSerial = serial;
+        for (std::size_t t = 0; t < clip.Tracks().size(); ++t) {
+            Binding* b = Target(s->clip, t);
+            if (!b) continue;
+            SceneObject* object = b->object.Get();
+            if (!object) continue;
+            const AnimationTrack& track = clip.Tracks()[t];
+            Vec4 value = Sampled(track, local);
+            if (w < 1.0f && t < blendFrom.size() && blendFrom[t])
+                value = Blend(track, *blendFrom[t], value, w);
+            WriteValue(*object, b->component.Get(), track, value);
+            // Switching an object off may have run hooks that changed this controller.
+            if (serial != startSerial) return;
+        }
+        if (w >= 1.0f) {
+            blending = false;
+            blendFrom.clear();
+        }
+    }
+};
+
+AnimationController::AnimationController() : _runtime(std::make_unique<Runtime>(*this)) {}
+
+AnimationController::AnimationController(const AnimationController& other)
+    : Component(other),
+      controller(other.controller),
+      speed(other.speed),
+      unscaledTime(other.unscaledTime),
+      _runtime(std::make_unique<Runtime>(*this)) {}
+
+AnimationController::~AnimationController() = default;
+
+void AnimationController::Fields(FieldVisitor& v) {
+    v("controller", controller);
+    v("speed", speed);
+    v("unscaledTime", unscaledTime);
+}
+
+void AnimationController::SetController(std::shared_ptr<AnimatorAsset> asset) {
+    controller = std::move(asset);
+    Runtime& r = *_runtime;
+    r.stopped = false;
+    if (r.EnsureBound()) r.EnterDefault();
+}
+
+bool AnimationController::HasParameter(int hash) const {
+    // Asks the asset itself, so it also answers before the first frame.
+    return controller && controller->FindParameter(hash) != nullptr;
+}
+
+std::vector<AnimationController::ParameterInfo> AnimationController::Parameters() const {
+    std::vector<ParameterInfo> list;
+    if (!controller) return list;
+    for (const AnimatorParameter& p : controller->Parameters())
+        list.push_back({p.name, Hash(p.name), p.type});
+    return list;
+}
+
+void AnimationController::SetParameter(int hash, ParameterType type, float number, int integer,
+                                       std::string_view name) {
+    Runtime& r = *_runtime;
+    r.EnsureBound();
+    ParameterValue* p = r.Find(hash);
+    const std::string label = name.empty() ? "#" + std::to_string(hash) : "\"" + std::string(name) + "\"";
+    if (!p) {
+        r.LogOnce(hash, "there is no parameter " + label);
+        return;
+    }
+    if (p->type != type) {
+        r.LogOnce(hash,
+                  "parameter " + label + " is of type " + ToString(p->type) + ", not " + ToString(type));
+        return;
+    }
+    p->number = number;
+    p->integer = integer;
+}
+
+const AnimationController::ParameterValue* AnimationController::FindParameterValue(int hash,
+                                                                                   ParameterType type) const {
+    Runtime& r = *_runtime;
+    r.EnsureBound();
+    const ParameterValue* p = r.Find(hash);
+    return p && p->type == type ? p : nullptr;
+}
+
+float AnimationController::NumberOf(const ParameterValue* value) {
+    return value ? value->number : 0.0f;
+}
+
+void AnimationController::SetTrigger(std::string_view name) {
+    SetParameter(Hash(name), ParameterType::Trigger, 1, 0, name);
+}
+void AnimationController::SetTrigger(int hash) {
+    SetParameter(hash, ParameterType::Trigger, 1, 0, {});
+}
+void AnimationController::ResetTrigger(std::string_view name) {
+    SetParameter(Hash(name), ParameterType::Trigger, 0, 0, name);
+}
+void AnimationController::ResetTrigger(int hash) {
+    SetParameter(hash, ParameterType::Trigger, 0, 0, {});
+}
+bool AnimationController::GetTrigger(int hash) const {
+    return NumberOf(FindParameterValue(hash, ParameterType::Trigger)) != 0;
+}
+
+void AnimationController::SetBool(std::string_view name, bool value) {
+    SetParameter(Hash(name), ParameterType::Bool, value ? 1.0f : 0.0f, 0, name);
+}
+void AnimationController::SetBool(int hash, bool value) {
+    SetParameter(hash, ParameterType::Bool, value ? 1.0f : 0.0f, 0, {});
+}
+bool AnimationController::GetBool(int hash) const {
+    return NumberOf(FindParameterValue(hash, ParameterType::Bool)) != 0;
+}
+
+void AnimationController::SetFloat(std::string_view name, float value) {
+    SetParameter(Hash(name), ParameterType::Float, value, 0, name);
+}
+void AnimationController::SetFloat(int hash, float value) {
+    SetParameter(hash, ParameterType::Float, value, 0, {});
+}
+float AnimationController::GetFloat(int hash) const {
+    return NumberOf(FindParameterValue(hash, ParameterType::Float));
+}
+
+void AnimationController::SetInteger(std::string_view name, int value) {
+    SetParameter(Hash(name), ParameterType::Int, 0, value, name);
+}
+void AnimationController::SetInteger(int hash, int value) {
+    SetParameter(hash, ParameterType::Int, 0, value, {});
+}
+int AnimationController::GetInteger(int hash) const {
+    const ParameterValue* value = FindParameterValue(hash, ParameterType::Int);
+    return value ? value->integer : 0;
+}
+
+void AnimationController::Play(std::string_view stateName, float normalizedTime) {
+    Runtime& r = *_runtime;
+    if (!r.EnsureBound()) return;
+    const int index = r.asset->StateIndex(stateName);
+    if (index < 0) {
+        r.LogOnce(Hash("state:" + std::string(stateName)),
+                  "there is no state \"" + std::string(stateName) + "\"");
+        return;
+    }
+    r.stopped = false;
+    r.Enter(index, 0.0f, normalizedTime);
+}
+
+void AnimationController::Rebind() {
+    Runtime& r = *_runtime;
+    r.RestorePose();
+    r.pose.clear();
+    r.stopped = false;
+    r.Bind();
+    if (r.EnsureBound()) r.EnterDefault();
+}
+
+void AnimationController::StopPlayback() {
+    _runtime->stopped = true;
+}
+
+bool AnimationController::IsPlaying() const {
+    const Runtime& r = *_runtime;
+    return r.asset && r.asset == controller && r.current >= 0 && !r.stopped && IsActiveAndEnabled();
+}
+
+const std::string& AnimationController::CurrentStateName() const {
+    static const std::string none;
+    const CompiledState* s = _runtime->Current();
+    return s && _runtime->asset == controller ? s->state->name : none;
+}
+
+float AnimationController::NormalizedTime() const {
+    return static_cast<float>(_runtime->Normalized());
+}
+
+bool AnimationController::IsInTransition() const {
+    return _runtime->blending;
+}
+
+void AnimationController::Advance(float dt) {
+    Runtime& r = *_runtime;
+    if (!r.EnsureBound() || r.stopped) return;
+    if (r.current < 0) r.EnterDefault();
+    const Ref<AnimationController> alive(*this);
+
+    const CompiledState& state = r.states[static_cast<std::size_t>(r.current)];
+    const double step = static_cast<double>(dt) * speed;
+    const double before = r.time;
+    const double normalizedBefore = r.Normalized();
+    const bool fresh = r.fresh;
+    r.fresh = false;
+    r.time += step * StateRate(state);
+    if (!(state.state->clip && state.state->clip->Looping())) r.time = std::max(0.0, r.time);
+    if (r.blending) r.blendElapsed += static_cast<float>(step);
+    const std::uint64_t serial = r.serial;
+    if (!r.FireEvents(alive, state, before, r.time, fresh)) {
+        if (!alive) return;
+        if (r.serial != serial && !r.stopped && IsActiveAndEnabled()) r.Sample();
+        return;
+    }
+
+    if (const CompiledTransition* t = r.FindTransition(normalizedBefore, r.Normalized())) {
+        r.Consume(*t);
+        r.Enter(t->destination, t->source->duration, t->source->offset);
+        const CompiledState& next = r.states[static_cast<std::size_t>(r.current)];
+        r.fresh = false;
+        const std::uint64_t entered = r.serial;
+        if (!r.FireEvents(alive, next, r.time, r.time, true)) {
+            if (!alive) return;
+            if (r.serial == entered) return;
+        }
+    }
+    r.Sample();
+}
+
+void AnimationController::OnCreated() {
+    _runtime->EnsureBound();
+}
+
+void AnimationController::OnEnabled() {
+    Runtime& r = *_runtime;
+    r.stopped = false;
+    if (r.EnsureBound()) r.EnterDefault();
+    if (Scene* scene = GetScene()) scene->System<AnimationSystem>().Add(*this);
+}
+
+void AnimationController::OnDisabled() {
+    for (ParameterValue& p : _runtime->parameters) {
+        if (p.type == ParameterType::Trigger) p.number = 0.0f;
+    }
+    _runtime->blending = false;
+    if (Scene* scene = GetScene()) {
+        if (AnimationSystem* system = scene->FindSystem<AnimationSystem>()) system->Remove(*this);
+    }
+}
+
+void AnimationController::OnDestroyed() {
+    if (Scene* scene = GetScene()) {
+        if (AnimationSystem* system = scene->FindSystem<AnimationSystem>()) system->Remove(*this);
+    }
+}
+
+}  // namespace bw
