@@ -167,6 +167,7 @@ void WorldImpl::Add(Body& body) {
 void WorldImpl::Remove(Body& body) {
     BodyRecord* record = body._record;
     if (!record) return;
+    if (record->inWorld) WakeTouching(record->rigid.get());
     RemoveFromWorld(*record);
     for (ColliderRecord* child : record->children) {
         child->body = nullptr;
@@ -269,6 +270,7 @@ void WorldImpl::Detach(ColliderRecord& record) {
         triggers.erase(std::remove(triggers.begin(), triggers.end(), &record), triggers.end());
         record.body = nullptr;
     }
+    if (record.inWorld) WakeTouching(record.object.get());
     RemoveFromWorld(record);
     record.object.reset();
     // A compound may still point at the shape until it is rebuilt.
@@ -398,11 +400,30 @@ void WorldImpl::ReaddAll() {
         if (!body->inWorld) continue;
         RemoveFromWorld(*body);
         AddToWorld(*body);
+        if (!body->applied.isKinematic) body->rigid->activate(true);
     }
     for (auto& collider : _colliders) {
         if (!collider->inWorld) continue;
         RemoveFromWorld(*collider);
         AddToWorld(*collider);
+    }
+}
+
+void WorldImpl::WakeTouching(const btCollisionObject* object) {
+    if (!object || !object->getBroadphaseHandle()) return;
+    const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    btBroadphasePairArray& pairs = _broadphase->getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& pair = pairs[i];
+        const btBroadphaseProxy* other = pair.m_pProxy0 == proxy   ? pair.m_pProxy1
+                                         : pair.m_pProxy1 == proxy ? pair.m_pProxy0
+                                                                   : nullptr;
+        if (!other) continue;
+        auto* touching = static_cast<btCollisionObject*>(other->m_clientObject);
+        if (btRigidBody* rigid = btRigidBody::upcast(touching);
+            rigid && !rigid->isStaticOrKinematicObject()) {
+            rigid->activate(true);
+        }
     }
 }
 

@@ -80,6 +80,8 @@ class WorldImpl {
     void AddToWorld(ColliderRecord& record);
     void RemoveFromWorld(ColliderRecord& record);
     void ReaddAll();
+    // Wakes the bodies that touch `object`, before it leaves: what rested on it must fall.
+    void WakeTouching(const btCollisionObject* object);
 
     // Sync.
     void SyncSettings(BodyRecord& record);

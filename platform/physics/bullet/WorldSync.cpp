@@ -54,6 +54,7 @@ void WorldImpl::SyncSettings(BodyRecord& record) {
         if (record.inWorld) {
             RemoveFromWorld(record);
             AddToWorld(record);
+            if (!record.applied.isKinematic) record.rigid->activate(true);
         }
     }
     ApplySettings(record);
@@ -84,6 +85,7 @@ void WorldImpl::SyncFields(ColliderRecord& record) {
     if (layer != record.proxy.layer) {
         record.proxy.layer = layer;
         if (record.inWorld) {
+            WakeTouching(record.object.get());
             RemoveFromWorld(record);
             AddToWorld(record);
         }
