@@ -1,4 +1,5 @@
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/core/SceneObject.h"
 
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/UiRect.h"

@@ -183,9 +183,10 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
 }
 
 void EventSystem::DispatchInput() {
+    // Every frame: the screen may have changed, and game code reads UI positions.
+    UiLayout::Refresh(_scene);
     if (!_input || _input->Empty()) return;
     const std::vector<PointerInput> inputs = _input->Take();
-    UiLayout::Refresh(_scene);
     for (const PointerInput& input : inputs)
         Process(input);
 }

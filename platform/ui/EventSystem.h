@@ -1,10 +1,10 @@
 #pragma once
-// The UI's pointer dispatch of a scene, run at frame step 2. It takes raw pointer input from
-// its queue (InputQueue::Main() unless set otherwise), finds the topmost UI target under each
-// pointer and sends it, or its nearest ancestor that handles them, the pointer events:
-// down, up, click (a press and release on the same object without a drag), enter, exit,
-// and, once the pointer moved past the drag threshold, begin drag, drag and end drag.
-// Made by the first canvas of a scene; `scene.System<EventSystem>()` reaches it.
+// The UI's pointer dispatch of a scene, run at frame step 2 right after the layout pass. It
+// takes raw pointer input from its queue (InputQueue::Main() unless set otherwise), finds the
+// topmost UI target under each pointer and sends it, or its nearest ancestor that handles
+// them, the pointer events: down, up, click (a press and release on the same object without
+// a drag), enter, exit, and, once the pointer moved past the drag threshold, begin drag, drag
+// and end drag. Made by the first canvas of a scene; `scene.System<EventSystem>()` reaches it.
 
 #include <map>
 

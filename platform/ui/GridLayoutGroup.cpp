@@ -1,4 +1,5 @@
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "platform/ui/LinearLayoutGroup.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 

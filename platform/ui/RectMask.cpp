@@ -1,4 +1,5 @@
 #include "platform/ui/RectMask.h"
+#include "platform/core/SceneObject.h"
 
 #include "platform/ui/UiRect.h"
 

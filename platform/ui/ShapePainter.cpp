@@ -23,13 +23,23 @@ void ShapePainter::Fill(const Distance& shape, Color color) {
 }
 
 void ShapePainter::Fill(const Distance& shape, const Paint& paint) {
-    for (int j = 0; j < _height; ++j) {
-        for (int i = 0; i < _width; ++i) {
-            const Vec2 p{i + 0.5f, j + 0.5f};
-            const float d = shape(p);
-            // One pixel of smooth edge, centred on the outline.
-            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (coverage > 0) Blend(j * _width + i, paint(p), coverage);
+    // Tiles whose centre lies farther outside than their half diagonal hold no pixel of the
+    // shape (the distance functions never overstate the distance).
+    constexpr int Tile = 8;
+    const float reach = Tile * 0.7072f + 0.5f;
+    for (int tj = 0; tj < _height; tj += Tile) {
+        for (int ti = 0; ti < _width; ti += Tile) {
+            if (shape({ti + Tile * 0.5f, tj + Tile * 0.5f}) > reach) continue;
+            const int jEnd = std::min(_height, tj + Tile);
+            const int iEnd = std::min(_width, ti + Tile);
+            for (int j = tj; j < jEnd; ++j) {
+                for (int i = ti; i < iEnd; ++i) {
+                    const Vec2 p{i + 0.5f, j + 0.5f};
+                    // One pixel of smooth edge, centred on the outline.
+                    const float coverage = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
+                    if (coverage > 0) Blend(j * _width + i, paint(p), coverage);
+                }
+            }
         }
     }
 }

@@ -169,7 +169,8 @@ void PaintGear(P& p) {
         const float angle = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
         const float nearest = std::round(angle / 45.0f) * 45.0f;
         const Vec2 local = P::Rotate(q, Mid, -nearest) - Mid;
-        const float tooth = P::Box(local, {100, 0}, {22, 17}, 5);
+        // The teeth reach well into the body, so the rim does not cut them off it.
+        const float tooth = P::Box(local, {90, 0}, {32, 17}, 5);
         const float body = P::Union(P::Circle(q, Mid, 84), tooth);
         return P::Subtract(body, P::Circle(q, Mid, 34));
     };
@@ -291,10 +292,12 @@ const std::array<Entry, static_cast<std::size_t>(UiShape::Count)>& Entries() {
     return entries;
 }
 
-// The atlas with every shape painted into its place on first use.
+// The atlas: every shape has its place from the start and is painted there on first use.
 struct ShapeAtlas {
     std::shared_ptr<Texture> texture;
     std::array<std::shared_ptr<Sprite>, static_cast<std::size_t>(UiShape::Count)> sprites;
+    std::array<Vec2, static_cast<std::size_t>(UiShape::Count)> places{};
+    std::array<bool, static_cast<std::size_t>(UiShape::Count)> painted{};
 
     ShapeAtlas() : texture(std::make_shared<Texture>("ui/shapes", AtlasWidth, AtlasHeight)) {
         int x = 0;
@@ -310,9 +313,7 @@ struct ShapeAtlas {
                 y += rowHeight;
                 rowHeight = 0;
             }
-            P painter(e.width, e.height);
-            e.paint(painter);
-            painter.CopyTo(*texture, x + Pad, y + Pad, Pad, Color::White());
+            places[i] = {static_cast<float>(x + Pad), static_cast<float>(y + Pad)};
             // The plain square is sampled well inside its edges, so it stays white when stretched.
             const Vec4 rect = i == 0 ? Vec4{x + Pad + 4.0f, y + Pad + 4.0f, 8.0f, 8.0f}
                                      : Vec4{static_cast<float>(x + Pad), static_cast<float>(y + Pad),
@@ -323,6 +324,18 @@ struct ShapeAtlas {
             x += w;
             rowHeight = std::max(rowHeight, h);
         }
+    }
+
+    const std::shared_ptr<Sprite>& Painted(std::size_t i) {
+        if (!painted[i]) {
+            painted[i] = true;
+            const Entry& e = Entries()[i];
+            P painter(e.width, e.height);
+            e.paint(painter);
+            painter.CopyTo(*texture, static_cast<int>(places[i].x), static_cast<int>(places[i].y), Pad,
+                           Color::White());
+        }
+        return sprites[i];
     }
 };
 
@@ -335,14 +348,14 @@ ShapeAtlas& Shared() {
 
 const std::shared_ptr<Sprite>& UiShapes::Get(UiShape shape) {
     const auto index = static_cast<std::size_t>(shape);
-    if (index >= static_cast<std::size_t>(UiShape::Count)) return Shared().sprites[0];
-    return Shared().sprites[index];
+    if (index >= static_cast<std::size_t>(UiShape::Count)) return Shared().Painted(0);
+    return Shared().Painted(index);
 }
 
 std::shared_ptr<Sprite> UiShapes::Find(std::string_view name) {
     const auto& entries = Entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].name == name) return Shared().sprites[i];
+        if (entries[i].name == name) return Shared().Painted(i);
     }
     return nullptr;
 }

@@ -51,6 +51,8 @@ class UiShapes {
     // The sprite drawn by images that have none: a white square.
     static const std::shared_ptr<Sprite>& White() { return Get(UiShape::Rect); }
     static const std::shared_ptr<Texture>& Atlas();
+    // Shapes are painted when first asked for; this paints them all (at start-up).
+    static void PaintAll();
 };
 
 }  // namespace bw
