@@ -20,11 +20,13 @@ void AnimationClip::SetLength(float length) {
 
 AnimationClip& AnimationClip::SetLooping(bool looping) {
     _looping = looping;
+    ++_version;
     return *this;
 }
 
 AnimationClip& AnimationClip::SetSpeed(float speed) {
     _speed = speed;
+    ++_version;
     return *this;
 }
 
@@ -33,6 +35,7 @@ AnimationTrack& AnimationClip::TrackFor(AnimationTrack wanted) {
         if (track.SameTarget(wanted)) return track;
     }
     _tracks.push_back(std::move(wanted));
+    ++_version;
     return _tracks.back();
 }
 
@@ -67,6 +70,7 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string operation) {
     auto at = std::upper_bound(_events.begin(), _events.end(), time,
                                [](float t, const AnimationEvent& e) { return t < e.time; });
     _events.insert(at, AnimationEvent{time, std::move(operation)});
+    ++_version;
     return *this;
 }
 

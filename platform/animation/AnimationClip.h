@@ -9,6 +9,7 @@
 //     open->Field("", "ChestTint", "color").Key(0.0f, bw::Color::White()).Key(1.2f, gold);
 //     open->AddEvent(0.3f, "PlayKey").AddEvent(0.9f, "PlayFlash");
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ class AnimationClip : public Asset {
     // Events in time order (events at the same time keep the order they were added in).
     const std::vector<AnimationEvent>& Events() const { return _events; }
 
-    // The track of that target and property, made when missing.
+    // The track of that target and property, made when missing. The reference is for adding
+    // keys at once: it is not kept valid once another track is added.
     AnimationTrack& Position(const std::string& path);
     AnimationTrack& Rotation(const std::string& path);
     AnimationTrack& Scale(const std::string& path);
@@ -51,6 +53,10 @@ class AnimationClip : public Asset {
                           const std::string& fieldPath, ValueKind kind = ValueKind::Float);
     AnimationTrack& AddTrack(AnimationTrack track);
     AnimationClip& AddEvent(float time, std::string operation);
+
+    // Grows when the clip's length, looping, speed, tracks or events change (not with keys
+    // added to an existing track); controllers playing it bind again.
+    std::uint64_t Version() const { return _version; }
 
     nlohmann::json ToJson() const;
     // Throws AnimatorFormatError when the data is not a valid clip.
@@ -64,6 +70,7 @@ class AnimationClip : public Asset {
     float _speed = 1.0f;
     std::vector<AnimationTrack> _tracks;
     std::vector<AnimationEvent> _events;
+    std::uint64_t _version = 1;
 };
 
 }  // namespace bw

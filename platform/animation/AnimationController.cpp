@@ -46,6 +46,7 @@ struct Binding {
 
 struct ClipBinding {
     const AnimationClip* clip;
+    std::uint64_t version;
     std::vector<Binding> tracks;
 };
 
@@ -53,7 +54,8 @@ struct ClipBinding {
 struct PoseEntry {
     Ref<SceneObject> object;
     Ref<Component> component;
-    const AnimationTrack* track;
+    TrackProperty property;
+    std::string field;
     Vec4 value;
 };
 
@@ -87,8 +89,9 @@ Component* FindComponent(SceneObject& object, const std::string& typeName) {
 }
 
 // Rotation values travel as quaternions (x, y, z, w) between reading and writing.
-std::optional<Vec4> ReadValue(SceneObject& object, Component* component, const AnimationTrack& track) {
-    switch (track.Property()) {
+std::optional<Vec4> ReadValue(SceneObject& object, Component* component, TrackProperty property,
+                              const std::string& field) {
+    switch (property) {
         case TrackProperty::Position:
             return Vec4(object.Node().LocalPosition(), 0);
         case TrackProperty::Rotation:
@@ -99,7 +102,7 @@ std::optional<Vec4> ReadValue(SceneObject& object, Component* component, const A
             return Vec4{object.ActiveSelf() ? 1.0f : 0.0f, 0, 0, 0};
         case TrackProperty::Field: {
             if (!component) return std::nullopt;
-            const auto read = FieldAccess::Read(*component, track.FieldPath());
+            const auto read = FieldAccess::Read(*component, field);
             if (!read) return std::nullopt;
             return read->value;
         }
@@ -107,8 +110,9 @@ std::optional<Vec4> ReadValue(SceneObject& object, Component* component, const A
     return std::nullopt;
 }
 
-void WriteValue(SceneObject& object, Component* component, const AnimationTrack& track, Vec4 value) {
-    switch (track.Property()) {
+void WriteValue(SceneObject& object, Component* component, TrackProperty property, const std::string& field,
+                Vec4 value) {
+    switch (property) {
         case TrackProperty::Position:
             object.Node().SetLocalPosition(Vec3(value));
             break;
@@ -122,7 +126,7 @@ void WriteValue(SceneObject& object, Component* component, const AnimationTrack&
             object.SetActive(value.x >= 0.5f);
             break;
         case TrackProperty::Field:
-            if (component) FieldAccess::Write(*component, track.FieldPath(), value);
+            if (component) FieldAccess::Write(*component, field, value);
             break;
     }
 }
@@ -162,6 +166,7 @@ struct AnimationController::Runtime {
 
     AnimationController& self;
     std::shared_ptr<AnimatorAsset> asset;
+    std::uint64_t assetVersion = 0;
     std::vector<CompiledState> states;
     std::vector<CompiledTransition> anyState;
     std::vector<ParameterValue> parameters;
@@ -223,12 +228,24 @@ struct AnimationController::Runtime {
     // Binds the asset when it is new (or none was bound): compiles it, resets the parameters
     // and finds the animated objects, remembering their pose. False without a usable asset.
     bool EnsureBound() {
-        if (asset != self.controller) Bind();
+        if (asset != self.controller || Changed()) Bind();
         return asset && !states.empty();
+    }
+
+    // Whether the bound asset or one of its clips was edited since it was bound: the compiled
+    // states and bindings point into them.
+    bool Changed() const {
+        if (!asset) return false;
+        if (asset->Version() != assetVersion) return true;
+        for (const ClipBinding& c : clips) {
+            if (c.clip->Version() != c.version) return true;
+        }
+        return false;
     }
 
     void Bind() {
         asset = self.controller;
+        assetVersion = asset ? asset->Version() : 0;
         states.clear();
         anyState.clear();
         parameters.clear();
@@ -241,7 +258,7 @@ struct AnimationController::Runtime {
         if (!asset) return;
         ResetParameters();
         for (const auto& clip : asset->Clips()) {
-            clips.push_back({clip.get(), std::vector<Binding>(clip->Tracks().size())});
+            clips.push_back({clip.get(), clip->Version(), std::vector<Binding>(clip->Tracks().size())});
         }
         auto compile = [&](const AnimatorTransition& t) {
             CompiledTransition compiled{&t, asset->StateIndex(t.destination), {}};
@@ -324,11 +341,14 @@ struct AnimationController::Runtime {
 
     void CapturePose(SceneObject& object, Component* component, const AnimationTrack& track) {
         for (const PoseEntry& e : pose) {
-            if (e.object.Get() == &object && e.component.Get() == component && e.track->SameTarget(track))
+            if (e.object.Get() == &object && e.component.Get() == component &&
+                e.property == track.Property() && e.field == track.FieldPath()) {
                 return;
+            }
         }
-        if (const auto value = ReadValue(object, component, track)) {
-            pose.push_back({Ref<SceneObject>(object), Ref<Component>(component), &track, *value});
+        if (const auto value = ReadValue(object, component, track.Property(), track.FieldPath())) {
+            pose.push_back({Ref<SceneObject>(object), Ref<Component>(component), track.Property(),
+                            track.FieldPath(), *value});
         }
     }
 
@@ -338,8 +358,8 @@ struct AnimationController::Runtime {
         for (const PoseEntry& e : saved) {
             SceneObject* object = e.object.Get();
             if (!object) continue;
-            if (e.track->Property() == TrackProperty::Field && !e.component) continue;
-            WriteValue(*object, e.component.Get(), *e.track, e.value);
+            if (e.property == TrackProperty::Field && !e.component) continue;
+            WriteValue(*object, e.component.Get(), e.property, e.field, e.value);
         }
     }
 
@@ -363,7 +383,8 @@ struct AnimationController::Runtime {
             for (std::size_t t = 0; t < clip.tracks.size(); ++t) {
                 if (Binding* b = Target(next.clip, t)) {
                     if (SceneObject* o = b->object.Get())
-                        blendFrom[t] = ReadValue(*o, b->component.Get(), clip.clip->Tracks()[t]);
+                        blendFrom[t] = ReadValue(*o, b->component.Get(), clip.clip->Tracks()[t].Property(),
+                                                 clip.clip->Tracks()[t].FieldPath());
                 }
             }
             blending = true;
@@ -466,7 +487,7 @@ struct AnimationController::Runtime {
             Vec4 value = Sampled(track, local);
             if (w < 1.0f && t < blendFrom.size() && blendFrom[t])
                 value = Blend(track, *blendFrom[t], value, w);
-            WriteValue(*object, b->component.Get(), track, value);
+            WriteValue(*object, b->component.Get(), track.Property(), track.FieldPath(), value);
             // Switching an object off may have run hooks that changed this controller.
             if (serial != startSerial) return;
         }

@@ -112,6 +112,7 @@ const std::string& AnimatorAsset::DefaultState() const {
 }
 
 void AnimatorAsset::AddParameter(AnimatorParameter parameter) {
+    ++_version;
     for (AnimatorParameter& p : _parameters) {
         if (p.name == parameter.name) {
             p = std::move(parameter);
@@ -121,25 +122,35 @@ void AnimatorAsset::AddParameter(AnimatorParameter parameter) {
     _parameters.push_back(std::move(parameter));
 }
 
-AnimatorState& AnimatorAsset::AddState(AnimatorState state) {
-    if (AnimatorState* existing = FindState(state.name)) {
-        *existing = std::move(state);
-        return *existing;
+void AnimatorAsset::AddState(AnimatorState state) {
+    ++_version;
+    const int index = StateIndex(state.name);
+    if (index >= 0) {
+        _states[static_cast<std::size_t>(index)] = std::move(state);
+    } else {
+        _states.push_back(std::move(state));
     }
-    _states.push_back(std::move(state));
-    return _states.back();
+}
+
+bool AnimatorAsset::AddTransition(std::string_view from, AnimatorTransition transition) {
+    const int index = StateIndex(from);
+    if (index < 0) return false;
+    _states[static_cast<std::size_t>(index)].transitions.push_back(std::move(transition));
+    ++_version;
+    return true;
 }
 
 void AnimatorAsset::AddAnyStateTransition(AnimatorTransition transition) {
     _anyState.push_back(std::move(transition));
+    ++_version;
+}
+
+void AnimatorAsset::SetDefaultState(std::string name) {
+    _defaultState = std::move(name);
+    ++_version;
 }
 
 const AnimatorState* AnimatorAsset::FindState(std::string_view name) const {
-    const int i = StateIndex(name);
-    return i < 0 ? nullptr : &_states[static_cast<std::size_t>(i)];
-}
-
-AnimatorState* AnimatorAsset::FindState(std::string_view name) {
     const int i = StateIndex(name);
     return i < 0 ? nullptr : &_states[static_cast<std::size_t>(i)];
 }

@@ -17,6 +17,7 @@
 // cross-fade); "offset" (normalized start time in the destination); "canTransitionToSelf"
 // (any-state transitions only).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,12 +77,16 @@ class AnimatorAsset : public Asset {
 
     // Adding a parameter or state under a name already used replaces it.
     void AddParameter(AnimatorParameter parameter);
-    AnimatorState& AddState(AnimatorState state);
+    void AddState(AnimatorState state);
+    // False when there is no state `from`.
+    bool AddTransition(std::string_view from, AnimatorTransition transition);
     void AddAnyStateTransition(AnimatorTransition transition);
-    void SetDefaultState(std::string name) { _defaultState = std::move(name); }
+    void SetDefaultState(std::string name);
+
+    // Grows with every change; controllers playing the asset bind again.
+    std::uint64_t Version() const { return _version; }
 
     const AnimatorState* FindState(std::string_view name) const;
-    AnimatorState* FindState(std::string_view name);
     int StateIndex(std::string_view name) const;
     const AnimatorParameter* FindParameter(std::string_view name) const;
     const AnimatorParameter* FindParameter(int hash) const;
@@ -103,6 +108,7 @@ class AnimatorAsset : public Asset {
     std::vector<AnimatorState> _states;
     std::vector<AnimatorTransition> _anyState;
     std::string _defaultState;
+    std::uint64_t _version = 1;
 };
 
 const char* ToString(ParameterType type);

@@ -104,9 +104,7 @@ std::shared_ptr<AnimatorAsset> AnimatorBuilder::Build() const {
     for (const PendingTransition& pending : _transitions) {
         if (!pending.from) {
             asset->AddAnyStateTransition(pending.transition);
-        } else if (AnimatorState* from = asset->FindState(*pending.from)) {
-            from->transitions.push_back(pending.transition);
-        } else {
+        } else if (!asset->AddTransition(*pending.from, pending.transition)) {
             throw std::invalid_argument("Animator " + _name + ": transition from missing state \"" +
                                         *pending.from + "\"");
         }

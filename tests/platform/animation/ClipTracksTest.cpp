@@ -127,6 +127,30 @@ TEST_F(ClipTracksTest, CopiesOfATemplateAnimateTheirOwnTrees) {
     EXPECT_EQ(second.GetComponent<bw::AnimationController>()->CurrentStateName(), "Idle");
 }
 
+TEST_F(ClipTracksTest, EditingAPlayingClipOrControllerTakesEffect) {
+    auto clip = std::make_shared<bw::AnimationClip>("Idle", 1.0f, true);
+    clip->Position("Lid").Key(0.0f, bw::Vec3{0, 1, 0});
+    auto asset = bw::AnimatorBuilder("Chest").Trigger("Go").State("Idle", clip).Build();
+    auto& c = Playing(clip);
+    c.SetController(asset);
+    Frames(3);
+    for (int i = 0; i < 20; ++i)
+        clip->Field("", "Tint", "glows[" + std::to_string(i % 2) + "].strength").Key(0.0f, 3.0f + i);
+    clip->Scale("Lid").Key(0.0f, bw::Vec3{2, 2, 2});
+    Frames(1);
+    EXPECT_EQ(Child(c, "Lid").Node().LocalScale(), bw::Vec3(2, 2, 2));
+    EXPECT_EQ(TintOf(c).glows[1].strength, 22.0f);
+
+    auto up = std::make_shared<bw::AnimationClip>("Up", 1.0f);
+    up->Position("Lid").Key(0.0f, bw::Vec3{0, 5, 0});
+    asset->AddState({"Up", up, 1.0f, {}});
+    asset->AddTransition("Idle", {"Up", {{"Go", bw::ConditionMode::If, 0}}});
+    c.SetTrigger("Go");
+    Frames(1);
+    EXPECT_EQ(c.CurrentStateName(), "Up");
+    EXPECT_EQ(Child(c, "Lid").Node().LocalPosition().y, 5.0f);
+}
+
 TEST(FieldAccessTest, ReadsAndWritesByPathWithoutResizingLists) {
     bwtest::Tint tint;
     struct Case {
