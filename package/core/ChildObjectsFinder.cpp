@@ -12,7 +12,8 @@ std::vector<bw::SceneObject*> ChildObjectsFinder::FindDeepChildren(bw::SceneObje
         queue.pop_front();
         result.push_back(current);
         bw::SceneNode& node = current->Node();
-        for (std::size_t i = 0; i < node.ChildCount(); ++i) queue.push_back(&node.Child(i).Owner());
+        for (std::size_t i = 0; i < node.ChildCount(); ++i)
+            queue.push_back(&node.Child(i).Owner());
     }
     return result;
 }

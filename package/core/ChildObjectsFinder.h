@@ -8,7 +8,7 @@
 namespace Packages::Scripts::Runtime::ScreenUtils {
 
 class ChildObjectsFinder {
-public:
+  public:
     // `parent` and all its descendants, level by level, each level in child order.
     static std::vector<bw::SceneObject*> FindDeepChildren(bw::SceneObject& parent);
 };

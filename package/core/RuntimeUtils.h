@@ -9,7 +9,7 @@
 namespace UtilsPackage {
 
 class RuntimeUtils {
-public:
+  public:
     // Logs `message` ("Unknown error" when empty) at error level and terminates the process.
     // Declared to return an error so that a caller can write `throw LogAndCrash(...)`;
     // control never comes back.
