@@ -1,10 +1,11 @@
 #pragma once
-// Draws a mesh at its object's node with a list of shared materials (one per submesh; a mesh
-// without submeshes uses the first). The renderer's own instance of its first material is made
-// on first request and replaces that slot, so a colour set on it touches this renderer only:
+// Draws a mesh at its object's node with a list of shared materials: the first draws the mesh,
+// any further ones draw it again on top (an outline, a glow). The renderer's own instance of
+// its first material is made on first request and takes that slot, so a colour set on it
+// touches this renderer only:
 //
-//     renderer.Material()->SetMainColor(c);      // this bot only
-//     renderer.SharedMaterial()->SetMainColor(c); // everything drawn with that material
+//     bot.Material()->SetMainColor(c);   // this renderer only
+//     roadMaterial->SetMainColor(c);     // every renderer that draws with roadMaterial
 
 #include <memory>
 #include <vector>
