@@ -66,8 +66,7 @@ float FatPush(float y, float front) {
     const float frontness = std::pow(std::max(0.0f, front), 1.5f);
     const float belly = 0.75f * Bell(y, 1.7f, 0.9f) * frontness;
     const float angle = std::acos(std::clamp(front, -1.0f, 1.0f));
-    const float cheeks =
-        0.28f * Bell(y, 4.25f, 0.5f) * Bell(angle, glm::radians(65.0f), glm::radians(30.0f));
+    const float cheeks = 0.28f * Bell(y, 4.25f, 0.5f) * Bell(angle, glm::radians(65.0f), glm::radians(30.0f));
     const float all = 0.18f * Bell(y, 1.6f, 1.4f);
     // Nothing at the very bottom, so the body keeps standing on the ground.
     const float ground = glm::smoothstep(0.0f, 0.5f, y);
