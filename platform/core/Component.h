@@ -42,8 +42,9 @@ public:
     Component& operator=(const Component&) = delete;
     ~Component() override;
 
-    // The scene object this component is attached to.
+    // The scene object this component is attached to (see HasOwner for a detached one).
     SceneObject& Owner() const { return *_owner; }
+    bool HasOwner() const { return _owner != nullptr; }
     SceneNode& Node() const;
     Scene* GetScene() const;
     // True on live objects (attached to an object that belongs to a scene).
