@@ -1,0 +1,40 @@
+#include "gameplay/Eat.h"
+
+#include "gameplay/Farting.h"
+#include "gameplay/FoodIdle.h"
+#include "gameplay/SoundController.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+
+namespace Runtime {
+
+void Eat::OnStart() {
+    _soundController = SoundController::Init;
+    StartRoutine(StartRotatingLater(bw::Ref<bw::Behaviour>(this)));
+}
+
+void Eat::OnTriggerEnter(bw::Collider& other) {
+    bw::SceneObject& object = other.Owner();
+    if (object.Layer() != bw::Layers::Characters) return;
+    Farting* farting = object.GetComponent<Farting>();
+    if (!farting) return;
+    if (object.Name() == "Player") {
+        if (SoundController* sounds = _soundController.Get()) sounds->PlayEat();
+    }
+    farting->SetEat();
+    DestroyGo();
+}
+
+void Eat::DestroyGo() {
+    bw::Scene* scene = GetScene();
+    if (!scene) return;
+    if (particle) {
+        bw::SceneObject& copy =
+            bw::Instantiate(particle->Root(), *scene, Node().Position(), bw::Quat{1, 0, 0, 0});
+        scene->Destroy(copy, EffectSeconds);
+    }
+    scene->Destroy(Owner());
+}
+
+}  // namespace Runtime

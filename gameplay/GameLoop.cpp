@@ -1,0 +1,23 @@
+#include "gameplay/GameLoop.h"
+
+#include "platform/core/Engine.h"
+#include "platform/storage/SettingsStore.h"
+
+void GameLoop::PlayerFinish() {
+    bw::SettingsStore& store = bw::SettingsStore::Active();
+    const int level = store.GetInt(LevelKey);
+    store.SetInt(LevelKey, level + 1);
+    if (OnFinish.HasHandlers()) OnFinish.Invoke();
+}
+
+void GameLoop::ReloadScene() {
+    if (bw::Engine* engine = bw::Engine::Current()) {
+        bw::SceneManager& scenes = engine->Scenes();
+        scenes.LoadScene(scenes.ActiveName());
+    }
+}
+
+void GameLoop::Operations(bw::OperationVisitor& v) {
+    v("PlayerFinish", [this] { PlayerFinish(); });
+    v("ReloadScene", [this] { ReloadScene(); });
+}

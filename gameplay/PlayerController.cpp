@@ -1,0 +1,20 @@
+#include "gameplay/PlayerController.h"
+
+#include "gameplay/WeakHandler.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/Physics.h"
+
+namespace Runtime {
+
+void PlayerController::OnStart() {
+    _swipeControl = SwipeControl::Init;
+    _swipeControl->OnDragEvent.Subscribe(WeakHandler(*this, &PlayerController::SetMove));
+    // Characters pass through one another.
+    bw::Physics::IgnoreLayerCollision(bw::Layers::Characters, bw::Layers::Characters);
+}
+
+void PlayerController::SetMove(const bw::PointerEventData& rotation) {
+    if (_onRotate.HasSubscribers()) _onRotate.Invoke({0.0f, rotation.delta.x * speedRotation, 0.0f});
+}
+
+}  // namespace Runtime
