@@ -8,24 +8,22 @@
 namespace bw {
 
 float LayoutElement::PreferredSize(const UiRect& element, int axis) {
-    const SceneObject& object = element.Owner();
-    if (const auto* setting = object.GetComponent<LayoutElement>(); setting && setting->Enabled()) {
+    const UiParts& parts = element.Parts();
+    if (const LayoutElement* setting = parts.element; setting && setting->Enabled()) {
         const float value = axis == 0 ? setting->preferredWidth : setting->preferredHeight;
         if (value >= 0) return value;
     }
-    if (const auto* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) {
+    if (const LayoutGroup* group = parts.layout; group && group->Enabled())
         return group->PreferredSize()[axis];
-    }
-    if (const auto* text = object.GetComponent<Text>(); text && text->Enabled()) {
+    if (const Text* text = parts.text; text && text->Enabled()) {
         return axis == 0 ? text->PreferredWidth() : text->PreferredHeight();
     }
     return element.Size()[axis];
 }
 
 bool LayoutElement::TakesPart(const UiRect& element) {
-    const SceneObject& object = element.Owner();
-    if (!object.ActiveSelf()) return false;
-    const auto* setting = object.GetComponent<LayoutElement>();
+    if (!element.Owner().ActiveSelf()) return false;
+    const LayoutElement* setting = element.Parts().element;
     return !(setting && setting->Enabled() && setting->ignoreLayout);
 }
 

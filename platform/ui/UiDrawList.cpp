@@ -21,7 +21,7 @@ namespace bw {
 namespace {
 
 std::uint8_t Byte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 }  // namespace
@@ -89,25 +89,26 @@ void UiDrawList::Walk(SceneObject& object, State state, bool isCanvasRoot, const
         return;
     }
 
-    Graphic* graphics[4];
+    // The canvas root may have no rectangle of its own.
+    static const UiParts none;
+    const UiParts& parts = rect ? rect->Parts() : none;
+    if (parts.group && parts.group->Enabled()) {
+        const CanvasGroup& group = *parts.group;
+        state.alpha = group.ignoreParentGroups ? group.alpha : state.alpha * group.alpha;
+    }
+    const Shadow* effects[UiParts::MaxEffects];
+    int effectCount = 0;
+    for (int i = 0; i < parts.effectCount; ++i) {
+        if (parts.effects[i]->Enabled()) effects[effectCount++] = parts.effects[i];
+    }
+    const RectMask* mask = parts.mask && parts.mask->Enabled() ? parts.mask : nullptr;
+    Graphic* graphics[UiParts::MaxGraphics];
     int graphicCount = 0;
-    std::vector<const Shadow*> effects;
-    const RectMask* mask = nullptr;
-    for (const auto& component : object.Components()) {
-        Component* c = component.get();
-        if (!c->IsActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c)) {
-            if (graphicCount < 4) graphics[graphicCount++] = g;
-        } else if (auto* e = dynamic_cast<const Shadow*>(c)) {
-            effects.push_back(e);
-        } else if (auto* group = dynamic_cast<const CanvasGroup*>(c)) {
-            state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
-        } else if (auto* m = dynamic_cast<const RectMask*>(c)) {
-            mask = m;
-        }
+    for (int i = 0; i < parts.graphicCount; ++i) {
+        if (parts.graphics[i]->Enabled()) graphics[graphicCount++] = parts.graphics[i];
     }
     for (int i = 0; i < graphicCount; ++i)
-        Draw(*graphics[i], effects, state, context);
+        Draw(*graphics[i], effects, effectCount, state, context);
 
     if (mask) {
         state.clip = state.clip.Intersect(mask->ClipRect());
@@ -119,17 +120,43 @@ void UiDrawList::Walk(SceneObject& object, State state, bool isCanvasRoot, const
         Walk(node.Child(i).Owner(), state, false, context);
 }
 
-void UiDrawList::Draw(Graphic& graphic, const std::vector<const Shadow*>& effects, const State& state,
+void UiDrawList::Draw(Graphic& graphic, const Shadow* const* effects, int effectCount, const State& state,
                       const UiDrawContext& context) {
     if (state.alpha <= 0) return;
     if (state.clipped && (state.clip.width <= 0 || state.clip.height <= 0)) {
         ++_culled;
         return;
     }
+    if (state.clipped) {
+        // Cells scrolled out of view are left out before any geometry is made; effects may
+        // reach a little beyond the rectangle.
+        if (const UiRect* rect = graphic.GetRect()) {
+            float reach = 0;
+            for (int i = 0; i < effectCount; ++i) {
+                reach = std::max(reach, std::max(std::abs(effects[i]->effectDistance.x),
+                                                 std::abs(effects[i]->effectDistance.y)));
+            }
+            const Rectangle r = rect->Rect();
+            const Mat4& world = graphic.Node().LocalToWorld();
+            Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+            Vec2 max = -min;
+            for (const Vec2 corner :
+                 {Vec2{r.x - reach, r.y - reach}, Vec2{r.x - reach, r.YMax() + reach},
+                  Vec2{r.XMax() + reach, r.YMax() + reach}, Vec2{r.XMax() + reach, r.y - reach}}) {
+                const Vec4 p = world * Vec4(corner.x, corner.y, 0.0f, 1.0f);
+                min = glm::min(min, Vec2{p.x, p.y});
+                max = glm::max(max, Vec2{p.x, p.y});
+            }
+            if (!Rectangle::FromMinMax(min, max).Overlaps(state.clip)) {
+                ++_culled;
+                return;
+            }
+        }
+    }
     _mesh.Clear();
     graphic.PopulateMesh(_mesh, context);
-    for (const Shadow* effect : effects)
-        effect->ModifyMesh(_mesh);
+    for (int i = 0; i < effectCount; ++i)
+        effects[i]->ModifyMesh(_mesh);
     if (_mesh.Empty()) return;
     const Color color = graphic.Tint();
     Append(_mesh, graphic.Node().LocalToWorld(), color, state);

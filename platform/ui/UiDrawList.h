@@ -85,7 +85,7 @@ class UiDrawList {
         const class UiRect* parentRect = nullptr;
     };
     void Walk(SceneObject& object, State state, bool isCanvasRoot, const UiDrawContext& context);
-    void Draw(Graphic& graphic, const std::vector<const class Shadow*>& effects, const State& state,
+    void Draw(Graphic& graphic, const class Shadow* const* effects, int effectCount, const State& state,
               const UiDrawContext& context);
     void Append(const UiMesh& mesh, const Mat4& world, Color tint, const State& state);
 

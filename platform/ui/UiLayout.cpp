@@ -14,10 +14,12 @@ namespace {
 // Sizes first, deepest first: a fitted parent measures children that are fitted already.
 void Fit(SceneObject& object) {
     if (!object.ActiveInHierarchy()) return;
+    const UiRect* rect = object.GetComponent<UiRect>();
+    if (!rect) return;
     SceneNode& node = object.Node();
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
         Fit(node.Child(i).Owner());
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) fitter->Fit();
+    if (ContentSizeFitter* fitter = rect->Parts().fitter; fitter && fitter->Enabled()) fitter->Fit();
 }
 
 // Then places, top down.
@@ -26,7 +28,7 @@ void Place(SceneObject& object) {
     UiRect* rect = object.GetComponent<UiRect>();
     if (!rect) return;
     rect->Apply(false);
-    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) group->SetLayout();
+    if (LayoutGroup* group = rect->Parts().layout; group && group->Enabled()) group->SetLayout();
     SceneNode& node = object.Node();
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
         Place(node.Child(i).Owner());

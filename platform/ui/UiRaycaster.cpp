@@ -27,26 +27,21 @@ struct Walker {
 
     void Walk(SceneObject& object, bool blocks, bool isRoot) {
         if (!object.ActiveInHierarchy()) return;
-        if (!isRoot && !object.GetComponent<UiRect>()) return;
-        bool masked = false;
-        Graphic* graphics[4];
-        int count = 0;
-        for (const auto& component : object.Components()) {
-            Component* c = component.get();
-            if (!c->IsActiveAndEnabled()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(c)) {
-                if (count < 4) graphics[count++] = g;
-            } else if (auto* group = dynamic_cast<const CanvasGroup*>(c)) {
-                blocks =
-                    group->ignoreParentGroups ? group->blocksRaycasts : (blocks && group->blocksRaycasts);
-            } else if (auto* mask = dynamic_cast<const RectMask*>(c)) {
-                masked = masked || !mask->ClipRect().Contains(point);
-            }
+        const UiRect* rect = object.GetComponent<UiRect>();
+        if (!isRoot && !rect) return;
+        static const UiParts none;
+        const UiParts& parts = rect ? rect->Parts() : none;
+        if (parts.group && parts.group->Enabled()) {
+            const CanvasGroup& group = *parts.group;
+            blocks = group.ignoreParentGroups ? group.blocksRaycasts : (blocks && group.blocksRaycasts);
         }
+        const bool masked = parts.mask && parts.mask->Enabled() && !parts.mask->ClipRect().Contains(point);
+        Graphic* const* graphics = parts.graphics;
+        const int count = parts.graphicCount;
         for (int i = 0; i < count; ++i) {
             ++depth;
             Graphic& g = *graphics[i];
-            if (!blocks || !g.raycastTarget || !g.HitTest(point)) continue;
+            if (!g.Enabled() || !blocks || !g.raycastTarget || !g.HitTest(point)) continue;
             UiRaycastHit hit;
             hit.object = &object;
             hit.screenPosition = point;

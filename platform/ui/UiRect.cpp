@@ -1,15 +1,27 @@
 #include "platform/ui/UiRect.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/SceneNode.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Shadow.h"
+#include "platform/ui/Text.h"
 
 namespace bw {
 namespace {
 
-// Grows whenever a rectangle appears or goes, so cached parent lookups are checked again.
+// Grows whenever a rectangle appears, goes or changes its size settings, so cached parent
+// lookups and sizes are worked out again.
 std::uint64_t g_generation = 1;
+// Grows only when a rectangle appears or goes (parent lookups).
+std::uint64_t g_population = 1;
 
 Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
@@ -23,6 +35,7 @@ bool Finite(Vec3 v) {
 
 UiRect::UiRect() {
     ++g_generation;
+    ++g_population;
 }
 
 UiRect::UiRect(const UiRect& other)
@@ -39,18 +52,20 @@ UiRect::UiRect(const UiRect& other)
       _writtenParentId(other._writtenParentId),
       _appliedRect(other._appliedRect) {
     ++g_generation;
+    ++g_population;
 }
 
 UiRect::~UiRect() {
     ++g_generation;
+    ++g_population;
 }
 
 UiRect* UiRect::ParentRect() const {
     const SceneNode* parent = Node().Parent();
-    if (parent != _parentNodeCache || _parentCacheGeneration != g_generation ||
+    if (parent != _parentNodeCache || _parentCacheGeneration != g_population ||
         (_parentRectCache.WasDestroyed())) {
         _parentNodeCache = parent;
-        _parentCacheGeneration = g_generation;
+        _parentCacheGeneration = g_population;
         _parentRectCache = parent ? parent->Owner().GetComponent<UiRect>() : nullptr;
     }
     return _parentRectCache.Get();
@@ -115,33 +130,34 @@ void UiRect::SetAnchoredPosition(Vec2 position) {
 }
 
 void UiRect::SetAnchorMin(Vec2 anchor) {
-    Sync();
-    _anchorMin = anchor;
-    Apply();
+    SetAnchors(anchor, _anchorMax);
 }
 
 void UiRect::SetAnchorMax(Vec2 anchor) {
-    Sync();
-    _anchorMax = anchor;
-    Apply();
+    SetAnchors(_anchorMin, anchor);
 }
 
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
+    if (_hasWritten && min == _anchorMin && max == _anchorMax) return;
     Sync();
     _anchorMin = min;
     _anchorMax = max;
+    ++g_generation;
     Apply();
 }
 
 void UiRect::SetPivot(Vec2 pivot) {
+    if (_hasWritten && pivot == _pivot) return;
     Sync();
     _pivot = pivot;
     Apply();
 }
 
 void UiRect::SetSizeDelta(Vec2 size) {
+    if (_hasWritten && size == _sizeDelta) return;
     Sync();
     _sizeDelta = size;
+    ++g_generation;
     Apply();
 }
 
@@ -157,6 +173,7 @@ void UiRect::SetOffsetMin(Vec2 offset) {
     Sync();
     const Vec2 change = offset - (_anchoredPosition - _sizeDelta * _pivot);
     _sizeDelta -= change;
+    ++g_generation;
     _anchoredPosition += change * (Vec2{1, 1} - _pivot);
     Apply();
 }
@@ -165,14 +182,49 @@ void UiRect::SetOffsetMax(Vec2 offset) {
     Sync();
     const Vec2 change = offset - (_anchoredPosition + _sizeDelta * (Vec2{1, 1} - _pivot));
     _sizeDelta += change;
+    ++g_generation;
     _anchoredPosition += change * _pivot;
     Apply();
 }
 
 Vec2 UiRect::Size() const {
+    const void* parentNode = Node().Parent();
+    if (_sizeGeneration == g_generation && _sizeParentCache == parentNode) return _sizeCache;
     const UiRect* parent = ParentRect();
     const Vec2 parentSize = parent ? parent->Size() : Vec2{0, 0};
-    return parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
+    _sizeCache = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
+    _sizeGeneration = g_generation;
+    _sizeParentCache = parentNode;
+    return _sizeCache;
+}
+
+const UiParts& UiRect::Parts() const {
+    const auto& components = Owner().Components();
+    const Component* last = components.empty() ? nullptr : components.back().get();
+    if (components.size() == _partsCount && _partsLast.Get() == last) return _parts;
+    _parts = UiParts{};
+    for (const auto& owned : components) {
+        Component* c = owned.get();
+        if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+            if (_parts.graphicCount < UiParts::MaxGraphics) _parts.graphics[_parts.graphicCount++] = graphic;
+            if (auto* text = dynamic_cast<Text*>(c); text && !_parts.text) _parts.text = text;
+        } else if (auto* effect = dynamic_cast<const Shadow*>(c)) {
+            if (_parts.effectCount < UiParts::MaxEffects) _parts.effects[_parts.effectCount++] = effect;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (!_parts.group) _parts.group = group;
+        } else if (auto* mask = dynamic_cast<RectMask*>(c)) {
+            if (!_parts.mask) _parts.mask = mask;
+        } else if (auto* layout = dynamic_cast<LayoutGroup*>(c)) {
+            if (!_parts.layout) _parts.layout = layout;
+        } else if (auto* element = dynamic_cast<LayoutElement*>(c)) {
+            if (!_parts.element) _parts.element = element;
+        } else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c)) {
+            if (!_parts.fitter) _parts.fitter = fitter;
+        }
+    }
+    _partsCount = components.size();
+    _partsLast = last ? const_cast<Component*>(last) : nullptr;
+    return _parts;
 }
 
 Rectangle UiRect::Rect() const {
@@ -229,8 +281,23 @@ bool UiRect::ScreenPointToLocal(Vec2 screenPoint, Vec2& local) const {
 }
 
 bool UiRect::ContainsScreenPoint(Vec2 screenPoint) const {
+    // Most elements are far from the point: their screen box says so without an inverse.
+    const Rectangle r = Rect();
+    const Mat4& world = Node().LocalToWorld();
+    Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 max = -min;
+    for (const Vec2 corner : {r.Min(), Vec2{r.x, r.YMax()}, r.Max(), Vec2{r.XMax(), r.y}}) {
+        const Vec4 p = world * Vec4(corner.x, corner.y, 0.0f, 1.0f);
+        min = glm::min(min, Vec2{p.x, p.y});
+        max = glm::max(max, Vec2{p.x, p.y});
+    }
+    const float slack = 1e-3f * (1.0f + std::abs(max.x - min.x) + std::abs(max.y - min.y));
+    if (screenPoint.x < min.x - slack || screenPoint.x > max.x + slack || screenPoint.y < min.y - slack ||
+        screenPoint.y > max.y + slack) {
+        return false;
+    }
     Vec2 local;
-    return ScreenPointToLocal(screenPoint, local) && Rect().Contains(local);
+    return ScreenPointToLocal(screenPoint, local) && r.Contains(local);
 }
 
 void UiRect::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -251,6 +318,7 @@ void UiRect::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     _anchorMax[axis] = anchor;
     _sizeDelta[axis] = size;
     _anchoredPosition[axis] = end ? -inset - size * (1.0f - _pivot[axis]) : inset + size * _pivot[axis];
+    ++g_generation;
     Apply();
 }
 
@@ -264,6 +332,7 @@ UiRect& UiRect::Create(SceneObject& parent, std::string name) {
 
 void UiRect::Fields(FieldVisitor& v) {
     _dataDriven = true;
+    ++g_generation;
     v("anchorMin", _anchorMin);
     v("anchorMax", _anchorMax);
     v("anchoredPosition", _anchoredPosition);

@@ -16,6 +16,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Rectangle.h"
+#include "platform/ui/UiParts.h"
 
 namespace bw {
 
@@ -74,6 +75,9 @@ class UiRect : public Component {
     // set and the rectangle changed, does the same for the UI children below.
     void Apply(bool children = true);
 
+    // The UI components on this object.
+    const UiParts& Parts() const;
+
     // A new UI element under `parent` (same layer), with default anchors and a 100 x 100 size.
     static UiRect& Create(SceneObject& parent, std::string name);
 
@@ -100,6 +104,13 @@ class UiRect : public Component {
     Vec2 _writtenReference{0, 0};
     std::uint64_t _writtenParentId = 0;
     Rectangle _appliedRect;
+
+    mutable UiParts _parts;
+    mutable std::size_t _partsCount = static_cast<std::size_t>(-1);
+    mutable Ref<Component> _partsLast;
+    mutable const void* _sizeParentCache = nullptr;
+    mutable std::uint64_t _sizeGeneration = 0;
+    mutable Vec2 _sizeCache{0, 0};
 
     mutable const void* _parentNodeCache = nullptr;
     mutable Ref<UiRect> _parentRectCache;

@@ -370,4 +370,9 @@ const std::shared_ptr<Texture>& UiShapes::Atlas() {
     return Shared().texture;
 }
 
+void UiShapes::PaintAll() {
+    for (std::size_t i = 0; i < Entries().size(); ++i)
+        Shared().Painted(i);
+}
+
 }  // namespace bw
