@@ -23,15 +23,15 @@ struct StringNode {
     std::string text;  // UTF-8, as the stream carries it
 };
 
+// How a List`1 came to be: by default as if made empty and filled with Add (capacity 0, then
+// 4, doubling; one version step per item).
+struct ListOptions {
+    std::optional<std::int32_t> capacity = std::nullopt;
+    std::optional<std::int32_t> version = std::nullopt;
+};
+
 class Graph {
   public:
-    // How a List`1 came to be: by default as if made empty and filled with Add (capacity 0,
-    // then 4, doubling; one version step per item).
-    struct ListOptions {
-        std::optional<std::int32_t> capacity;
-        std::optional<std::int32_t> version;
-    };
-
     NodeRef Add(ClassNode node);
     NodeRef Add(ArrayNode node);
     NodeRef Add(StringNode node);

@@ -373,7 +373,11 @@ class Parser {
         ArrayRecord record;
         record.type = type;
         record.objectId = ReadObjectId(start);
-        const std::int32_t length = ReadCount("array length", 1);
+        // Not checked against the bytes left here: runs of nulls stand for many elements in a
+        // few bytes. Primitive values are checked when they are read.
+        const std::size_t at = _in.Offset();
+        const std::int32_t length = _in.Int32("array length");
+        if (length < 0) _in.FailAt(at, "array length " + std::to_string(length) + " is negative");
         record.lengths = {length};
         if (type == RecordType::ArraySinglePrimitive) {
             record.elementType.kind = BinaryType::Primitive;
