@@ -1,6 +1,8 @@
 #include "platform/ui/Screen.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace bw {
 namespace {
@@ -69,6 +71,28 @@ void Screen::ClearSafeArea() {
     if (!s.hasSafeArea) return;
     s.hasSafeArea = false;
     ++s.version;
+}
+
+std::optional<Rectangle> Screen::ParseArea(std::string_view text) {
+    float values[4] = {};
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',', start) : text.size();
+        if (comma == std::string_view::npos) return std::nullopt;
+        std::string_view part = text.substr(start, comma - start);
+        while (!part.empty() && part.front() == ' ')
+            part.remove_prefix(1);
+        while (!part.empty() && part.back() == ' ')
+            part.remove_suffix(1);
+        const auto result = std::from_chars(part.data(), part.data() + part.size(), values[i]);
+        if (part.empty() || result.ec != std::errc{} || result.ptr != part.data() + part.size() ||
+            !std::isfinite(values[i])) {
+            return std::nullopt;
+        }
+        start = comma + 1;
+    }
+    if (values[2] <= 0 || values[3] <= 0) return std::nullopt;
+    return Rectangle{values[0], values[1], values[2], values[3]};
 }
 
 Screen::Anchors Screen::SafeAreaAnchors(Vec2 currentMin, Vec2 currentMax, bool fitBottom, bool fitTop) {

@@ -4,6 +4,8 @@
 // y up. The window sets it, so do `--safe-area` and tests; the UI reads it every frame.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "platform/core/Math.h"
 #include "platform/ui/Rectangle.h"
@@ -30,6 +32,9 @@ class Screen {
     // Pixels outside the screen are cut off when read.
     static void SetSafeArea(Rectangle area);
     static void ClearSafeArea();
+    // "x,y,width,height" in pixels (as `--safe-area` gives it); nothing when it is not four
+    // numbers with a positive width and height.
+    static std::optional<Rectangle> ParseArea(std::string_view text);
 
     // The anchors that fit a full-screen panel into the safe area: the sides always, the
     // bottom and the top only when asked (otherwise the current anchor's y stays).

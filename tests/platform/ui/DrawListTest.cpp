@@ -9,6 +9,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiRaycaster.h"
 #include "platform/ui/UiShapes.h"
 #include "tests/platform/ui/UiTestScene.h"
 
@@ -205,6 +206,23 @@ TEST_F(DrawListTest, GroupsFadeAndOutlinesDrawBehind) {
     outline.SetEnabled(false);
     list.Build(*scene);
     EXPECT_EQ(list.Vertices().size(), 4u);
+}
+
+TEST_F(DrawListTest, ComponentsAddedOrRemovedLaterAreSeen) {
+    UiRect& rect = Element("Late", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    UiDrawList list;
+    list.Build(*scene);
+    EXPECT_TRUE(list.Vertices().empty());
+    Image& image = rect.Owner().AddComponent<Image>();
+    list.Build(*scene);
+    EXPECT_EQ(list.Vertices().size(), 4u);
+    rect.Owner().AddComponent<Outline>();
+    list.Build(*scene);
+    EXPECT_EQ(list.Vertices().size(), 20u);
+    scene->DestroyImmediate(image);
+    list.Build(*scene);
+    EXPECT_TRUE(list.Vertices().empty());
+    EXPECT_FALSE(UiRaycaster::Raycast(*scene, {540, 960})) << "nothing left to hit";
 }
 
 TEST_F(DrawListTest, FilledImagesDrawTheirPart) {

@@ -245,6 +245,12 @@ TEST_F(UiRectTest, SafeAreaAnchorsFitThePanel) {
     }
     Screen::ClearSafeArea();
     EXPECT_EQ(Screen::SafeArea(), Rectangle(0, 0, 1080, 1920));
+
+    EXPECT_EQ(Screen::ParseArea("0,48,540,864"), std::optional<Rectangle>(Rectangle(0, 48, 540, 864)));
+    EXPECT_EQ(Screen::ParseArea(" 10, 20 ,30.5,40"), std::optional<Rectangle>(Rectangle(10, 20, 30.5f, 40)));
+    for (const char* bad : {"", "1,2,3", "1,2,3,4,5", "a,2,3,4", "1,2,0,4", "1,2,3,-4", "1,,3,4"}) {
+        EXPECT_EQ(Screen::ParseArea(bad), std::nullopt) << bad;
+    }
 }
 
 }  // namespace
