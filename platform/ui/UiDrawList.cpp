@@ -123,6 +123,8 @@ void UiDrawList::Walk(SceneObject& object, State state, bool isCanvasRoot, const
 void UiDrawList::Draw(Graphic& graphic, const Shadow* const* effects, int effectCount, const State& state,
                       const UiDrawContext& context) {
     if (state.alpha <= 0) return;
+    // Invisible surfaces (a transparent full-screen input catcher) cost nothing to draw.
+    if (graphic.color.a * graphic.Tint().a <= 0 && effectCount == 0) return;
     if (state.clipped && (state.clip.width <= 0 || state.clip.height <= 0)) {
         ++_culled;
         return;

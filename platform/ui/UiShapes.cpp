@@ -170,11 +170,11 @@ void PaintGear(P& p) {
         const float nearest = std::round(angle / 45.0f) * 45.0f;
         const Vec2 local = P::Rotate(q, Mid, -nearest) - Mid;
         // The teeth reach well into the body, so the rim does not cut them off it.
-        const float tooth = P::Box(local, {90, 0}, {32, 17}, 5);
-        const float body = P::Union(P::Circle(q, Mid, 84), tooth);
-        return P::Subtract(body, P::Circle(q, Mid, 34));
+        const float tooth = P::Box(local, {92, 0}, {28, 24}, 7);
+        const float body = P::Union(P::Circle(q, Mid, 86), tooth);
+        return P::Subtract(body, P::Circle(q, Mid, 32));
     };
-    Bevelled(p, gear, 9.0f);
+    Bevelled(p, gear, 8.0f);
 }
 
 void PaintHeart(P& p) {
