@@ -82,6 +82,18 @@ TEST_F(ControlsTest, TheTintFollowsTheState) {
     EXPECT_EQ(graphic.color, Color::White()) << "the graphic's own colour is left alone";
 }
 
+TEST_F(ControlsTest, TheMouseHighlightsWhatItHovers) {
+    Button& button = MakeButton("Hover", {0, 0});
+    button.colors.highlightedColor = Color{0.9f, 0.9f, 0.5f, 1};
+    Graphic& graphic = *button.Owner().GetComponent<Image>();
+    InputQueue::Main().PointerMove(Centre(), PointerEventData::MouseId);
+    Frame();
+    EXPECT_EQ(graphic.Tint(), button.colors.highlightedColor);
+    InputQueue::Main().PointerMove(Centre() + Vec2{400, 0}, PointerEventData::MouseId);
+    Frame();
+    EXPECT_EQ(graphic.Tint(), Color::White());
+}
+
 TEST_F(ControlsTest, TintsFadeOverTheirDuration) {
     Button& button = MakeButton("Fade", {0, 0});
     button.colors.fadeDuration = 0.1f;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/UiRaycaster.h"
 #include "tests/platform/ui/UiTestScene.h"
@@ -237,6 +238,20 @@ TEST_F(EventSystemTest, TouchesAreIndependent) {
     EXPECT_EQ(b.events, (Strings{"down", "up", "click"}));
     EXPECT_EQ(a.events, (Strings{"down", "begin", "drag", "up", "end"}));
     EXPECT_NEAR(a.dragSum.y, 40, 1e-4f);
+}
+
+TEST_F(EventSystemTest, TriggersRaiseSceneEvents) {
+    Image& strip = Picture("Strip", {0, 0}, {400, 400});
+    auto& trigger = strip.Owner().AddComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    trigger.onBeginDrag.AddListener([&](const PointerEventData&) { seen.push_back("begin"); });
+    trigger.onEndDrag.AddListener([&](const PointerEventData&) { seen.push_back("end"); });
+    trigger.onPointerClick.AddListener([&](const PointerEventData&) { seen.push_back("click"); });
+    Down(Centre());
+    Move(Centre() + Vec2{-100, 0});
+    Up(Centre() + Vec2{-100, 0});
+    Tap(Centre());
+    EXPECT_EQ(seen, (Strings{"begin", "end", "click"}));
 }
 
 TEST_F(EventSystemTest, ReadyMadeEventsReachTheNearestHandler) {

@@ -171,6 +171,20 @@ TEST_F(UiRectTest, MovingTheNodeMovesTheAnchoredPosition) {
     EXPECT_NEAR(child.Node().LocalPosition().x, 400 + expected.x, 1e-3f);
 }
 
+TEST_F(UiRectTest, AnElementPlacedByItsNodeBeforeItIsLiveKeepsThatPlace) {
+    // As a flying diamond: made under a hidden panel, put at a world point, shown later.
+    UiRect& panel = Element("Panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    panel.Owner().SetActive(false);
+    SceneObject& diamond = scene->CreateObject("Diamond", &panel.Owner());
+    UiRect& rect = diamond.AddComponent<UiRect>();
+    diamond.Node().SetPosition({700, 1500, 0});
+    panel.Owner().SetActive(true);
+    Frame();
+    EXPECT_NEAR(rect.Node().Position().x, 700, 1e-3f);
+    EXPECT_NEAR(rect.Node().Position().y, 1500, 1e-3f);
+    EXPECT_NEAR(rect.AnchoredPosition().x, 700 - 540, 1e-3f);
+}
+
 TEST_F(UiRectTest, CopiesUnderANewParentKeepTheirAnchoredPlace) {
     Template cell("Cell");
     UiRect& original = cell.Root().AddComponent<UiRect>();
