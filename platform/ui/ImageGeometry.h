@@ -25,8 +25,8 @@ class ImageGeometry {
     static void FilledRadial(UiMesh& mesh, Rectangle area, Vec4 uv, Vec2 center, float startDegrees,
                              float sweepDegrees, Color color);
 
-    // Centre, start angle and sweep of a radial fill. `sweep` is the whole turn (90, 180 or
-    // 360); `origin` counts the image's origins (see Image).
+    // Centre (normalised), start angle and sweep (degrees) of a radial fill over a quarter
+    // (1), half (2) or whole (4) turn, from one of the image's origins (see Image).
     struct Radial {
         Vec2 center;
         float start;

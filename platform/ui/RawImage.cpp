@@ -23,9 +23,9 @@ void RawImage::PopulateMesh(UiMesh& mesh, const UiDrawContext&) {
 void RawImage::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
     v("texture", texture);
-    Vec4 uv{uvRect.x, uvRect.y, uvRect.width, uvRect.height};
-    Vec2 position{uv.x, uv.y};
-    Vec2 size{uv.z, uv.w};
+    // Scene data has no rectangle type: the part of the texture is its corner and size.
+    Vec2 position{uvRect.x, uvRect.y};
+    Vec2 size{uvRect.width, uvRect.height};
     v("uvPosition", position);
     v("uvSize", size);
     uvRect = {position.x, position.y, size.x, size.y};
