@@ -22,6 +22,10 @@ struct WrittenLayout {
 
 class Encoder {
   public:
+    // Value types are written in place inside each other; a chain deeper than this is refused
+    // rather than run the stack out.
+    static constexpr int MaxNestedDepth = 256;
+
     explicit Encoder(const Graph& graph)
         : _graph(graph), _ids(graph.Size(), 0), _inProgress(graph.Size(), false) {}
 
@@ -31,7 +35,7 @@ class Encoder {
         RecordStream stream;
         _containers.push_back(&stream.records);
         const std::int32_t rootId = IdOf(root, false).first;
-        stream.records.push_back(Record{HeaderRecord{rootId, -1, 1, 0}, 0});
+        stream.records.emplace_back(HeaderRecord{rootId, -1, 1, 0});
         _queue.push_back(root);
         while (!_queue.empty()) {
             const NodeRef node = _queue.front();
@@ -39,7 +43,7 @@ class Encoder {
             EnsureLibrary(LibraryOf(node));
             WriteObject(node, _ids[node.index]);
         }
-        Emit(Record{EndRecord{}, 0});
+        Emit(EndRecord{});
         return stream;
     }
 
@@ -86,7 +90,7 @@ class Encoder {
         const std::int32_t id = NextId();
         _previous.reset();
         _libraries.emplace(library, id);
-        Emit(Record{LibraryRecord{id, library}, 0});
+        Emit(LibraryRecord{id, library});
         return id;
     }
 
@@ -95,14 +99,14 @@ class Encoder {
         const RecordType type = _pendingNulls == 1    ? RecordType::ObjectNull
                                 : _pendingNulls < 256 ? RecordType::ObjectNullMultiple256
                                                       : RecordType::ObjectNullMultiple;
-        _containers.back()->push_back(Record{NullRecord{type, _pendingNulls}, 0});
+        _containers.back()->emplace_back(NullRecord{type, _pendingNulls});
         _pendingNulls = 0;
     }
 
-    Record& Emit(Record record) {
+    template <class Body>
+    Record& Emit(Body body) {
         FlushNulls();
-        _containers.back()->push_back(std::move(record));
-        return _containers.back()->back();
+        return _containers.back()->emplace_back(std::move(body));
     }
 
     std::string LibraryOf(NodeRef node) const {
@@ -142,7 +146,7 @@ class Encoder {
     void WriteObject(NodeRef node, std::int32_t id) {
         switch (_graph.Kind(node)) {
             case NodeKind::String:
-                Emit(Record{StringRecord{id, _graph.StringAt(node)}, 0});
+                Emit(StringRecord{id, _graph.StringAt(node)});
                 break;
             case NodeKind::Array:
                 WriteArray(node, id);
@@ -202,7 +206,7 @@ class Encoder {
             }
         }
 
-        Record& written = Emit(Record{std::move(record), 0});
+        Record& written = Emit(std::move(record));
         _containers.push_back(&std::get<ClassRecord>(written.body).values);
         for (std::size_t i = 0; i < types.size(); ++i)
             WriteMember(source, source.members[i], types[i]);
@@ -230,11 +234,11 @@ class Encoder {
                 throw GraphError(owner.MemberLabel(member.name) + " is declared " +
                                  std::string(Name(type.primitive)) + " but holds " + value.Describe());
             }
-            Emit(Record{PrimitiveRecord{value.AsPrimitive(), false}, 0});
+            Emit(PrimitiveRecord{value.AsPrimitive(), false});
             return;
         }
         if (value.IsNull()) {
-            Emit(Record{NullRecord{RecordType::ObjectNull, 1}, 0});
+            Emit(NullRecord{RecordType::ObjectNull, 1});
             return;
         }
         if (value.IsPrimitive()) {
@@ -242,7 +246,7 @@ class Encoder {
                 throw GraphError(owner.MemberLabel(member.name) + " is declared " + Describe(type) +
                                  " but holds " + value.Describe());
             }
-            Emit(Record{PrimitiveRecord{value.AsPrimitive(), true}, 0});
+            Emit(PrimitiveRecord{value.AsPrimitive(), true});
             return;
         }
         const NodeRef node = value.AsNode();
@@ -261,9 +265,9 @@ class Encoder {
             case NodeKind::String: {
                 const auto [id, isNew] = IdOf(node, false);
                 if (isNew) {
-                    Emit(Record{StringRecord{id, _graph.StringAt(node)}, 0});
+                    Emit(StringRecord{id, _graph.StringAt(node)});
                 } else {
-                    Emit(Record{ReferenceRecord{id}, 0});
+                    Emit(ReferenceRecord{id});
                 }
                 return;
             }
@@ -273,9 +277,15 @@ class Encoder {
                     if (_inProgress[node.index]) {
                         throw GraphError("value type " + _graph.ClassAt(node).name + " contains itself");
                     }
+                    if (_nestedDepth == MaxNestedDepth) {
+                        throw GraphError("value types nest deeper than " + std::to_string(MaxNestedDepth) +
+                                         " levels");
+                    }
                     const std::int32_t id = IdOf(node, true).first;
                     _inProgress[node.index] = true;
+                    ++_nestedDepth;
                     WriteClass(node, id);
+                    --_nestedDepth;
                     _inProgress[node.index] = false;
                     return;
                 }
@@ -283,7 +293,7 @@ class Encoder {
             default:
                 break;
         }
-        Emit(Record{ReferenceRecord{Schedule(node)}, 0});
+        Emit(ReferenceRecord{Schedule(node)});
     }
 
     void WriteArray(NodeRef node, std::int32_t id) {
@@ -349,11 +359,11 @@ class Encoder {
                 }
                 record.primitives.push_back(value.AsPrimitive());
             }
-            Emit(Record{std::move(record), 0});
+            Emit(std::move(record));
             return;
         }
 
-        Record& written = Emit(Record{std::move(record), 0});
+        Record& written = Emit(std::move(record));
         _containers.push_back(&std::get<ArrayRecord>(written.body).values);
         for (std::size_t i = 0; i < source.elements.size(); ++i) {
             const Value& value = source.elements[i];
@@ -364,7 +374,7 @@ class Encoder {
                     throw GraphError("element " + std::to_string(i) + " of " + label + " (of " +
                                      Describe(element) + ") holds " + value.Describe());
                 }
-                Emit(Record{PrimitiveRecord{value.AsPrimitive(), true}, 0});
+                Emit(PrimitiveRecord{value.AsPrimitive(), true});
             } else {
                 const NodeRef target = value.AsNode();
                 Check(target, "element " + std::to_string(i) + " of " + label);
@@ -390,6 +400,7 @@ class Encoder {
     std::deque<NodeRef> _queue;
     std::vector<std::vector<Record>*> _containers;
     std::int32_t _pendingNulls = 0;
+    int _nestedDepth = 0;
 };
 
 }  // namespace

@@ -88,6 +88,10 @@ struct NullRecord {
 struct EndRecord {};
 
 struct Record {
+    Record() = default;
+    template <class Body>
+    Record(Body recordBody, std::size_t at = 0) : body(std::move(recordBody)), offset(at) {}
+
     std::variant<HeaderRecord, LibraryRecord, ClassRecord, StringRecord, ArrayRecord, PrimitiveRecord,
                  ReferenceRecord, NullRecord, EndRecord>
         body;

@@ -35,8 +35,12 @@ bool HasOffsets(BinaryArrayType type) {
            type == BinaryArrayType::RectangularOffset;
 }
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text.substr(0, 60) + "\"";
+// "value of member "name"" (the name cut at 60 bytes), for messages.
+std::string MemberLabel(const std::string& name) {
+    std::string label = "value of member \"";
+    label.append(name, 0, 60);
+    label += '"';
+    return label;
 }
 
 class Parser {
@@ -258,7 +262,7 @@ class Parser {
         layout.typed = typed;
         layout.labels.reserve(record.memberNames.size());
         for (const std::string& name : record.memberNames)
-            layout.labels.push_back("value of member " + Quoted(name));
+            layout.labels.push_back(MemberLabel(name));
         _layouts.emplace(record.objectId, &layout);
         ReadMemberValues(layout, record.values, depth);
         return Record{std::move(record), start};

@@ -106,7 +106,10 @@ bool TypeNames::IsListName(std::string_view fullName) {
 
 std::string TypeNames::ArraySuffix(int rank, bool offset) {
     if (rank <= 1) return offset ? "[*]" : "[]";
-    return "[" + std::string(static_cast<std::size_t>(rank - 1), ',') + "]";
+    std::string suffix(static_cast<std::size_t>(rank) + 1, ',');
+    suffix.front() = '[';
+    suffix.back() = ']';
+    return suffix;
 }
 
 }  // namespace bw::nrbf

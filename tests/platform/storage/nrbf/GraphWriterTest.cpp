@@ -369,6 +369,18 @@ TEST(GraphWriterTest, GraphsThatCannotBeWrittenRaiseGraphError) {
              g.SetRoot(g.MakeClass("Game.A", Game, {{"loop", node}}));
          },
          "value type Game.Loop contains itself"},
+        {"value types nested too deep",
+         [](nrbf::Graph& g) {
+             nrbf::Value inner = nullptr;
+             for (int i = 0; i < 300; ++i) {
+                 const nrbf::NodeRef node =
+                     g.MakeClass("Game.S", Game, {{"inner", inner, TypeInfo::Class("Game.S", Game)}});
+                 g.ClassAt(node).nested = true;
+                 inner = node;
+             }
+             g.SetRoot(g.MakeClass("Game.A", Game, {{"chain", inner}}));
+         },
+         "nest deeper than 256 levels"},
         {"lone surrogate Char",
          [](nrbf::Graph& g) {
              g.SetRoot(g.MakeClass("Game.A", Game, {{"c", nrbf::Char{0xD800}}}));
