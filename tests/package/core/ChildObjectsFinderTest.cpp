@@ -14,6 +14,7 @@ TEST(ChildObjectsFinderTest, ReturnsTheParentThenEachLevelInChildOrder) {
     a.CreateChild("C").SetActive(false);  // inactive objects are walked too
     b.CreateChild("D");
     std::vector<std::string> names;
-    for (bw::SceneObject* o : ChildObjectsFinder::FindDeepChildren(a)) names.push_back(o->Name());
+    for (bw::SceneObject* o : ChildObjectsFinder::FindDeepChildren(a))
+        names.push_back(o->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C", "D"}));
 }
