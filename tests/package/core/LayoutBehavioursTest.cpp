@@ -173,6 +173,8 @@ TEST_F(ScreenSafeAreaTest, SetToChildScreensFitsEveryScreenButTheReusableUIAndTh
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text, "SafeArea added toStartScreen");
     EXPECT_EQ(log.Lines()[0].level, bw::LogLevel::Info);
+    // The removed component is freed at the end of the frame, before the scene goes.
+    s.Frame();
 }
 
 class UIBaseClassTest : public ::testing::Test {
