@@ -2,6 +2,11 @@
 
 namespace bw {
 
+void BoxCollider::SetSize(Vec3 size) {
+    _size = size;
+    FieldsChanged();
+}
+
 ColliderShape BoxCollider::Shape() const {
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Box;

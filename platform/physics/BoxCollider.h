@@ -9,7 +9,7 @@ class BoxCollider final : public Collider {
     BW_COMPONENT(BoxCollider)
   public:
     Vec3 Size() const { return _size; }
-    void SetSize(Vec3 size) { _size = size; }
+    void SetSize(Vec3 size);
 
     ColliderShape Shape() const override;
     void Fields(FieldVisitor& visitor) override;

@@ -2,6 +2,21 @@
 
 namespace bw {
 
+void CapsuleCollider::SetRadius(float radius) {
+    _radius = radius;
+    FieldsChanged();
+}
+
+void CapsuleCollider::SetHeight(float height) {
+    _height = height;
+    FieldsChanged();
+}
+
+void CapsuleCollider::SetDirection(int axis) {
+    _direction = axis;
+    FieldsChanged();
+}
+
 ColliderShape CapsuleCollider::Shape() const {
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Capsule;

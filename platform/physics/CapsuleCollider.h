@@ -11,12 +11,12 @@ class CapsuleCollider final : public Collider {
     BW_COMPONENT(CapsuleCollider)
   public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius);
     float Height() const { return _height; }
-    void SetHeight(float height) { _height = height; }
+    void SetHeight(float height);
     int Direction() const { return _direction; }
     // Values outside 0..2 fall back to the Y axis.
-    void SetDirection(int axis) { _direction = axis; }
+    void SetDirection(int axis);
 
     ColliderShape Shape() const override;
     void Fields(FieldVisitor& visitor) override;

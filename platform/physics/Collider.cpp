@@ -21,7 +21,23 @@ Body* Collider::AttachedBody() const {
     return world ? world->AttachedBody(*this) : nullptr;
 }
 
+void Collider::SetIsTrigger(bool trigger) {
+    _isTrigger = trigger;
+    FieldsChanged();
+}
+
+void Collider::SetCenter(Vec3 center) {
+    _center = center;
+    FieldsChanged();
+}
+
+void Collider::FieldsChanged() {
+    if (_record) _record->world->FieldsChanged(*_record);
+}
+
 void Collider::Fields(FieldVisitor& visitor) {
+    // Whoever visits the fields may write them (scene data, the inspector).
+    FieldsChanged();
     visitor("isTrigger", _isTrigger);
     visitor("center", _center);
 }

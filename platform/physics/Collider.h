@@ -18,10 +18,10 @@ class Collider : public Component {
     ~Collider() override;
 
     bool IsTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+    void SetIsTrigger(bool trigger);
     // Middle of the shape in the node's space.
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center) { _center = center; }
+    void SetCenter(Vec3 center);
 
     // The body this collider belongs to; nullptr for a static collider.
     Body* AttachedBody() const;
@@ -36,6 +36,8 @@ class Collider : public Component {
     Collider() = default;
     // A copy has the same shape and belongs to no world yet.
     Collider(const Collider& other);
+    // Every change of a field goes through here, so that the world rebuilds the shape.
+    void FieldsChanged();
 
   private:
     friend class WorldImpl;

@@ -2,6 +2,11 @@
 
 namespace bw {
 
+void SphereCollider::SetRadius(float radius) {
+    _radius = radius;
+    FieldsChanged();
+}
+
 ColliderShape SphereCollider::Shape() const {
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Sphere;

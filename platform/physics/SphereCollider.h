@@ -10,7 +10,7 @@ class SphereCollider final : public Collider {
     BW_COMPONENT(SphereCollider)
   public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius);
 
     ColliderShape Shape() const override;
     void Fields(FieldVisitor& visitor) override;

@@ -17,10 +17,14 @@
 namespace bw {
 
 class Collider;
+class WorldImpl;
 struct BodyRecord;
 
 struct ColliderRecord {
+    static constexpr std::size_t NoWatch = static_cast<std::size_t>(-1);
+
     Collider* component = nullptr;
+    WorldImpl* world = nullptr;
     std::uint32_t id = 0;
     std::size_t index = 0;
     ProxyInfo proxy;
@@ -35,8 +39,10 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     bool inWorld = false;
-    // Own objects: the node's world matrix when the object last matched it.
-    Mat4 lastWorld{0.0f};
+    // Own objects: index of the entry that watches the node's pose.
+    std::size_t watch = NoWatch;
+    // Fields were set since the world last looked at them.
+    bool fieldsChanged = false;
     // Compound children: the pose in the body's frame.
     btTransform local = btTransform::getIdentity();
 };

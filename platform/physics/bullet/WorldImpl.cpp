@@ -23,6 +23,10 @@ namespace {
 // Every object joins Bullet with the same group and mask: PairFilter decides alone.
 constexpr int AllGroups = -1;
 constexpr int OneGroup = 1;
+// How many objects may join the world before its broadphase trees are rebalanced.
+constexpr std::size_t BalanceAfterJoins = 64;
+// Steps after which objects that joined and stayed still have moved to the resting tree.
+constexpr std::uint64_t SettleSteps = 4;
 
 template <class Record>
 void SwapRemove(std::vector<std::unique_ptr<Record>>& records, Record& record) {
@@ -176,6 +180,7 @@ void WorldImpl::Remove(Body& body) {
     }
     for (ColliderRecord* trigger : record->triggers) {
         RemoveFromWorld(*trigger);
+        Unwatch(*trigger);
         trigger->object.reset();
         trigger->body = nullptr;
         trigger->proxy.owner = nullptr;
@@ -193,6 +198,7 @@ void WorldImpl::Add(Collider& collider) {
     if (collider._record) return;
     auto record = std::make_unique<ColliderRecord>();
     record->component = &collider;
+    record->world = this;
     record->id = _nextColliderId++;
     record->index = _colliders.size();
     record->proxy.collider = record.get();
@@ -206,6 +212,8 @@ void WorldImpl::Remove(Collider& collider) {
     ColliderRecord* record = collider._record;
     if (!record) return;
     Detach(*record);
+    if (record->fieldsChanged)
+        _fieldChecks.erase(std::remove(_fieldChecks.begin(), _fieldChecks.end(), record), _fieldChecks.end());
     collider._record = nullptr;
     const std::uint32_t id = record->id;
     SwapRemove(_colliders, *record);
@@ -229,6 +237,15 @@ void WorldImpl::EnsureStructure() {
         if (body->shapeDirty) RebuildCompound(*body);
         if (!body->settingsApplied) ApplySettings(*body);
         if (!body->inWorld) AddToWorld(*body);
+    }
+    // Objects join the broadphase's trees one by one, which leaves them lopsided after a level
+    // is built; rebalanced, ray casts and pair finding walk far fewer nodes. Objects that stay
+    // still move over to the tree of resting objects during the next steps, one by one again,
+    // so that tree is rebalanced once they have settled.
+    if (_joinedSinceBalance >= BalanceAfterJoins) {
+        _broadphase->optimize();
+        _joinedSinceBalance = 0;
+        _balanceAtStep = _steps + SettleSteps;
     }
 }
 
@@ -272,6 +289,7 @@ void WorldImpl::Detach(ColliderRecord& record) {
     }
     if (record.inWorld) WakeTouching(record.object.get());
     RemoveFromWorld(record);
+    Unwatch(record);
     record.object.reset();
     // A compound may still point at the shape until it is rebuilt.
     if (record.shape) _retiredShapes.push_back(std::move(record.shape));
@@ -318,7 +336,7 @@ void WorldImpl::BuildOwnObject(ColliderRecord& record) {
     const btTransform pose = OwnObjectPose(record);
     object.setWorldTransform(pose);
     object.setInterpolationWorldTransform(pose);
-    record.lastWorld = node.LocalToWorld();
+    Watch(record);
     UpdateActivation(record);
     AddToWorld(record);
 }
@@ -375,6 +393,7 @@ void WorldImpl::AddToWorld(BodyRecord& record) {
     if (record.inWorld || !record.rigid) return;
     _world->addRigidBody(record.rigid.get(), OneGroup, AllGroups);
     record.inWorld = true;
+    ++_joinedSinceBalance;
 }
 
 void WorldImpl::RemoveFromWorld(BodyRecord& record) {
@@ -387,6 +406,7 @@ void WorldImpl::AddToWorld(ColliderRecord& record) {
     if (record.inWorld || !record.object) return;
     _world->addCollisionObject(record.object.get(), OneGroup, AllGroups);
     record.inWorld = true;
+    ++_joinedSinceBalance;
 }
 
 void WorldImpl::RemoveFromWorld(ColliderRecord& record) {
@@ -407,6 +427,32 @@ void WorldImpl::ReaddAll() {
         RemoveFromWorld(*collider);
         AddToWorld(*collider);
     }
+}
+
+void WorldImpl::Watch(ColliderRecord& record) {
+    if (record.watch != ColliderRecord::NoWatch) return;
+    const SceneNode& node = record.component->Node();
+    record.watch = _watched.size();
+    const Mat4& matrix = node.LocalToWorld();
+    _watched.push_back({&node, &record.component->Owner(), reinterpret_cast<const char*>(&node) - 16,
+                        reinterpret_cast<const char*>(&matrix), &record, record.proxy.layer, matrix});
+}
+
+void WorldImpl::Unwatch(ColliderRecord& record) {
+    const std::size_t index = record.watch;
+    if (index == ColliderRecord::NoWatch) return;
+    if (index != _watched.size() - 1) {
+        _watched[index] = _watched.back();
+        _watched[index].record->watch = index;
+    }
+    _watched.pop_back();
+    record.watch = ColliderRecord::NoWatch;
+}
+
+void WorldImpl::FieldsChanged(ColliderRecord& record) {
+    if (record.fieldsChanged) return;
+    record.fieldsChanged = true;
+    _fieldChecks.push_back(&record);
 }
 
 void WorldImpl::WakeTouching(const btCollisionObject* object) {

@@ -27,6 +27,7 @@ namespace bw {
 class Body;
 class Collider;
 class Scene;
+class SceneNode;
 class SceneObject;
 
 class WorldImpl {
@@ -62,6 +63,8 @@ class WorldImpl {
 
     // Hands the component's settings to Bullet (the body is built).
     void ApplySettings(BodyRecord& record);
+    // A collider's fields were set: the next sync looks at them.
+    void FieldsChanged(ColliderRecord& record);
     // The body a collider belongs to, looking up the hierarchy when it is not built yet.
     Body* AttachedBody(const Collider& collider);
 
@@ -80,6 +83,8 @@ class WorldImpl {
     void AddToWorld(ColliderRecord& record);
     void RemoveFromWorld(ColliderRecord& record);
     void ReaddAll();
+    void Watch(ColliderRecord& record);
+    void Unwatch(ColliderRecord& record);
     // Wakes the bodies that touch `object`, before it leaves: what rested on it must fall.
     void WakeTouching(const btCollisionObject* object);
 
@@ -87,7 +92,7 @@ class WorldImpl {
     void SyncSettings(BodyRecord& record);
     void SyncPose(BodyRecord& record);
     void SyncFields(ColliderRecord& record);
-    void SyncPose(ColliderRecord& record);
+    void SyncWatched(std::size_t index);
     btTransform OwnObjectPose(const ColliderRecord& record) const;
     btTransform ChildPose(const BodyRecord& body, const ColliderRecord& child) const;
     void WriteBack();
@@ -109,6 +114,8 @@ class WorldImpl {
     std::uint64_t _steps = 0;
     std::uint32_t _nextColliderId = 1;
     bool _structureDirty = false;
+    std::size_t _joinedSinceBalance = 0;
+    std::uint64_t _balanceAtStep = 0;
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
@@ -120,6 +127,20 @@ class WorldImpl {
 
     std::vector<std::unique_ptr<BodyRecord>> _bodies;
     std::vector<std::unique_ptr<ColliderRecord>> _colliders;
+    // The nodes of the colliders with objects of their own, packed together: every step looks
+    // at each of them for moves and layer changes, so this is the hot loop of a big level.
+    struct PoseWatch {
+        const SceneNode* node;
+        const SceneObject* owner;
+        // Where the owner keeps its layer (just before its node) and the node its world matrix.
+        const char* layerLine;
+        const char* matrixLine;
+        ColliderRecord* record;
+        int layer;
+        Mat4 last;
+    };
+    std::vector<PoseWatch> _watched;
+    std::vector<ColliderRecord*> _fieldChecks;
     // Shapes replaced in compounds stay alive until the next step has run.
     std::vector<std::unique_ptr<btCollisionShape>> _retiredShapes;
     TriggerTracker _triggers;

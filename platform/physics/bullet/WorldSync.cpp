@@ -1,6 +1,7 @@
 // The sync between scene nodes and Bullet, and the physics step itself.
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/SceneNode.h"
 #include "platform/core/SceneObject.h"
@@ -13,6 +14,7 @@ namespace bw {
 namespace {
 
 constexpr float PoseTolerance = 1e-6f;
+constexpr std::size_t PrefetchAhead = 8;
 
 bool SamePose(const btTransform& a, const btTransform& b) {
     return (a.getOrigin() - b.getOrigin()).length2() <= PoseTolerance * PoseTolerance &&
@@ -30,6 +32,7 @@ void WorldImpl::Step(float dt) {
     _retiredShapes.clear();
     WriteBack();
     ++_steps;
+    if (_steps == _balanceAtStep) _broadphase->optimize();
     ScanTriggers();
 }
 
@@ -37,13 +40,31 @@ void WorldImpl::SyncFromScene() {
     if (_filter.RefreshLayers()) ReaddAll();
     for (auto& body : _bodies)
         SyncSettings(*body);
-    for (auto& collider : _colliders)
-        SyncFields(*collider);
+    if (!_fieldChecks.empty()) {
+        std::vector<ColliderRecord*> checks;
+        checks.swap(_fieldChecks);
+        for (ColliderRecord* record : checks)
+            SyncFields(*record);
+    }
     EnsureStructure();
     for (auto& body : _bodies)
         SyncPose(*body);
-    for (auto& collider : _colliders)
-        SyncPose(*collider);
+    // The hot loop of a big level: most colliders never move, so the check stays small and
+    // the work goes to a separate call. The objects lie all over memory, so what the check
+    // reads is asked for a few entries ahead (a hint only: nothing is read through it).
+    for (std::size_t i = 0; i < _watched.size(); ++i) {
+        if (i + PrefetchAhead < _watched.size()) {
+            const PoseWatch& next = _watched[i + PrefetchAhead];
+            __builtin_prefetch(next.layerLine);
+            __builtin_prefetch(next.matrixLine);
+            __builtin_prefetch(next.matrixLine + 64);
+        }
+        const PoseWatch& watch = _watched[i];
+        const bool sameLayer = watch.owner->Layer() == watch.layer;
+        const Mat4& world = watch.node->LocalToWorld();
+        if (sameLayer && std::memcmp(&world, &watch.last, sizeof(Mat4)) == 0) continue;
+        SyncWatched(i);
+    }
 }
 
 void WorldImpl::SyncSettings(BodyRecord& record) {
@@ -61,6 +82,7 @@ void WorldImpl::SyncSettings(BodyRecord& record) {
 }
 
 void WorldImpl::SyncFields(ColliderRecord& record) {
+    record.fieldsChanged = false;
     if (!record.resolved) return;
     const Collider& collider = *record.component;
     if (collider.IsTrigger() != record.appliedTrigger) {
@@ -79,15 +101,6 @@ void WorldImpl::SyncFields(ColliderRecord& record) {
         } else if (record.body) {
             record.body->shapeDirty = true;
             _structureDirty = true;
-        }
-    }
-    const int layer = collider.Owner().Layer();
-    if (layer != record.proxy.layer) {
-        record.proxy.layer = layer;
-        if (record.inWorld) {
-            WakeTouching(record.object.get());
-            RemoveFromWorld(record);
-            AddToWorld(record);
         }
     }
 }
@@ -133,13 +146,24 @@ void WorldImpl::SyncPose(BodyRecord& record) {
     }
 }
 
-void WorldImpl::SyncPose(ColliderRecord& record) {
-    if (!record.object || !record.inWorld) return;
-    const SceneNode& node = record.component->Node();
-    const Mat4& world = node.LocalToWorld();
-    if (world == record.lastWorld) return;
-    record.lastWorld = world;
-    if (node.LossyScale() != record.scale) RebuildShape(record);
+void WorldImpl::SyncWatched(std::size_t index) {
+    PoseWatch& watch = _watched[index];
+    ColliderRecord& record = *watch.record;
+    const int layer = watch.owner->Layer();
+    if (layer != watch.layer) {
+        watch.layer = layer;
+        record.proxy.layer = layer;
+        if (record.inWorld) {
+            WakeTouching(record.object.get());
+            RemoveFromWorld(record);
+            AddToWorld(record);
+        }
+    }
+    const Mat4& world = watch.node->LocalToWorld();
+    if (std::memcmp(&world, &watch.last, sizeof(Mat4)) == 0) return;
+    watch.last = world;
+    if (!record.inWorld) return;
+    if (watch.node->LossyScale() != record.scale) RebuildShape(record);
     record.object->setWorldTransform(OwnObjectPose(record));
     if (!record.proxy.mobile) {
         // A collider that code moves starts meeting the other static colliders and triggers.

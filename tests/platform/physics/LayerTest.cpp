@@ -96,5 +96,20 @@ TEST_F(LayerTest, AnObjectThatChangesLayerMidRunFollowsTheTable) {
     EXPECT_LT(faller->Node().Position().y, -5.0f) << "the road no longer holds it";
 }
 
+TEST_F(LayerTest, AStaticColliderThatChangesLayerMidRunFollowsTheTable) {
+    bw::Physics::IgnoreLayerCollision(bw::Layers::Default, 9);
+    bw::Body* crate = nullptr;
+    bw::SceneObject* road = nullptr;
+    Load([&](bw::Scene& s) {
+        road = &Box(s, "Road", {0, -1, 0}, {20, 2, 20});
+        crate = &Box(s, "Crate", {0, 1, 0}, {2, 2, 2}).AddComponent<bw::Body>();
+    });
+    Steps(200);
+    ASSERT_NEAR(crate->Node().Position().y, 1.0f, 0.05f);
+    road->SetLayer(9);
+    Steps(60);
+    EXPECT_LT(crate->Node().Position().y, -2.0f) << "the crate wakes and falls through";
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -199,5 +199,20 @@ TEST_F(LifetimeTest, CollidersListTheirEditorFields) {
               (std::vector<std::string>{"isTrigger", "center", "radius", "height", "direction"}));
 }
 
+TEST_F(LifetimeTest, ColliderFieldsWrittenAsSceneDataTakeEffect) {
+    bw::BoxCollider* crate = nullptr;
+    Load([&](bw::Scene& s) { crate = Box(s, "Crate", {0, 0, 0}, {2, 2, 2}).GetComponent<bw::BoxCollider>(); });
+    struct Grow final : bw::FieldVisitor {
+        void Value(std::string_view name, bw::Vec3& v) override {
+            if (name == "size") v = {2, 10, 2};
+        }
+    } grow;
+    crate->Fields(grow);
+    Steps(1);
+    const auto hit = bw::Physics::Raycast({0, 20, 0}, bw::Vectors::Down);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 15.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace physics_test
