@@ -96,8 +96,9 @@ void WorldImpl::SyncFields(ColliderRecord& record) {
     if (!(shape == record.applied)) {
         record.applied = shape;
         if (record.object) {
-            RebuildShape(record);
+            // The centre may have moved too; the bounds follow when the object joins again.
             record.object->setWorldTransform(OwnObjectPose(record));
+            RebuildShape(record);
         } else if (record.body) {
             record.body->shapeDirty = true;
             _structureDirty = true;

@@ -152,13 +152,20 @@ TEST_F(RaycastTest, RaysSeeMovedBodiesAfterAStepAndNewObjectsAtOnce) {
     EXPECT_EQ(crateHit->Object().Name(), "Crate");
 }
 
-TEST_F(RaycastTest, AColliderResizedByCodeIsHitAtItsNewSize) {
+TEST_F(RaycastTest, AColliderResizedOrRecentredByCodeIsHitWhereItNowIs) {
     auto* crate = engine.ActiveScene()->Find("Crate")->GetComponent<bw::BoxCollider>();
     crate->SetSize({2, 6, 2});
     Steps(1);
-    const auto hit = bw::Physics::Raycast({0, 10, 0}, bw::Vectors::Down);
-    ASSERT_TRUE(hit);
-    EXPECT_NEAR(hit->distance, 6.0f, 1e-4f);
+    const auto taller = bw::Physics::Raycast({0, 10, 0}, bw::Vectors::Down);
+    ASSERT_TRUE(taller);
+    EXPECT_NEAR(taller->distance, 6.0f, 1e-4f);
+
+    crate->SetCenter({40, 0, 0});
+    Steps(1);
+    const auto moved = bw::Physics::Raycast({40, 10, 0}, bw::Vectors::Down);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->Object().Name(), "Crate");
+    EXPECT_NEAR(moved->distance, 6.0f, 1e-4f);
 }
 
 TEST(RaycastWithoutScene, MissesQuietly) {
