@@ -20,8 +20,9 @@ Scene::~Scene() {
     while (!_root._node._children.empty()) {
         DestroyImmediate(*_root._node._children.back());
     }
-    _graveyard.clear();
+    // Components removed on their own go before the objects they were taken from.
     _componentGraveyard.clear();
+    _graveyard.clear();
     _systemIndex.clear();
     _systems.clear();
 }
@@ -284,8 +285,8 @@ void Scene::EndFrame() {
             }
         }
     }
-    _graveyard.clear();
     _componentGraveyard.clear();
+    _graveyard.clear();
     if (_hookedHoles > _hooked.size() / 4 && _hookedHoles > 16) {
         _hooked.erase(std::remove(_hooked.begin(), _hooked.end(), nullptr), _hooked.end());
         for (std::size_t i = 0; i < _hooked.size(); ++i) _hooked[i]->_hookIndex = i;

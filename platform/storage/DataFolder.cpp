@@ -7,7 +7,7 @@
 
 namespace bw {
 namespace {
-std::filesystem::path& Current() {
+std::filesystem::path& Chosen() {
     static std::filesystem::path path;
     return path;
 }
@@ -29,12 +29,19 @@ std::filesystem::path DataFolder::Resolve(const std::optional<std::string>& expl
 }
 
 void DataFolder::Use(const std::filesystem::path& path) {
-    Current() = path;
+    Chosen() = path;
+    Verified() = false;
+}
+
+std::filesystem::path DataFolder::Current() { return Chosen(); }
+
+void DataFolder::Reset() {
+    Chosen().clear();
     Verified() = false;
 }
 
 const std::filesystem::path& DataFolder::Path() {
-    std::filesystem::path& path = Current();
+    std::filesystem::path& path = Chosen();
     if (path.empty()) path = Resolve();
     if (Verified() && std::filesystem::is_directory(path)) return path;
     std::error_code error;

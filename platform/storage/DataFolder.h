@@ -17,6 +17,10 @@ public:
     static void Use(const std::filesystem::path& path);
     // The data folder, created if missing; throws StorageError when it cannot be created.
     static const std::filesystem::path& Path();
+    // The folder in use, without creating it; empty when none was chosen yet.
+    static std::filesystem::path Current();
+    // Forgets the chosen folder (the next Path() resolves it again).
+    static void Reset();
 };
 
 }  // namespace bw

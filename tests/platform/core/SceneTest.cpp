@@ -117,6 +117,20 @@ TEST_F(SceneTest, InstantiateCopiesTheTreeRepointsInsideReferencesAndKeepsOutsid
     EXPECT_EQ(under.Parent(), &outsider);
 }
 
+TEST_F(SceneTest, AComponentRemovedAtOnceMayOutliveItsObjectOnlyUntilTheFrameEnds) {
+    // Both go to the end-of-frame clean-up; the component must not reach its freed object.
+    auto& a = scene->CreateObject("A");
+    auto& linker = a.AddComponent<Linker>();
+    bw::DestroyImmediate(linker);
+    bw::DestroyImmediate(a);
+    engine.Frame(1.0f / 60);
+    auto& b = scene->CreateObject("B");
+    bw::DestroyImmediate(b.AddComponent<Linker>());
+    bw::DestroyImmediate(b);  // and the scene ends before any frame runs
+    engine.Scenes().Unload();
+    SUCCEED();
+}
+
 TEST_F(SceneTest, NodeRotateTurnsAboutOwnAxesAndLookAtFacesThePoint) {
     auto& o = scene->CreateObject("O");
     bw::SceneNode& n = o.Node();
