@@ -16,7 +16,7 @@ class Body final : public Component {
     BW_COMPONENT(Body)
   public:
     Body() = default;
-    // A copy has the same settings and velocity and belongs to no world yet.
+    // A copy has the same settings, starts at rest and belongs to no world yet.
     Body(const Body& other);
     ~Body() override;
 
