@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
 
 namespace Runtime {
 

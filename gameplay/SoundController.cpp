@@ -1,6 +1,7 @@
 #include "gameplay/SoundController.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "gameplay/StepSound.h"
 
+#include "platform/core/SceneObject.h"
+
 bw::Ref<StepSound> StepSound::Init;
 
 void StepSound::OnCreated() {

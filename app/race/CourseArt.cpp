@@ -1,0 +1,65 @@
+#include "app/race/CourseArt.h"
+
+#include "app/race/RaceDesign.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshParts.h"
+
+namespace app {
+namespace {
+
+// A flat chevron pointing along +z, lying just above y = 0 (a road marking).
+std::shared_ptr<bw::Mesh> ArrowMesh() {
+    bw::MeshParts parts;
+    const bw::Vec3 up{0, 1, 0};
+    auto vertex = [&](float x, float z) {
+        return parts.AddVertex({{x, 0.05f, z}, up, {x * 0.5f + 0.5f, z * 0.5f + 0.5f}});
+    };
+    // Two arms of the chevron.
+    const auto a = vertex(-1.0f, -0.6f), b = vertex(0.0f, 0.4f), c = vertex(0.0f, 1.0f),
+               d = vertex(-1.0f, 0.0f);
+    parts.AddTriangle(a, b, c);
+    parts.AddTriangle(a, c, d);
+    const auto e = vertex(1.0f, -0.6f), f = vertex(1.0f, 0.0f);
+    parts.AddTriangle(e, c, b);
+    parts.AddTriangle(e, f, c);
+    return parts.Build(CourseArt::Arrow);
+}
+
+std::shared_ptr<bw::Material> Add(bw::AssetLibrary& library, std::shared_ptr<bw::Material> material) {
+    library.Add(material);
+    return material;
+}
+
+}  // namespace
+
+CourseArt CourseArt::Make(bw::AssetLibrary& library) {
+    const std::vector<ColorScheme> schemes = RaceDesign::ColorSchemes();
+    CourseArt art;
+    art.road1 = Add(library, std::make_shared<bw::Material>(Road1, bw::ShadingKind::Lit, schemes[0].Road1));
+    art.road2 = Add(library, std::make_shared<bw::Material>(Road2, bw::ShadingKind::Lit, schemes[0].Road2));
+    art.water =
+        Add(library, std::make_shared<bw::Material>(Water, bw::ShadingKind::Water, schemes[0].Water1));
+    art.water->SetColor("_DeepColor", bw::Color::Hex(0x0B3C5D));
+    art.water->SetFloat("_WaveHeight", 0.4f);
+    auto marker = Add(
+        library, std::make_shared<bw::Material>(Marker, bw::ShadingKind::Unlit, bw::Color(1, 1, 1, 0.85f)));
+    marker->SetDoubleSided(true);
+    auto banner = Add(library, std::make_shared<bw::Material>(FinishBanner, bw::ShadingKind::Lit,
+                                                              bw::Color::Hex(0xF9F9F9)));
+    banner->SetRim(0.4f, bw::Color::Hex(0xFFE066));
+    Add(library, std::make_shared<bw::Material>(FinishPost, bw::ShadingKind::Lit, bw::Color::Hex(0xE63946)));
+    auto trophy =
+        Add(library, std::make_shared<bw::Material>(Trophy, bw::ShadingKind::Lit, bw::Color::Hex(0xFFC300)));
+    trophy->SetRim(0.8f, bw::Color::Hex(0xFFF3B0));
+
+    auto box = bw::MeshBuilder::Box({1, 1, 1});
+    box->SetName(UnitBox);
+    library.Add(box);
+    auto surface = bw::MeshBuilder::PlaneGrid({1, 1}, 8, 8);
+    surface->SetName(WaterSurface);
+    library.Add(surface);
+    library.Add(ArrowMesh());
+    return art;
+}
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#include "app/race/RaceAssets.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/race/FoodFactory.h"
+#include "app/race/RaceTypes.h"
+#include "platform/audio/SoundSynth.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/storage/ObjectTreeJson.h"
+
+#ifndef BW_ASSETS_DIR
+#define BW_ASSETS_DIR "assets"
+#endif
+
+namespace app {
+
+std::filesystem::path DefaultLevelsFolder() {
+    if (const char* assets = std::getenv("BREEZEWAY_ASSETS"); assets && *assets) {
+        return std::filesystem::path(assets) / "levels";
+    }
+    return std::filesystem::path(BW_ASSETS_DIR) / "levels";
+}
+
+std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.rfind("course", 0) == 0 && entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    if (files.empty())
+        throw bw::SceneDataError("no course files (course*.json) in '" + folder.string() + "'");
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
+    bw::AssetLibrary& library = options.library ? *options.library : bw::AssetLibrary::Global();
+    bw::ComponentRegistry& registry = options.registry ? *options.registry : bw::ComponentRegistry::Global();
+    RegisterRaceTypes(registry);
+
+    RaceAssets assets;
+    assets.art = CourseArt::Make(library);
+    assets.animators = RaceAnimators::Make(library);
+    assets.effects = RaceEffects::Make(library);
+    assets.foods = FoodFactory::Make(library);
+    assets.characters = CharacterFactory::Make(library, assets.animators, assets.effects);
+    assets.sounds = bw::SoundSynth(options.soundSeed).MakeAll();
+    for (const auto& clip : assets.sounds.Clips())
+        library.Add(clip);
+
+    if (options.loadCourses) {
+        const std::filesystem::path folder =
+            options.levelsFolder.empty() ? DefaultLevelsFolder() : options.levelsFolder;
+        const bw::ObjectTreeJson::Context context{&registry, &library};
+        for (const auto& file : CourseFiles(folder)) {
+            assets.courses.push_back(bw::ObjectTreeJson::LoadTemplateFile(file, context));
+            assets.courseFiles.push_back(file);
+        }
+    }
+    return assets;
+}
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#pragma once
+// Everything a race scene is built from, made once at start-up: the shared materials that the
+// colour schemes repaint, the course templates from assets/levels, the character and food
+// templates, the effects and the synthesised sounds. The assets also go into an asset library,
+// under the names the course files use.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/race/CharacterFactory.h"
+#include "app/race/CourseArt.h"
+#include "app/race/RaceAnimators.h"
+#include "app/race/RaceEffects.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/core/AssetLibrary.h"
+#include "platform/core/Template.h"
+
+namespace bw {
+class ComponentRegistry;
+}
+
+namespace app {
+
+struct RaceAssetOptions {
+    // Where the course files are (course*.json in name order); DefaultLevelsFolder() when empty.
+    std::filesystem::path levelsFolder;
+    // Courses are left out when false (the authoring tool builds them from the other assets).
+    bool loadCourses = true;
+    // The sounds are synthesised unless this is false (tools that need no sound).
+    bool makeSounds = true;
+    // Seed of the sound synthesis.
+    std::uint64_t soundSeed = 1;
+    // The library and registry to fill and read; the global ones when null.
+    bw::AssetLibrary* library = nullptr;
+    bw::ComponentRegistry* registry = nullptr;
+};
+
+struct RaceAssets {
+    CourseArt art;
+    RaceAnimators animators;
+    RaceEffects effects;
+    CharacterFactory characters;
+    std::vector<std::shared_ptr<bw::Template>> foods;
+    // The courses in level order, and the files they came from.
+    std::vector<std::shared_ptr<bw::Template>> courses;
+    std::vector<std::filesystem::path> courseFiles;
+    bw::SoundBank sounds;
+};
+
+// The course files' folder of this build: $BREEZEWAY_ASSETS/levels when that is set, else the
+// source tree's assets/levels.
+std::filesystem::path DefaultLevelsFolder();
+// The course files of a folder in level order. Throws bw::SceneDataError when there are none.
+std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& folder);
+
+// Throws bw::SceneDataError naming the file when a course cannot be read.
+RaceAssets LoadRaceAssets(const RaceAssetOptions& options = {});
+
+}  // namespace app

@@ -1,0 +1,287 @@
+#include "tools/author/CourseCheck.h"
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+#include "app/race/CourseArt.h"
+#include "app/race/FoodFactory.h"
+#include "app/race/RaceDesign.h"
+#include "gameplay/Eat.h"
+#include "gameplay/EatFinish.h"
+#include "gameplay/Farting.h"
+#include "gameplay/Fat.h"
+#include "gameplay/Path.h"
+#include "gameplay/Water.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Scene.h"
+#include "platform/curves/BezierCurve.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace author {
+namespace {
+
+constexpr float ShortestSpacing = 100.0f;
+constexpr float LongestSpacing = 250.0f;
+constexpr float SharpestTurn = 45.0f;
+
+std::string At(float distance) {
+    std::ostringstream s;
+    s << static_cast<int>(std::lround(distance)) << " units along the path";
+    return s.str();
+}
+
+std::vector<bw::SceneObject*> All(bw::SceneObject& root) {
+    std::vector<bw::SceneObject*> objects{&root};
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const bw::SceneNode& node = objects[i]->Node();
+        for (std::size_t c = 0; c < node.ChildCount(); ++c)
+            objects.push_back(&node.Child(c).Owner());
+    }
+    return objects;
+}
+
+bool DrawnWith(const bw::SceneObject& object, const char* material) {
+    const auto* renderer = object.GetComponent<bw::MeshRenderer>();
+    if (!renderer) return false;
+    for (const auto& m : renderer->materials) {
+        if (m && m->Name() == material) return true;
+    }
+    return false;
+}
+
+bool Inside(const bw::BoxCollider& box, bw::Vec3 world) {
+    const bw::Vec3 local = box.Node().InverseTransformPoint(world) - box.Center();
+    const bw::Vec3 half = 0.5f * box.Size();
+    return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
+}
+
+struct Ride {
+    bool finished = false;
+    bool ranOut = false;
+    float ranOutAt = 0.0f;
+    std::optional<float> nothingBelow;
+    int flights = 0;
+    float longestFlight = 0.0f;
+    int lowestFat = Runtime::Fat::MaxFat;
+    int eaten = 0;
+};
+
+// A rider along the path at `speed`, with the ground check every 0.1 seconds of travel.
+Ride RideAlong(bw::Scene& scene, const std::vector<bw::Vec3>& path, const std::vector<bw::Vec3>& food,
+               bw::Vec3 finish, float speed, bool eats) {
+    bw::Template holder("Rider");
+    auto& fat = holder.Root().AddComponent<Runtime::Fat>();
+    fat.OnStart();
+    bool outOfFat = false;
+    fat.OnOutOfFat.Subscribe([&] { outOfFat = true; });
+
+    Ride ride;
+    std::vector<bool> taken(food.size(), false);
+    const float checkEvery = speed * Runtime::Farting::CheckSeconds;
+    const float reach = app::FoodFactory::TriggerRadius + app::RaceDesign::CharacterRadius;
+    bool flying = false;
+    float flightStart = 0.0f;
+    float travelled = 0.0f;
+    float nextCheck = 0.0f;
+    for (std::size_t i = 1; i < path.size() && !ride.finished; ++i) {
+        const bw::Vec3 a = path[i - 1], b = path[i];
+        const float length = glm::length(b - a);
+        const bw::Vec3 direction = length > 0 ? (b - a) / length : bw::Vec3{0, 0, 1};
+        for (float s = 0.0f; s < length; s += 1.0f, travelled += 1.0f) {
+            const bw::Vec3 at = a + direction * s;
+            if (glm::length(at - finish) < 4.0f) {
+                ride.finished = true;
+                break;
+            }
+            if (eats) {
+                for (std::size_t f = 0; f < food.size(); ++f) {
+                    if (!taken[f] && glm::length(food[f] - at) < reach) {
+                        taken[f] = true;
+                        fat.SetFat(Runtime::Farting::MealFat);
+                        ++ride.eaten;
+                    }
+                }
+            }
+            if (travelled < nextCheck) continue;
+            nextCheck += checkEvery;
+            if (flying) {
+                fat.SetFat(Runtime::Farting::BurnPerCheck);
+                if (outOfFat) {
+                    ride.ranOut = true;
+                    ride.ranOutAt = travelled;
+                    return ride;
+                }
+            }
+            ride.lowestFat = std::min(ride.lowestFat, fat.CurrentFat());
+            const auto hit =
+                bw::Physics::Raycast(scene, at + Runtime::Farting::LookAhead * direction, bw::Vectors::Down);
+            if (!hit) {
+                if (!ride.nothingBelow) ride.nothingBelow = travelled;
+                continue;
+            }
+            const bool road = hit->Object().CompareTag(Runtime::Farting::RoadTag);
+            if (road && flying) {
+                flying = false;
+                ride.longestFlight = std::max(ride.longestFlight, travelled - flightStart);
+            } else if (!road && !flying) {
+                flying = true;
+                flightStart = travelled;
+                ++ride.flights;
+            }
+        }
+    }
+    return ride;
+}
+
+}  // namespace
+
+std::string CourseCheckReport::Summary() const {
+    std::ostringstream s;
+    s << course << ": ";
+    if (!Passed()) {
+        s << problems.size() << (problems.size() == 1 ? " problem" : " problems");
+        return s.str();
+    }
+    s << "ok (" << anchors << " waypoints, " << static_cast<int>(std::lround(pathLength)) << " units, "
+      << roadPieces << " road pieces, " << waterVolumes << " water volumes, " << food << " food; " << flights
+      << (flights == 1 ? " flight" : " flights") << ", longest "
+      << static_cast<int>(std::lround(longestFlight)) << " units, lowest fat " << lowestFat << ")";
+    return s.str();
+}
+
+CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
+    CourseCheckReport report;
+    report.course = course.Root().Name();
+    auto problem = [&](std::string text) { report.problems.push_back(std::move(text)); };
+
+    // A scene of its own, so the ride's rays meet the course's real colliders. The course's path
+    // registers itself as the scene-wide path while it lives; the one before is put back.
+    const bw::Ref<Runtime::Path> previousPath = Runtime::Path::Init;
+    std::optional<bw::Scene> scene(std::in_place, "CourseCheck");
+    bw::SceneObject& root = bw::Instantiate(course.Root(), *scene);
+
+    std::vector<bw::Vec3> path;
+    std::vector<bw::Vec3> food;
+    std::vector<const bw::BoxCollider*> water;
+    std::optional<bw::Vec3> finish;
+    int paths = 0;
+    int finishes = 0;
+    for (bw::SceneObject* object : All(root)) {
+        const bool road = object->CompareTag(Runtime::Farting::RoadTag);
+        const auto* box = object->GetComponent<bw::BoxCollider>();
+        if (road) {
+            ++report.roadPieces;
+            if (!box || box->IsTrigger()) problem("road '" + object->Name() + "' has no solid box collider");
+            if (object->Layer() == bw::Layers::IgnoreRaycast)
+                problem("road '" + object->Name() + "' is hidden from the ground ray");
+        } else if (DrawnWith(*object, app::CourseArt::Road1) || DrawnWith(*object, app::CourseArt::Road2)) {
+            problem("'" + object->Name() + "' looks like road but is not tagged \"Road\"");
+        }
+        if (object->GetComponent<Water>()) {
+            ++report.waterVolumes;
+            if (!box || !box->IsTrigger()) {
+                problem("water '" + object->Name() + "' has no trigger box collider");
+            } else {
+                water.push_back(box);
+            }
+        }
+        if (object->GetComponent<Runtime::Eat>()) {
+            ++report.food;
+            food.push_back(object->Node().Position());
+            if (object->Layer() != bw::Layers::IgnoreRaycast)
+                problem("food '" + object->Name() + "' is not on \"Ignore Raycast\"");
+        }
+        if (object->GetComponent<EatFinish>()) {
+            ++finishes;
+            finish = object->Node().Position();
+            if (object->Layer() != bw::Layers::IgnoreRaycast)
+                problem("the finish is not on \"Ignore Raycast\"");
+            if (!box || !box->IsTrigger()) problem("the finish has no trigger box collider");
+        }
+        if (object->GetComponent<Runtime::Path>()) {
+            ++paths;
+            const auto* curve = object->GetComponent<bw::BezierCurve>();
+            if (!curve) {
+                problem("the path '" + object->Name() + "' has no curve");
+            } else {
+                path = curve->AnchorPositions();
+            }
+        }
+    }
+
+    if (paths != 1) problem("a course has one path, not " + std::to_string(paths));
+    if (finishes != 1) problem("a course has one finish, not " + std::to_string(finishes));
+    if (report.roadPieces == 0) problem("no object is tagged \"Road\"");
+    if (report.food == 0) problem("the course has no food");
+    for (const bw::Vec3& f : food) {
+        for (const bw::BoxCollider* box : water) {
+            if (Inside(*box, f)) {
+                problem("food at (" + std::to_string(static_cast<int>(f.x)) + ", " +
+                        std::to_string(static_cast<int>(f.z)) + ") is inside water '" + box->Owner().Name() +
+                        "'");
+                break;
+            }
+        }
+    }
+
+    report.anchors = static_cast<int>(path.size());
+    if (path.size() < 2) problem("the path has fewer than two waypoints");
+    if (!path.empty() && glm::length(bw::Vec2(path.front().x, path.front().z)) > 60.0f) {
+        problem("the first waypoint is not at the start line");
+    }
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const float gap = glm::length(path[i] - path[i - 1]);
+        report.pathLength += gap;
+        if (gap < ShortestSpacing - 0.5f || gap > LongestSpacing + 0.5f) {
+            problem("waypoints " + std::to_string(i - 1) + " and " + std::to_string(i) + " are " +
+                    std::to_string(std::lround(gap)) + " apart (100 to 250 wanted)");
+        }
+        if (i + 1 < path.size()) {
+            const bw::Vec3 in = path[i] - path[i - 1], out = path[i + 1] - path[i];
+            const float turn = glm::degrees(std::acos(std::clamp(
+                glm::dot(in, out) / std::max(1e-3f, glm::length(in) * glm::length(out)), -1.0f, 1.0f)));
+            if (turn > SharpestTurn) {
+                problem("the path turns " + std::to_string(static_cast<int>(turn)) + " degrees at waypoint " +
+                        std::to_string(i) + " (the waypoints are out of order or the turn is too sharp)");
+            }
+        }
+    }
+
+    if (finish && path.size() >= 2) {
+        const Ride ride = RideAlong(*scene, path, food, *finish, speed, true);
+        report.flights = ride.flights;
+        report.longestFlight = ride.longestFlight;
+        report.lowestFat = ride.lowestFat;
+        report.eaten = ride.eaten;
+        if (ride.nothingBelow)
+            problem("nothing below the course " + At(*ride.nothingBelow) + ": a fall there never ends");
+        if (ride.ranOut) problem("a rider eating all it passes runs out of fat " + At(ride.ranOutAt));
+        if (!ride.ranOut && !ride.finished) problem("the path ends before the finish");
+        const Ride hungry = RideAlong(*scene, path, food, *finish, speed, false);
+        if (hungry.finished)
+            problem("a rider who eats nothing reaches the finish: the course cannot be lost");
+    }
+
+    scene.reset();
+    Runtime::Path::Init = previousPath;
+    return report;
+}
+
+CourseCheckReport CheckCourseFile(const std::filesystem::path& file,
+                                  const bw::ObjectTreeJson::Context& context, float speed) {
+    try {
+        CourseCheckReport report = CheckCourse(*bw::ObjectTreeJson::LoadTemplateFile(file, context), speed);
+        report.course = file.filename().string();
+        return report;
+    } catch (const bw::SceneDataError& error) {
+        CourseCheckReport report;
+        report.course = file.filename().string();
+        report.problems.push_back(error.what());
+        return report;
+    }
+}
+
+}  // namespace author

@@ -1,0 +1,153 @@
+#include "tools/author/CourseGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace author {
+namespace {
+
+constexpr float StraightEdge = 220.0f;
+// Waypoints are at most this far apart.
+constexpr float AnchorSpacing = 250.0f;
+constexpr float ShortestTurnEdge = 100.0f;
+constexpr float MostTurnPerCorner = 20.0f;
+constexpr float RoadPiece = 60.0f;
+constexpr float MarkerSpacing = 150.0f;
+constexpr float FinishLine = 10.0f;
+// Road behind the start line (the start grid stands there) and water past both ends.
+constexpr float RoadBehindStart = 40.0f;
+constexpr float SeaBehindStart = 150.0f;
+constexpr float SeaPastEnd = 600.0f;
+
+bw::Vec2 Direction(float heading) {
+    const float r = glm::radians(heading);
+    return {std::sin(r), std::cos(r)};
+}
+
+// How far a piece of `width` must reach past a turn of `turn` degrees to close the outer side.
+float CornerReach(float width, float turn) {
+    if (std::abs(turn) < 1e-3f) return 0.0f;
+    return 0.5f * width * std::tan(glm::radians(std::abs(turn)) * 0.5f) + 1.0f;
+}
+
+int EdgeCount(const Segment& segment) {
+    if (segment.turn == 0.0f) return std::max(1, static_cast<int>(std::ceil(segment.length / StraightEdge)));
+    const int wanted = static_cast<int>(std::ceil(std::abs(segment.turn) / MostTurnPerCorner)) + 1;
+    const int room = std::max(2, static_cast<int>(std::floor(segment.length / ShortestTurnEdge)));
+    return std::clamp(wanted, 2, room);
+}
+
+float SeaTop(const Segment& segment) {
+    return segment.kind == SegmentKind::Gap ? CourseGeometry::GapTop : CourseGeometry::WaterTop;
+}
+
+}  // namespace
+
+CourseGeometry CourseGeometry::From(const CourseDescription& description) {
+    CourseGeometry g;
+    bw::Vec2 at{0, 0};
+    float heading = 0.0f;
+    float distance = 0.0f;
+
+    // The path: turning segments turn at their inner vertices only, so segments meet straight.
+    for (std::size_t s = 0; s < description.segments.size(); ++s) {
+        const Segment& segment = description.segments[s];
+        const int count = EdgeCount(segment);
+        const float length = segment.length / static_cast<float>(count);
+        const float step = count > 1 ? segment.turn / static_cast<float>(count - 1) : 0.0f;
+        for (int k = 0; k < count; ++k) {
+            CourseEdge edge;
+            edge.heading = heading + step * static_cast<float>(k);
+            edge.from = at;
+            edge.to = at + Direction(edge.heading) * length;
+            edge.length = length;
+            edge.start = distance;
+            edge.segment = s;
+            edge.turnIn = k > 0 ? step : 0.0f;
+            edge.turnOut = k + 1 < count ? step : 0.0f;
+            g.edges.push_back(edge);
+            at = edge.to;
+            distance += length;
+        }
+        heading += segment.turn;
+    }
+    g.length = distance;
+
+    // Waypoints: both ends, every turn, and enough between them that none is more than a
+    // straight edge from the next.
+    std::vector<bw::Vec2> corners{g.edges.front().from};
+    for (const CourseEdge& edge : g.edges) {
+        if (edge.turnOut != 0.0f || &edge == &g.edges.back()) corners.push_back(edge.to);
+    }
+    g.anchors.push_back(corners.front());
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const bw::Vec2 a = corners[i - 1], b = corners[i];
+        const int parts = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / AnchorSpacing)));
+        for (int k = 1; k <= parts; ++k)
+            g.anchors.push_back(glm::mix(a, b, static_cast<float>(k) / parts));
+    }
+
+    int paint = 0;
+    for (std::size_t e = 0; e < g.edges.size(); ++e) {
+        const CourseEdge& edge = g.edges[e];
+        const Segment& segment = description.segments[edge.segment];
+        const bw::Vec2 along = Direction(edge.heading);
+        const bool first = e == 0;
+        const bool last = e + 1 == g.edges.size();
+
+        // Water below every edge, wide enough that no flier leaves it sideways.
+        {
+            const float back = CornerReach(SeaWidth, edge.turnIn) + (first ? SeaBehindStart : 0.0f);
+            const float ahead = CornerReach(SeaWidth, edge.turnOut) + (last ? SeaPastEnd : 0.0f);
+            CoursePiece sea;
+            sea.heading = edge.heading;
+            sea.width = SeaWidth;
+            sea.length = edge.length + back + ahead;
+            sea.centre = edge.from + along * (0.5f * (edge.length + ahead - back));
+            sea.top = SeaTop(segment);
+            g.water.push_back(sea);
+        }
+
+        if (segment.IsRoad()) {
+            const int pieces = std::max(1, static_cast<int>(std::round(edge.length / RoadPiece)));
+            const float length = edge.length / static_cast<float>(pieces);
+            for (int k = 0; k < pieces; ++k) {
+                float from = length * static_cast<float>(k);
+                float to = from + length;
+                if (k == 0)
+                    from -= CornerReach(segment.width, edge.turnIn) + (first ? RoadBehindStart : 0.0f);
+                if (k + 1 == pieces) to += CornerReach(segment.width, edge.turnOut);
+                CoursePiece piece;
+                piece.heading = edge.heading;
+                piece.width = segment.width;
+                piece.length = to - from;
+                piece.centre = edge.from + along * (0.5f * (from + to));
+                piece.top = 0.0f;
+                piece.paint = paint++ % 2;
+                g.road.push_back(piece);
+            }
+            if (segment.kind != SegmentKind::Finish) {
+                for (float s = 40.0f; s < edge.length - 10.0f; s += MarkerSpacing) {
+                    g.markers.push_back({edge.from + along * s, edge.heading, edge.start + s});
+                }
+            }
+        }
+
+        if (segment.food > 0.0f) {
+            const float spacing = 100.0f / segment.food;
+            for (float s = 0.5f * spacing; s < edge.length; s += spacing) {
+                if (edge.turnIn != 0.0f && s < CornerClearance) continue;
+                if (edge.turnOut != 0.0f && edge.length - s < CornerClearance) continue;
+                g.food.push_back({edge.from + along * s, edge.heading, edge.start + s});
+            }
+        }
+
+        if (segment.kind == SegmentKind::Finish && (e == 0 || g.edges[e - 1].segment != edge.segment)) {
+            g.finish = {edge.from + along * FinishLine, edge.heading, edge.start + FinishLine};
+            g.finishWidth = segment.width;
+        }
+    }
+    return g;
+}
+
+}  // namespace author
