@@ -26,6 +26,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return _name; }
+    // True while the scene destroys its objects as it ends.
+    bool TearingDown() const { return _tearingDown; }
 
     // Creates an object at the top of the scene, or under `parent`.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
