@@ -1,0 +1,408 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SkinnedMesh.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/gl/BlobShadows.h"
+#include "platform/render/gl/FrameTarget.h"
+#include "platform/render/gl/Frustum.h"
+#include "platform/render/gl/GpuMeshCache.h"
+#include "platform/render/gl/GpuTextureCache.h"
+#include "platform/render/gl/LightRig.h"
+#include "platform/render/gl/MeshPass.h"
+#include "platform/render/gl/QuadPass.h"
+#include "platform/render/gl/SceneCollector.h"
+#include "platform/render/gl/SkyPass.h"
+#include "platform/render/gl/UiPass.h"
+#include "platform/render/gl/ViewParams.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace bw {
+namespace {
+
+// How much of its element's rectangle a UI model fills.
+constexpr float ModelFill = 0.9f;
+constexpr float ModelFieldOfView = 30.0f;
+
+Vec3 Rgb(Color c) {
+    return {c.r, c.g, c.b};
+}
+
+// Something blended, drawn after the opaque world, farthest first.
+struct Transparent {
+    enum class Kind { Mesh, Sprite, Particles } kind;
+    std::size_t index;
+    float depth;
+    int order;
+};
+
+}  // namespace
+
+struct GlRenderer::Impl {
+    explicit Impl(GlRendererOptions o) : options(o), target(o.samples) {}
+
+    GlRendererOptions options;
+    FrameTarget target;
+    GpuTextureCache textures;
+    GpuMeshCache meshes;
+    MeshPass meshPass;
+    QuadPass quads;
+    SkyPass sky;
+    UiPass ui;
+    SceneCollector collector;
+    SceneContents contents;
+    SceneContents model;
+    LightRig lights;
+    std::vector<BlobShadow> shadows;
+    std::vector<BlobShadow> noShadows;
+    UiDrawList uiList;
+    RenderStats stats;
+    int width = 540;
+    int height = 960;
+    unsigned serial = 0;
+    std::uint64_t frames = 0;
+    std::vector<const MeshDraw*> opaque;
+    std::vector<const MeshDraw*> water;
+    std::vector<Transparent> transparent;
+
+    void Render(Scene& scene);
+    ViewParams LookOf(const Scene& scene, Scene& mutableScene) const;
+    void DrawCamera(Camera& camera, const ViewParams& look);
+    void DrawWorld(const ViewParams& view, const SceneContents& what, const std::vector<BlobShadow>& discs,
+                   bool cull);
+    void DrawModel(const UiDrawList::ModelMarker& marker, const ViewParams& look);
+};
+
+ViewParams GlRenderer::Impl::LookOf(const Scene& scene, Scene& mutableScene) const {
+    ViewParams look;
+    const RenderSettings* found = scene.FindSystem<RenderSettings>();
+    const RenderSettings defaults(mutableScene);
+    const RenderSettings& settings = found ? *found : defaults;
+    look.ambientSky = Rgb(settings.ambientSkyColor) * settings.ambientIntensity;
+    look.ambientGround = Rgb(settings.ambientGroundColor) * settings.ambientIntensity;
+    look.fog = settings.fog;
+    look.fogColor = Rgb(settings.fogColor);
+    look.fogStart = settings.fogStart;
+    look.fogEnd = settings.fogEnd;
+    look.time = static_cast<float>(Time::UnscaledNow());
+    return look;
+}
+
+void GlRenderer::Impl::Render(Scene& scene) {
+    stats = {};
+    target.Resize(width, height);
+    target.BindForDrawing();
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    collector.Collect(scene, contents);
+    lights.Build(contents.lights);
+    BlobShadows::Find(contents, shadows);
+    const ViewParams look = LookOf(scene, scene);
+
+    const std::vector<Camera*> cameras = Camera::AllCameras(scene);
+    if (cameras.empty()) {
+        // Nothing looks at the world: the screens still draw over the default sky.
+        const Camera defaults;
+        sky.Draw(defaults.skyTopColor, defaults.skyBottomColor);
+    }
+    for (Camera* camera : cameras)
+        DrawCamera(*camera, look);
+    stats.cameras = static_cast<int>(cameras.size());
+
+    uiList.Build(scene);
+    ui.Upload(uiList);
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    auto drawModel = [&](const UiDrawList::ModelMarker& marker) { DrawModel(marker, look); };
+    ui.Draw(uiList, Canvas::RenderMode::ScreenSpaceCamera, size, textures, stats, drawModel);
+    ui.Draw(uiList, Canvas::RenderMode::ScreenSpaceOverlay, size, textures, stats, drawModel);
+
+    // The frame is opaque whatever blending left in its alpha channel.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    target.Resolve();
+    if (options.present) target.Present();
+    glBindVertexArray(0);
+    glUseProgram(0);
+    textures.EndFrame();
+    meshes.EndFrame();
+    ++frames;
+}
+
+void GlRenderer::Impl::DrawCamera(Camera& camera, const ViewParams& look) {
+    camera.aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    switch (camera.clear) {
+        case CameraClear::Sky:
+            sky.Draw(camera.skyTopColor, camera.skyBottomColor);
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::SolidColor: {
+            const Color c = camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
+    ViewParams view = look;
+    view.view = camera.ViewMatrix();
+    view.projection = camera.ProjectionMatrix();
+    view.viewProjection = view.projection * view.view;
+    const SceneNode& node = camera.Node();
+    view.cameraPosition = node.Position();
+    view.cameraRight = node.Right();
+    view.cameraUp = node.Up();
+    view.cameraForward = node.Forward();
+    view.cullingMask = camera.cullingMask;
+    view.skyColor = glm::mix(Rgb(camera.skyBottomColor), Rgb(camera.skyTopColor), 0.35f);
+    view.serial = ++serial;
+    DrawWorld(view, contents, shadows, true);
+}
+
+void GlRenderer::Impl::DrawWorld(const ViewParams& view, const SceneContents& what,
+                                 const std::vector<BlobShadow>& discs, bool cull) {
+    auto drawn = [&](int layer) { return layer >= 0 && layer < 32 && ((view.cullingMask >> layer) & 1u); };
+    auto depthOf = [&](Vec3 p) { return glm::dot(p - view.cameraPosition, view.cameraForward); };
+    const Frustum frustum(view.viewProjection);
+    opaque.clear();
+    water.clear();
+    transparent.clear();
+    for (std::size_t i = 0; i < what.meshes.size(); ++i) {
+        const MeshDraw& m = what.meshes[i];
+        if (!drawn(m.layer)) continue;
+        if (cull && !frustum.Intersects(m.bounds)) {
+            ++stats.culled;
+            continue;
+        }
+        if (m.material->Kind() == ShadingKind::Water) {
+            water.push_back(&m);
+        } else if (m.material->IsTransparent()) {
+            transparent.push_back({Transparent::Kind::Mesh, i, depthOf(m.bounds.Center()), 0});
+        } else {
+            opaque.push_back(&m);
+        }
+    }
+    // Runs of the same material and mesh share their state changes.
+    std::sort(opaque.begin(), opaque.end(), [](const MeshDraw* a, const MeshDraw* b) {
+        if (a->material != b->material) return a->material < b->material;
+        return a->mesh->get() < b->mesh->get();
+    });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    meshPass.Reset();
+    for (const MeshDraw* m : opaque)
+        meshPass.Draw(*m, view, lights.ForLayer(m->layer), meshes, textures, stats);
+
+    bool anyShadow = false;
+    for (const BlobShadow& disc : discs) {
+        if (!drawn(disc.layer)) continue;
+        if (!anyShadow) quads.Begin(view, textures, stats);
+        anyShadow = true;
+        quads.AddShadow(disc);
+    }
+    if (anyShadow) quads.Flush(true);
+
+    meshPass.Reset();
+    std::sort(water.begin(), water.end(), [&](const MeshDraw* a, const MeshDraw* b) {
+        return depthOf(a->bounds.Center()) > depthOf(b->bounds.Center());
+    });
+    for (const MeshDraw* m : water)
+        meshPass.Draw(*m, view, lights.ForLayer(m->layer), meshes, textures, stats);
+
+    for (std::size_t i = 0; i < what.sprites.size(); ++i) {
+        const SpriteDraw& s = what.sprites[i];
+        if (!drawn(s.layer)) continue;
+        transparent.push_back(
+            {Transparent::Kind::Sprite, i, depthOf(Vec3(s.world[3])), s.sprite->sortingOrder});
+    }
+    for (std::size_t i = 0; i < what.particles.size(); ++i) {
+        const ParticleDraw& p = what.particles[i];
+        if (!drawn(p.layer)) continue;
+        transparent.push_back({Transparent::Kind::Particles, i, depthOf(p.position), 0});
+    }
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.order < b.order;
+    });
+    bool quadsOpen = false;
+    for (const Transparent& t : transparent) {
+        if (t.kind == Transparent::Kind::Mesh) {
+            if (quadsOpen) quads.Flush();
+            quadsOpen = false;
+            const MeshDraw& m = what.meshes[t.index];
+            meshPass.Draw(m, view, lights.ForLayer(m.layer), meshes, textures, stats);
+            continue;
+        }
+        if (!quadsOpen) {
+            quads.Begin(view, textures, stats);
+            meshPass.Reset();
+            quadsOpen = true;
+        }
+        if (t.kind == Transparent::Kind::Sprite) {
+            quads.AddSprite(what.sprites[t.index]);
+        } else {
+            quads.AddParticles(what.particles[t.index]);
+        }
+    }
+    if (quadsOpen) quads.Flush();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const ViewParams& look) {
+    SceneObject* root = marker.object.Get();
+    if (!root || marker.rect.width <= 0 || marker.rect.height <= 0) return;
+    collector.CollectModel(*root, model);
+    if (model.meshes.empty() && model.sprites.empty() && model.particles.empty()) return;
+
+    // The model's own shape, in the space of its root before the root's turn: a turntable
+    // turn about the up axis keeps its height and its round width, so its size stays put.
+    const Mat4 toRoot = glm::inverse(root->Node().LocalToWorld());
+    Bounds local;
+    bool any = false;
+    for (const MeshDraw& m : model.meshes) {
+        const Bounds b = (m.skin ? Bounds::Of(m.skin->RenderPositions()) : (*m.mesh)->GetBounds())
+                             .Transformed(toRoot * m.world);
+        if (any) {
+            local.Encapsulate(b);
+        } else {
+            local = b;
+            any = true;
+        }
+    }
+    if (!any) local = Bounds{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+    const Vec3 size = local.Size();
+    const float tall = std::max(size.y, 1e-4f);
+    const float round = std::max(std::sqrt(size.x * size.x + size.z * size.z), 1e-4f);
+
+    // The element's rectangle in target pixels.
+    const Vec2 screen = uiList.ScreenSize();
+    const Vec2 k{screen.x > 0 ? static_cast<float>(width) / screen.x : 1.0f,
+                 screen.y > 0 ? static_cast<float>(height) / screen.y : 1.0f};
+    const int x0 = static_cast<int>(std::floor(marker.rect.x * k.x));
+    const int y0 = static_cast<int>(std::floor(marker.rect.y * k.y));
+    const int x1 = static_cast<int>(std::ceil(marker.rect.XMax() * k.x));
+    const int y1 = static_cast<int>(std::ceil(marker.rect.YMax() * k.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    Rectangle clip{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                   static_cast<float>(y1 - y0)};
+    if (marker.clipped) {
+        clip = clip.Intersect(
+            {marker.clip.x * k.x, marker.clip.y * k.y, marker.clip.width * k.x, marker.clip.height * k.y});
+    }
+    clip = clip.Intersect({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    if (clip.width < 1 || clip.height < 1) return;
+
+    // Fit the model into a frame one unit tall in front of a narrow perspective camera.
+    const float aspect = static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0);
+    const float fit = ModelFill * std::min(1.0f / tall, aspect / round);
+    const Mat4 place = glm::scale(Mat4(1.0f), Vec3(fit)) * glm::mat4_cast(root->Node().LocalRotation()) *
+                       glm::translate(Mat4(1.0f), -local.Center()) * toRoot;
+    for (MeshDraw& m : model.meshes)
+        m.world = place * m.world;
+    for (SpriteDraw& s : model.sprites)
+        s.world = place * s.world;
+    const float rootScale = std::max(std::abs(root->Node().LossyScale().x), 1e-6f);
+    for (ParticleDraw& p : model.particles) {
+        p.transform = place;
+        p.sizeScale = fit / rootScale;
+        p.position = Vec3(place * Vec4(p.position, 1.0f));
+    }
+
+    const float distance = 0.5f / std::tan(glm::radians(ModelFieldOfView) * 0.5f);
+    const float depth = 2.0f * std::max(1.0f, aspect);
+    ViewParams view = look;
+    view.fog = false;
+    view.view = glm::translate(Mat4(1.0f), Vec3{0, 0, distance});
+    view.projection = glm::perspectiveLH_NO(glm::radians(ModelFieldOfView), aspect,
+                                            std::max(0.05f, distance - depth), distance + depth);
+    view.viewProjection = view.projection * view.view;
+    view.cameraPosition = {0, 0, -distance};
+    view.cameraRight = {1, 0, 0};
+    view.cameraUp = {0, 1, 0};
+    view.cameraForward = {0, 0, 1};
+    view.cullingMask = ~0u;
+    view.alpha = std::clamp(marker.alpha, 0.0f, 1.0f);
+    view.serial = ++serial;
+
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y), static_cast<GLsizei>(clip.width),
+              static_cast<GLsizei>(clip.height));
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawWorld(view, model, noShadows, false);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glViewport(0, 0, width, height);
+}
+
+GlRenderer::GlRenderer(GlRendererOptions options) : _impl(std::make_unique<Impl>(options)) {}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::SetTargetSize(int width, int height) {
+    _impl->width = std::max(1, width);
+    _impl->height = std::max(1, height);
+}
+
+Vec2 GlRenderer::TargetSize() const {
+    return {static_cast<float>(_impl->width), static_cast<float>(_impl->height)};
+}
+
+void GlRenderer::Render(Scene& scene) {
+    _impl->Render(scene);
+}
+
+FrameImage GlRenderer::ReadFrame() const {
+    return _impl->target.Read();
+}
+
+void GlRenderer::SaveScreenshot(const std::filesystem::path& path) const {
+    ReadFrame().SavePng(path);
+}
+
+const RenderStats& GlRenderer::Stats() const {
+    return _impl->stats;
+}
+
+const UiDrawList& GlRenderer::LastUiDrawList() const {
+    return _impl->uiList;
+}
+
+int GlRenderer::Samples() const {
+    return _impl->target.Samples();
+}
+
+std::uint64_t GlRenderer::FramesDrawn() const {
+    return _impl->frames;
+}
+
+}  // namespace bw
