@@ -1,0 +1,31 @@
+#include "package/screens/RegisterScreensTypes.h"
+
+#include <string>
+
+#include "package/screens/FailScreenReferenceHolderMono.h"
+#include "package/screens/GameScreenReferenceHolderMono.h"
+#include "package/screens/PauseScreenReferenceHolderMono.h"
+#include "package/screens/ProgressBar.h"
+#include "package/screens/StartScreenReferenceHolderMono.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace Packages::Scripts::Runtime::Screens {
+
+namespace {
+
+template <class T>
+void Add(bw::ComponentRegistry& registry) {
+    registry.Add<T>(std::string(T::TypeName));
+}
+
+}  // namespace
+
+void RegisterScreensTypes(bw::ComponentRegistry& registry) {
+    Add<StartScreen::StartScreenReferenceHolderMono>(registry);
+    Add<GameScreen::GameScreenReferenceHolderMono>(registry);
+    Add<GameScreen::ProgressBar>(registry);
+    Add<PauseScreen::PauseScreenReferenceHolderMono>(registry);
+    Add<FailScreen::FailScreenReferenceHolderMono>(registry);
+}
+
+}  // namespace Packages::Scripts::Runtime::Screens

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the screens' behaviours (reference holders, the level progress bar) under their
+// qualified names for scene data.
+
+namespace bw {
+class ComponentRegistry;
+}
+
+namespace Packages::Scripts::Runtime::Screens {
+
+void RegisterScreensTypes(bw::ComponentRegistry& registry);
+
+}  // namespace Packages::Scripts::Runtime::Screens
