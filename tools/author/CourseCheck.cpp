@@ -1,9 +1,11 @@
 #include "tools/author/CourseCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sstream>
 
+#include "app/harness/Autopilot.h"
 #include "app/race/CourseArt.h"
 #include "app/race/FoodFactory.h"
 #include "app/race/RaceDesign.h"
@@ -69,44 +71,47 @@ struct Ride {
     int eaten = 0;
 };
 
-// A rider along the path at `speed`, with the ground check every 0.1 seconds of travel.
+// A rider that steers like the bots and the autopilot do (towards the next waypoint, taking
+// it within reach, turning at most a few degrees a frame) at `speed`, 60 frames a second,
+// with the race's ground check every 0.1 seconds.
 Ride RideAlong(bw::Scene& scene, const std::vector<bw::Vec3>& path, const std::vector<bw::Vec3>& food,
-               bw::Vec3 finish, float speed, bool eats) {
+               const bw::BoxCollider& finish, float speed, bool eats) {
     bw::Template holder("Rider");
     auto& fat = holder.Root().AddComponent<Runtime::Fat>();
     fat.OnStart();
     bool outOfFat = false;
     fat.OnOutOfFat.Subscribe([&] { outOfFat = true; });
 
+    constexpr float FrameSeconds = 1.0f / 60.0f;
+    const int framesPerCheck = static_cast<int>(std::lround(Runtime::Farting::CheckSeconds / FrameSeconds));
+    const float reach = app::FoodFactory::TriggerRadius + app::RaceDesign::CharacterRadius;
+    float length = 0.0f;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        length += glm::length(path[i] - path[i - 1]);
+    const int lastFrame = static_cast<int>((2.0f * length / speed + 20.0f) / FrameSeconds);
+
     Ride ride;
     std::vector<bool> taken(food.size(), false);
-    const float checkEvery = speed * Runtime::Farting::CheckSeconds;
-    const float reach = app::FoodFactory::TriggerRadius + app::RaceDesign::CharacterRadius;
+    bw::Vec3 at = path.front();
+    float heading = 0.0f;
+    std::size_t target = 0;
     bool flying = false;
-    float flightStart = 0.0f;
     float travelled = 0.0f;
-    float nextCheck = 0.0f;
-    for (std::size_t i = 1; i < path.size() && !ride.finished; ++i) {
-        const bw::Vec3 a = path[i - 1], b = path[i];
-        const float length = glm::length(b - a);
-        const bw::Vec3 direction = length > 0 ? (b - a) / length : bw::Vec3{0, 0, 1};
-        for (float s = 0.0f; s < length; s += 1.0f, travelled += 1.0f) {
-            const bw::Vec3 at = a + direction * s;
-            if (glm::length(at - finish) < 4.0f) {
-                ride.finished = true;
-                break;
-            }
-            if (eats) {
-                for (std::size_t f = 0; f < food.size(); ++f) {
-                    if (!taken[f] && glm::length(food[f] - at) < reach) {
-                        taken[f] = true;
-                        fat.SetFat(Runtime::Farting::MealFat);
-                        ++ride.eaten;
-                    }
-                }
-            }
-            if (travelled < nextCheck) continue;
-            nextCheck += checkEvery;
+    float flightStart = 0.0f;
+    for (int frame = 0; frame < lastFrame; ++frame) {
+        while (target < path.size()) {
+            const bw::Vec3 d = path[target] - at;
+            if (std::sqrt(d.x * d.x + d.z * d.z) >= app::Autopilot::SwitchDistance) break;
+            ++target;
+        }
+        if (target < path.size()) {
+            const bw::Vec3 d = path[target] - at;
+            const float wanted = glm::degrees(std::atan2(d.x, d.z));
+            const float turn = std::remainder(wanted - heading, 360.0f);
+            heading += std::clamp(turn, -app::Autopilot::MostTurnPerFrame, app::Autopilot::MostTurnPerFrame);
+        }
+        const bw::Vec3 direction{std::sin(glm::radians(heading)), 0.0f, std::cos(glm::radians(heading))};
+        if (frame % framesPerCheck == 0) {
             if (flying) {
                 fat.SetFat(Runtime::Farting::BurnPerCheck);
                 if (outOfFat) {
@@ -120,16 +125,31 @@ Ride RideAlong(bw::Scene& scene, const std::vector<bw::Vec3>& path, const std::v
                 bw::Physics::Raycast(scene, at + Runtime::Farting::LookAhead * direction, bw::Vectors::Down);
             if (!hit) {
                 if (!ride.nothingBelow) ride.nothingBelow = travelled;
-                continue;
+            } else {
+                const bool road = hit->Object().CompareTag(Runtime::Farting::RoadTag);
+                if (road && flying) {
+                    flying = false;
+                    ride.longestFlight = std::max(ride.longestFlight, travelled - flightStart);
+                } else if (!road && !flying) {
+                    flying = true;
+                    flightStart = travelled;
+                    ++ride.flights;
+                }
             }
-            const bool road = hit->Object().CompareTag(Runtime::Farting::RoadTag);
-            if (road && flying) {
-                flying = false;
-                ride.longestFlight = std::max(ride.longestFlight, travelled - flightStart);
-            } else if (!road && !flying) {
-                flying = true;
-                flightStart = travelled;
-                ++ride.flights;
+        }
+        at += direction * (speed * FrameSeconds);
+        travelled += speed * FrameSeconds;
+        if (Inside(finish, at)) {
+            ride.finished = true;
+            return ride;
+        }
+        if (eats) {
+            for (std::size_t f = 0; f < food.size(); ++f) {
+                if (!taken[f] && glm::length(food[f] - at) < reach) {
+                    taken[f] = true;
+                    fat.SetFat(Runtime::Farting::MealFat);
+                    ++ride.eaten;
+                }
             }
         }
     }
@@ -166,7 +186,7 @@ CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
     std::vector<bw::Vec3> path;
     std::vector<bw::Vec3> food;
     std::vector<const bw::BoxCollider*> water;
-    std::optional<bw::Vec3> finish;
+    const bw::BoxCollider* finish = nullptr;
     int paths = 0;
     int finishes = 0;
     for (bw::SceneObject* object : All(root)) {
@@ -196,7 +216,7 @@ CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
         }
         if (object->GetComponent<EatFinish>()) {
             ++finishes;
-            finish = object->Node().Position();
+            finish = box;
             if (object->Layer() != bw::Layers::IgnoreRaycast)
                 problem("the finish is not on \"Ignore Raycast\"");
             if (!box || !box->IsTrigger()) problem("the finish has no trigger box collider");
@@ -259,7 +279,7 @@ CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
         if (ride.nothingBelow)
             problem("nothing below the course " + At(*ride.nothingBelow) + ": a fall there never ends");
         if (ride.ranOut) problem("a rider eating all it passes runs out of fat " + At(ride.ranOutAt));
-        if (!ride.ranOut && !ride.finished) problem("the path ends before the finish");
+        if (!ride.ranOut && !ride.finished) problem("a rider along the path never reaches the finish");
         const Ride hungry = RideAlong(*scene, path, food, *finish, speed, false);
         if (hungry.finished)
             problem("a rider who eats nothing reaches the finish: the course cannot be lost");

@@ -18,7 +18,8 @@
 //   water L [turn D] [food F]             open water just below the road's height
 //   gap L [food F]                        a chasm over deep water, straight
 //   finish L                              the finish line, then L units of road to the end
-// `food F` spreads F meals per 100 units along the path of the segment. Lengths are world units.
+// `food F` spreads F rows of three meals per 100 units along the path of the segment, one
+// meal on the path and one either side of it. Lengths are world units.
 
 #include <filesystem>
 #include <stdexcept>

@@ -138,7 +138,13 @@ CourseGeometry CourseGeometry::From(const CourseDescription& description) {
             for (float s = 0.5f * spacing; s < edge.length; s += spacing) {
                 if (edge.turnIn != 0.0f && s < CornerClearance) continue;
                 if (edge.turnOut != 0.0f && edge.length - s < CornerClearance) continue;
-                g.food.push_back({edge.from + along * s, edge.heading, edge.start + s});
+                // A row across the path: bots that take one lane leave the others.
+                const bw::Vec2 across{along.y, -along.x};
+                const float lane = segment.IsRoad() ? std::min(28.0f, 0.3f * segment.width) : 22.0f;
+                for (const float side : {0.0f, -1.0f, 1.0f}) {
+                    g.food.push_back(
+                        {edge.from + along * s + across * (side * lane), edge.heading, edge.start + s});
+                }
             }
         }
 

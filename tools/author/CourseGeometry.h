@@ -51,7 +51,7 @@ struct CourseGeometry {
     static constexpr float SeaWidth = 480.0f;
     // No meal this close to a turn of the path, where a rider heading for the next waypoint cuts
     // the corner.
-    static constexpr float CornerClearance = 45.0f;
+    static constexpr float CornerClearance = 55.0f;
 
     std::vector<CourseEdge> edges;
     // The bots' waypoints: every turn of the path, with points between them on long straights.

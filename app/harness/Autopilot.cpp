@@ -1,0 +1,86 @@
+#include "app/harness/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/race/RaceDesign.h"
+#include "gameplay/Path.h"
+#include "gameplay/PlayerController.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Body.h"
+#include "platform/ui/InputQueue.h"
+#include "platform/ui/Screen.h"
+
+namespace app {
+namespace {
+
+float Heading(bw::Vec3 direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
+
+}  // namespace
+
+Autopilot::Autopilot(bw::Scene& scene, bw::InputQueue& input) : _scene(scene), _input(input) {
+    _player = scene.Find(RaceDesign::PlayerName);
+}
+
+void Autopilot::Press() {
+    _pointer = bw::Screen::Size() * 0.5f;
+    _input.PointerDown(_pointer);
+    _pressed = true;
+}
+
+void Autopilot::Release() {
+    _input.PointerUp(_pointer);
+    _pressed = false;
+}
+
+void Autopilot::Update() {
+    if (_done) return;
+    bw::SceneObject* player = _player.Get();
+    const auto* body = player ? player->GetComponent<bw::Body>() : nullptr;
+    // Nothing left to steer: the player is gone, dropped (its constraints cleared) or through
+    // the finish (kinematic).
+    if (!player || !body || body->IsKinematic() || body->Constraints() == bw::BodyConstraints::None) {
+        if (_pressed) Release();
+        _done = true;
+        return;
+    }
+    if (!_pressed) {
+        Press();
+        return;
+    }
+
+    const Runtime::Path* path = Runtime::Path::Init.Get();
+    const auto* controller = player->GetComponent<Runtime::PlayerController>();
+    if (!path || !controller || controller->speedRotation == 0.0f) return;
+    const auto& points = path->Points();
+    const bw::Vec3 at = player->Node().Position();
+    auto flatDistance = [&](const bw::SceneObject& point) {
+        const bw::Vec3 d = point.Node().Position() - at;
+        return std::sqrt(d.x * d.x + d.z * d.z);
+    };
+    while (_waypoint < static_cast<int>(points.size())) {
+        const bw::SceneObject* point = points[static_cast<std::size_t>(_waypoint)].Get();
+        if (point && flatDistance(*point) >= SwitchDistance) break;
+        ++_waypoint;
+    }
+    if (_waypoint >= static_cast<int>(points.size())) return;
+
+    const bw::Vec3 toward = points[static_cast<std::size_t>(_waypoint)]->Node().Position() - at;
+    const float turn = std::remainder(Heading(toward) - Heading(player->Node().Forward()), 360.0f);
+    const float step = std::clamp(turn, -MostTurnPerFrame, MostTurnPerFrame);
+    const float pixels = step / controller->speedRotation;
+    if (std::abs(pixels) < 0.01f) return;
+
+    const float width = bw::Screen::Size().x;
+    if (_pointer.x + pixels < ScreenMargin || _pointer.x + pixels > width - ScreenMargin) {
+        // The finger has reached the edge of the screen: lift it and put it down again.
+        Release();
+        return;
+    }
+    _pointer.x += pixels;
+    _input.PointerMove(_pointer);
+}
+
+}  // namespace app

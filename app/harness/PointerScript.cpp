@@ -1,0 +1,73 @@
+#include "app/harness/PointerScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+namespace {
+
+bw::PointerEventKind KindOf(const std::string& type, const std::string& where) {
+    static const std::map<std::string, bw::PointerEventKind> kinds = {
+        {"down", bw::PointerEventKind::PointerDown},   {"up", bw::PointerEventKind::PointerUp},
+        {"drag", bw::PointerEventKind::Drag},          {"beginDrag", bw::PointerEventKind::BeginDrag},
+        {"click", bw::PointerEventKind::PointerClick},
+    };
+    auto it = kinds.find(type);
+    if (it == kinds.end()) {
+        throw PointerScriptError(where + ": \"type\" is \"" + type +
+                                 "\", not one of down, up, drag, beginDrag, click");
+    }
+    return it->second;
+}
+
+float Number(const nlohmann::json& event, const char* key, const std::string& where) {
+    auto it = event.find(key);
+    if (it == event.end()) return 0.0f;
+    if (!it->is_number() || !std::isfinite(it->get<double>())) {
+        throw PointerScriptError(where + ": \"" + key + "\" must be a number");
+    }
+    return it->get<float>();
+}
+
+}  // namespace
+
+PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::string& source) {
+    if (!events.is_array()) throw PointerScriptError(source + ": a list of pointer events was expected");
+    PointerScript script;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const nlohmann::json& event = events[i];
+        const std::string where = source + ": event " + std::to_string(i);
+        if (!event.is_object()) throw PointerScriptError(where + " is not an object");
+        auto t = event.find("t");
+        if (t == event.end() || !t->is_number() || !(t->get<double>() >= 0.0) ||
+            !std::isfinite(t->get<double>())) {
+            throw PointerScriptError(where + ": \"t\" must be a time in seconds, 0 or more");
+        }
+        auto type = event.find("type");
+        if (type == event.end() || !type->is_string())
+            throw PointerScriptError(where + ": \"type\" is missing");
+        script._events.push_back({t->get<double>(), KindOf(type->get<std::string>(), where),
+                                  Number(event, "dx", where), Number(event, "dy", where)});
+    }
+    std::stable_sort(script._events.begin(), script._events.end(),
+                     [](const ScriptedPointerEvent& a, const ScriptedPointerEvent& b) { return a.t < b.t; });
+    return script;
+}
+
+PointerScript PointerScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw PointerScriptError("'" + file.string() + "' could not be opened");
+    nlohmann::json events;
+    try {
+        in >> events;
+    } catch (const nlohmann::json::exception& error) {
+        throw PointerScriptError("'" + file.string() + "' is not valid JSON: " + error.what());
+    }
+    return FromJson(events, "'" + file.string() + "'");
+}
+
+}  // namespace app

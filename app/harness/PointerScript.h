@@ -1,0 +1,47 @@
+#pragma once
+// Scripted pointer input for headless runs: a JSON array of events, each delivered to the race's
+// input surface at its time.
+//
+//     [ {"t": 0.5, "type": "down"}, {"t": 0.6, "type": "drag", "dx": 40, "dy": 0},
+//       {"t": 2.0, "type": "up"} ]
+//
+// "type" is one of "down", "up", "drag", "beginDrag", "click"; "dx" and "dy" are the pointer's
+// movement in pixels (0 when left out).
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/ui/PointerHandlers.h"
+
+namespace app {
+
+// A script that cannot be read: names the file or the event and what is wrong.
+class PointerScriptError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ScriptedPointerEvent {
+    double t = 0.0;
+    bw::PointerEventKind kind = bw::PointerEventKind::PointerDown;
+    float dx = 0.0f;
+    float dy = 0.0f;
+};
+
+class PointerScript {
+  public:
+    // In time order (events at the same time keep their order).
+    const std::vector<ScriptedPointerEvent>& Events() const { return _events; }
+
+    static PointerScript FromJson(const nlohmann::json& events, const std::string& source = "pointer script");
+    static PointerScript Load(const std::filesystem::path& file);
+
+  private:
+    std::vector<ScriptedPointerEvent> _events;
+};
+
+}  // namespace app
