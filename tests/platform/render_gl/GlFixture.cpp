@@ -12,7 +12,9 @@
 namespace bwtest {
 
 bw::GlWindow* GlFixture::Window(std::string* reason) {
-    static std::unique_ptr<bw::GlWindow> window;
+    // Kept to the very end of the program: closing it unloads the GL driver, and the leak
+    // checker could then no longer tell the driver's own allocations from ours.
+    static bw::GlWindow* window = nullptr;
     static std::string failure;
     static bool tried = false;
     if (!tried) {
@@ -26,13 +28,13 @@ bw::GlWindow* GlFixture::Window(std::string* reason) {
             options.height = Height;
             options.hidden = true;
             options.vsync = false;
-            window = std::make_unique<bw::GlWindow>(options);
+            window = new bw::GlWindow(options);
         } catch (const bw::GlError& error) {
             failure = error.what();
         }
     }
     if (reason) *reason = failure;
-    return window.get();
+    return window;
 }
 
 void GlFixture::SetUp() {
