@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 
 #include "app/window/FieldInspector.h"
 #include "platform/core/Component.h"
@@ -33,7 +34,10 @@ std::string TypeName(const bw::Component& component) {
     char* text = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
     std::string name = status == 0 && text ? text : typeid(component).name();
     std::free(text);
-    if (name.rfind("bw::", 0) == 0) name = name.substr(4);
+    static const std::string_view prefixes[] = {"bw::", "(anonymous namespace)::"};
+    for (std::string_view prefix : prefixes) {
+        if (name.rfind(prefix, 0) == 0) name = name.substr(prefix.size());
+    }
     return name;
 }
 
@@ -126,8 +130,10 @@ void DevOverlay::Draw(bw::Engine& engine, const bw::RenderStats& stats, float fr
 }
 
 void DevOverlay::DrawFramePanel(bw::Engine& engine, const bw::RenderStats& stats) {
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({10, 10}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({330, 420}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({std::min(330.0f, display.x - 20.0f), std::min(420.0f, display.y - 220.0f)},
+                             ImGuiCond_FirstUseEver);
     if (!ImGui::Begin("Breezeway developer")) {
         ImGui::End();
         return;
@@ -178,12 +184,16 @@ void DevOverlay::DrawTree(bw::SceneObject& object) {
 void DevOverlay::DrawInspector() {
     bw::SceneObject* object = _selected.Get();
     if (!object) return;
-    ImGui::SetNextWindowPos({350, 10}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({360, 520}, ImGuiCond_FirstUseEver);
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos({std::max(10.0f, display.x - 370.0f), 10}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({std::min(360.0f, display.x - 20.0f), std::min(520.0f, display.y - 220.0f)},
+                             ImGuiCond_FirstUseEver);
     if (!ImGui::Begin("Inspector")) {
         ImGui::End();
         return;
     }
+    // Room for the field names beside their values.
+    ImGui::PushItemWidth(ImGui::GetWindowWidth() * 0.55f);
     std::string name = object->Name();
     if (ImGui::InputText("name", &name)) object->SetName(name);
     bool active = object->ActiveSelf();
@@ -223,12 +233,14 @@ void DevOverlay::DrawInspector() {
         }
         ImGui::PopID();
     }
+    ImGui::PopItemWidth();
     ImGui::End();
 }
 
 void DevOverlay::DrawLog() {
-    ImGui::SetNextWindowPos({10, 440}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({520, 180}, ImGuiCond_FirstUseEver);
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos({10, std::max(10.0f, display.y - 190.0f)}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({std::min(520.0f, display.x - 20.0f), 180}, ImGuiCond_FirstUseEver);
     if (!ImGui::Begin("Log")) {
         ImGui::End();
         return;

@@ -36,6 +36,9 @@ class DevOverlay {
 
     bool Visible() const { return _visible; }
     void SetVisible(bool visible) { _visible = visible; }
+    // The object the inspector shows (the tree's click does the same).
+    void Select(bw::SceneObject* object) { _selected = object; }
+    bw::SceneObject* Selected() const { return _selected.Get(); }
 
     void HandleEvent(const SDL_Event& event);
     // Whether the overlay takes the mouse or the keyboard now (the game then does not).

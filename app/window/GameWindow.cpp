@@ -207,6 +207,7 @@ int GameWindow::Run(const std::function<void(GameWindow&)>& setup, std::ostream&
         last = now;
         const float dt = screenshot ? FixedStep : std::clamp(elapsed, 0.0f, LongestStep);
 
+        OnBeforeFrame.Invoke();
         _engine.Frame(dt);
         const float cpu =
             static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency);

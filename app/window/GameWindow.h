@@ -34,6 +34,9 @@ class GameWindow {
     bw::Event<> OnPauseRequested;
     // Raised once as the window closes, after the app-paused hooks and before the store is saved.
     bw::Event<> OnClosing;
+    // Raised before every engine frame, after the window's input is queued (an autopilot or a
+    // pointer script adds its own input here).
+    bw::Event<> OnBeforeFrame;
 
     // Runs until the window closes (or the screenshot is written); the exit status of the program.
     int Run(const std::function<void(GameWindow&)>& setup, std::ostream& err);

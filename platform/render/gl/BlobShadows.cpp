@@ -37,7 +37,7 @@ void BlobShadows::Find(const SceneContents& contents, std::vector<BlobShadow>& o
         if (strength < 0.02f) continue;
         BlobShadow shadow;
         shadow.center = {center.x, ground + lift + 0.04f, center.z};
-        shadow.radius = footprint * (1.05f + height * 0.02f);
+        shadow.radius = footprint * (1.15f + height * 0.02f);
         shadow.strength = strength;
         shadow.layer = caster.layer;
         out.push_back(shadow);

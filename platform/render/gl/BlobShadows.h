@@ -19,7 +19,7 @@ struct BlobShadow {
 
 class BlobShadows {
   public:
-    static constexpr float Darkness = 0.42f;
+    static constexpr float Darkness = 0.5f;
 
     static void Find(const SceneContents& contents, std::vector<BlobShadow>& out);
 };

@@ -405,4 +405,34 @@ std::uint64_t GlRenderer::FramesDrawn() const {
     return _impl->frames;
 }
 
+std::vector<std::string> GlRenderer::TakeErrors() {
+    std::vector<std::string> errors;
+    // A lost context reports forever; a handful is all there is to know.
+    for (int i = 0; i < 16; ++i) {
+        const GLenum error = glGetError();
+        if (error == GL_NO_ERROR) break;
+        switch (error) {
+            case GL_INVALID_ENUM:
+                errors.emplace_back("GL_INVALID_ENUM");
+                break;
+            case GL_INVALID_VALUE:
+                errors.emplace_back("GL_INVALID_VALUE");
+                break;
+            case GL_INVALID_OPERATION:
+                errors.emplace_back("GL_INVALID_OPERATION");
+                break;
+            case GL_INVALID_FRAMEBUFFER_OPERATION:
+                errors.emplace_back("GL_INVALID_FRAMEBUFFER_OPERATION");
+                break;
+            case GL_OUT_OF_MEMORY:
+                errors.emplace_back("GL_OUT_OF_MEMORY");
+                break;
+            default:
+                errors.emplace_back("GL error " + std::to_string(error));
+                break;
+        }
+    }
+    return errors;
+}
+
 }  // namespace bw

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
@@ -51,6 +53,9 @@ class GlRenderer : public FrameRenderer {
     // The samples per pixel the driver gave (0 without multisampling).
     int Samples() const;
     std::uint64_t FramesDrawn() const;
+    // The GL errors raised since the last call, by name ("GL_INVALID_OPERATION" ...); empty
+    // when all went well.
+    static std::vector<std::string> TakeErrors();
 
   private:
     struct Impl;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/render/gl/GlError.h"
 
@@ -130,6 +131,27 @@ void GlWindow::MakeCurrent() {
 
 void GlWindow::Swap() {
     SDL_GL_SwapWindow(_impl->window);
+}
+
+FrameImage GlWindow::ReadPixels() const {
+    const Vec2 size = DrawableSize();
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    FrameImage image(width, height);
+    if (width <= 0 || height <= 0) return image;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    auto& pixels = image.MutablePixels();
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * stride,
+                    rows.data() + static_cast<std::size_t>(height - 1 - y) * stride, stride);
+    }
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
+    return image;
 }
 
 void GlWindow::SetVsync(bool on) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/render/gl/FrameImage.h"
 
 struct SDL_Window;
 
@@ -46,6 +47,8 @@ class GlWindow {
     // Makes this window's context the one GL calls go to (after another window was used).
     void MakeCurrent();
     void Swap();
+    // What the window shows now (its framebuffer before the swap), top row first.
+    FrameImage ReadPixels() const;
     void SetVsync(bool on);
     void SetFullscreen(bool on);
     bool Fullscreen() const;

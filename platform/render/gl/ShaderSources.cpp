@@ -180,7 +180,9 @@ void main() {
     float d = length(fract(cellPoint) - centre);
     float width = max(fwidth(cellPoint.x) * 1.5, 0.02);
     float twinkle = pow(max(0.0, sin(uTime * 2.3 + chance * 40.0)), 10.0);
-    float sparkle = (1.0 - smoothstep(0.0, 0.06 + width, d)) * step(0.72, chance) * twinkle;
+    // Far away, where the cells crowd together, the sparkles fade so the surface does not fizz.
+    float sparkle = (1.0 - smoothstep(0.0, 0.06 + width, d)) * step(0.72, chance) * twinkle *
+                    smoothstep(0.08, 0.4, ndv);
     colour += vec3(sparkle) * 0.85;
 
     colour = ApplyFog(colour, length(toCamera));
@@ -256,9 +258,9 @@ void main() {
         c.rgb *= 1.0 + 0.12 * fall;
         c.rgb = ApplyFog(c.rgb, fogDistance);
     } else {
-        // A blob shadow: dark in the middle, fading out to its rim.
+        // A blob shadow: an even dark core that fades out towards its rim.
         float r = sqrt(r2);
-        c.a *= 1.0 - smoothstep(0.15, 1.0, r);
+        c.a *= 1.0 - smoothstep(0.45, 1.0, r);
         float f = clamp((fogDistance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
         c.a *= 1.0 - f;
     }

@@ -57,6 +57,9 @@ void GlFixture::SetUp() {
 }
 
 void GlFixture::TearDown() {
+    if (renderer) {
+        EXPECT_EQ(bw::GlRenderer::TakeErrors(), std::vector<std::string>{}) << "the frames raised GL errors";
+    }
     engine.SetRenderer(nullptr);
     engine.Scenes().Unload();
     renderer.reset();
