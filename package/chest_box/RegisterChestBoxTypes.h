@@ -1,0 +1,13 @@
+#pragma once
+// Registers the chest box's behaviours (settings, progress panel holder) under their
+// qualified names for scene data.
+
+namespace bw {
+class ComponentRegistry;
+}
+
+namespace Packages::Scripts::Runtime::Screens::ChestBox {
+
+void RegisterChestBoxTypes(bw::ComponentRegistry& registry);
+
+}  // namespace Packages::Scripts::Runtime::Screens::ChestBox
