@@ -3,11 +3,11 @@
 // timed steps, with a tick sound and a "Tick" animation while it counts. It animates a change
 // only; the caller stores the new balance (ScreenProperties::SetAmount).
 
+#include "platform/core/Math.h"
+
 namespace bw {
 class SceneNode;
 }
-
-#include "platform/core/Math.h"
 
 namespace Packages::Scripts::Runtime::RewardUI {
 

@@ -93,6 +93,13 @@ TEST_F(DiamondCounterTest, ShowsTheStoredBalanceWhenBuilt) {
     EXPECT_EQ(&counter->ThisTransform(), &panel.text->Owner().Node());
 }
 
+TEST_F(DiamondCounterTest, ACounterWithoutItsNumberTextCannotBeBuilt) {
+    bw::DestroyImmediate(*panel.text);
+    EXPECT_THROW(Counter(5), bw::MissingReferenceError);
+    // Nothing of the failed counter is left listening on the panel.
+    panel.panel->SetActive(false);
+}
+
 TEST_F(DiamondCounterTest, TickCountTruncatesTheTenthsInSinglePrecision) {
     const std::vector<std::pair<float, int>> cases = {{0.3f, 3}, {0.7f, 7},  {1.0f, 10}, {0.05f, 0},
                                                       {0.0f, 0}, {0.19f, 1}, {2.5f, 25}, {-0.5f, 0}};
