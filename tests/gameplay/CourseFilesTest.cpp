@@ -1,0 +1,203 @@
+// The shipped courses and their authoring: every course loads and passes the check, every one
+// is what its description builds, and the check and the description reader catch the faults
+// they are there for.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/race/RaceAssets.h"
+#include "gameplay/Eat.h"
+#include "gameplay/EatSpawn.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Scene.h"
+#include "tests/support/TempFolder.h"
+#include "tools/author/AuthorCommands.h"
+#include "tools/author/CourseBuilder.h"
+#include "tools/author/CourseCheck.h"
+#include "tools/author/CourseDescription.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The assets courses are built from, in a library of their own (no sounds: none is needed).
+struct Workshop {
+    bw::AssetLibrary library;
+    bw::ComponentRegistry registry;
+    app::RaceAssets assets;
+    Workshop() {
+        app::RaceAssetOptions options;
+        options.loadCourses = false;
+        options.makeSounds = false;
+        options.library = &library;
+        options.registry = &registry;
+        assets = app::LoadRaceAssets(options);
+    }
+    bw::ObjectTreeJson::Context Context() const { return {&registry, &library}; }
+};
+
+const Workshop& Shop() {
+    static const Workshop shop;
+    return shop;
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path Levels() {
+    return app::DefaultLevelsFolder();
+}
+
+author::CourseCheckReport CheckText(const std::string& text) {
+    return author::CheckCourse(
+        *bw::ObjectTreeJson::LoadTemplate(nlohmann::json::parse(text), Shop().Context()), 50.0f);
+}
+
+bool Mentions(const author::CourseCheckReport& report, const std::string& words) {
+    for (const std::string& problem : report.problems) {
+        if (problem.find(words) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST(CourseFilesTest, EveryShippedCourseLoadsAndPassesTheCheck) {
+    const auto files = app::CourseFiles(Levels());
+    ASSERT_GE(files.size(), 8u);
+    for (const fs::path& file : files) {
+        const author::CourseCheckReport report = author::CheckCourseFile(file, Shop().Context(), 50.0f);
+        EXPECT_TRUE(report.Passed()) << report.Summary() << "\n" << testing::PrintToString(report.problems);
+        EXPECT_GE(report.waterVolumes, 2) << file;
+        EXPECT_GE(report.flights, 1) << file << ": every course has something to fly over";
+    }
+}
+
+TEST(CourseFilesTest, TheCoursesGrowHarderFromAShortFirstOne) {
+    std::vector<author::CourseCheckReport> reports;
+    for (const fs::path& file : app::CourseFiles(Levels())) {
+        reports.push_back(author::CheckCourseFile(file, Shop().Context(), 50.0f));
+    }
+    const author::CourseCheckReport& first = reports.front();
+    EXPECT_EQ(first.flights, 1) << "one small pond";
+    EXPECT_LE(first.longestFlight, 50.0f);
+    for (std::size_t i = 1; i < reports.size(); ++i)
+        EXPECT_GT(reports[i].pathLength, first.pathLength);
+    EXPECT_GE(reports.back().flights, 5) << "the last course is the hardest";
+    EXPECT_GT(reports.back().longestFlight, 200.0f);
+}
+
+TEST(CourseFilesTest, EveryCourseIsWhatItsDescriptionBuilds) {
+    std::size_t descriptions = 0;
+    for (const auto& entry : fs::directory_iterator(Levels() / "descriptions")) {
+        if (entry.path().extension() != ".txt") continue;
+        ++descriptions;
+        const author::CourseDescription description = author::CourseDescription::Load(entry.path());
+        const author::BuiltCourse built = author::BuildCourse(description, Shop().assets, Shop().Context());
+        std::string name = description.name;
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(built.Text(), Read(Levels() / (name + ".json"))) << entry.path() << " builds another file";
+    }
+    EXPECT_EQ(descriptions, app::CourseFiles(Levels()).size());
+}
+
+TEST(CourseFilesTest, TheCheckFindsFoodInWaterAndUntaggedRoad) {
+    const std::string course = Read(Levels() / "course01.json");
+    nlohmann::json tree = nlohmann::json::parse(course);
+    for (nlohmann::json& group : tree["children"]) {
+        if (group["name"] == "Food") group["children"][0]["position"] = {0, -10, 320};  // into the pond
+        if (group["name"] == "Road") group["children"][1].erase("tag");
+    }
+    const author::CourseCheckReport report = CheckText(tree.dump());
+    EXPECT_FALSE(report.Passed());
+    EXPECT_TRUE(Mentions(report, "is inside water")) << testing::PrintToString(report.problems);
+    EXPECT_TRUE(Mentions(report, "looks like road but is not tagged"))
+        << testing::PrintToString(report.problems);
+}
+
+TEST(CourseFilesTest, TheCheckRidesTheCourseAsARacerWould) {
+    struct Case {
+        const char* what;
+        const char* description;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a gap longer than a full gauge", "name T\nroad 400 food 4\ngap 160\nroad 200\nfinish 200",
+         "runs out of fat"},
+        {"nothing to fly over", "name T\nroad 400 food 2\nroad 300\nfinish 200", "cannot be lost"},
+        {"waypoints too close",
+         "name T\nroad 300 food 3\nroad 80 turn 20\nroad 80 turn -20\nwater 40\nroad 200\nfinish 200",
+         "apart (100 to 250 wanted)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto description = author::CourseDescription::Parse(c.description);
+        const author::BuiltCourse built = author::BuildCourse(description, Shop().assets, Shop().Context());
+        const author::CourseCheckReport report = CheckText(built.Text());
+        EXPECT_TRUE(Mentions(report, c.problem)) << testing::PrintToString(report.problems);
+    }
+    // And a fair course passes.
+    const auto fair =
+        author::CourseDescription::Parse("name T\nroad 300 food 3\nwater 60\nroad 200 food 2\nfinish 200");
+    EXPECT_TRUE(CheckText(author::BuildCourse(fair, Shop().assets, Shop().Context()).Text()).Passed());
+}
+
+TEST(CourseFilesTest, DescriptionsThatCannotBeReadSayWhereAndWhy) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"road 100\nfinish 100", "has no 'name'"},
+        {"name A\nwater 100\nfinish 100", "starts with road"},
+        {"name A\nroad 100", "ends with 'finish'"},
+        {"name A\nroad 100\nfinish 100\nroad 50", ":4: nothing follows the finish"},
+        {"name A\nroad long\nfinish 100", ":2: the length must be a number, not 'long'"},
+        {"name A\nroad 100 bend 30\nfinish 100", ":2: unknown option 'bend'"},
+        {"name A\nroad 100\ngap 90 turn 20\nfinish 100", ":3: a gap is straight"},
+        {"name A\nroad 100\nhill 40\nfinish 100", ":3: unknown line 'hill'"},
+        {"name A\nroad -5\nfinish 100", "the length must be above 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            author::CourseDescription::Parse(c.text, "test.txt");
+            ADD_FAILURE() << "read without complaint";
+        } catch (const author::CourseDescriptionError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            EXPECT_EQ(std::string(error.what()).rfind("test.txt", 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST(CourseFilesTest, TheAuthoringToolVerifiesBuildsChecksAndClears) {
+    std::ostringstream out, err;
+    EXPECT_EQ(author::RunAuthor({"build-all", "--verify"}, out, err), 0) << out.str() << err.str();
+    EXPECT_EQ(author::RunAuthor({"check-all"}, out, err), 0) << out.str();
+    EXPECT_EQ(author::RunAuthor({"frobnicate"}, out, err), 2);
+    EXPECT_NE(err.str().find("usage: breezeway-author"), std::string::npos);
+
+    bwtest::TempFolder folder;
+    const fs::path copy = folder / "course01.json";
+    fs::copy_file(Levels() / "course01.json", copy);
+    EXPECT_EQ(author::RunAuthor({"clear", copy.string()}, out, err), 0) << err.str();
+    const auto cleared = bw::ObjectTreeJson::LoadTemplateFile(copy, Shop().Context());
+    bw::Scene scene("Cleared");
+    bw::Instantiate(cleared->Root(), scene);
+    EXPECT_TRUE(scene.FindObjectsOf<Runtime::Eat>().empty());
+    EXPECT_TRUE(scene.FindObjectsWithTag(Runtime::EatSpawn::PathPointTag).empty());
+    EXPECT_FALSE(scene.FindObjectsWithTag("Road").empty()) << "the rest of the course stays";
+
+    std::ostringstream checked;
+    EXPECT_EQ(author::RunAuthor({"check", copy.string()}, checked, err), 1) << "a course without food fails";
+    EXPECT_NE(checked.str().find("the course has no food"), std::string::npos) << checked.str();
+}
+
+}  // namespace
