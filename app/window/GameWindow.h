@@ -24,7 +24,8 @@ namespace app {
 
 class GameWindow {
   public:
-    // Opens the window; throws bw::GlError when there is no display or no ES 3.0 context.
+    // Opens the window; throws bw::GlDisplayError when there is no display or no ES 3.0 context,
+    // bw::GlError when the driver rejects the renderer's shaders.
     GameWindow(bw::Engine& engine, const WindowOptions& options);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;

@@ -12,9 +12,12 @@ int RunWindowed(bw::Engine& engine, const WindowOptions& options,
     std::unique_ptr<GameWindow> window;
     try {
         window = std::make_unique<GameWindow>(engine, options);
-    } catch (const bw::GlError& error) {
+    } catch (const bw::GlDisplayError& error) {
         err << "breezeway: " << error.what() << "; run with --headless to play without a window\n";
         return NoDisplayExitCode;
+    } catch (const bw::GlError& error) {
+        err << "breezeway: " << error.what() << "\n";
+        return 1;
     }
     return window->Run(setup, err);
 }

@@ -16,6 +16,7 @@ class Engine;
 namespace app {
 
 // The exit status when no display (or no OpenGL ES 3.0) could be had; the message says so.
+// Other failures of the window or the renderer give 1.
 inline constexpr int NoDisplayExitCode = 3;
 
 int RunWindowed(bw::Engine& engine, const WindowOptions& options,

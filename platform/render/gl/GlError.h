@@ -11,4 +11,10 @@ class GlError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// No display, or no OpenGL ES 3.0 on it: the game cannot open a window here at all.
+class GlDisplayError : public GlError {
+  public:
+    using GlError::GlError;
+};
+
 }  // namespace bw

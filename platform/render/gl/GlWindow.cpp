@@ -53,14 +53,14 @@ GlWindow::GlWindow(const GlWindowOptions& options) : _impl(std::make_unique<Impl
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw GlError(std::string("no display could be opened: ") + SDL_GetError());
+        throw GlDisplayError(std::string("no display could be opened: ") + SDL_GetError());
     }
     _impl->videoStarted = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     _impl->driver = driver ? driver : "";
     if (!options.allowHeadlessDriver && IsHeadlessDriver(_impl->driver) && !DriverRequested(_impl->driver)) {
-        throw GlError("no display could be opened (only SDL's '" + _impl->driver +
-                      "' video driver is available)");
+        throw GlDisplayError("no display could be opened (only SDL's '" + _impl->driver +
+                             "' video driver is available)");
     }
 
     SDL_GL_ResetAttributes();
@@ -80,10 +80,11 @@ GlWindow::GlWindow(const GlWindowOptions& options) : _impl(std::make_unique<Impl
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, flags);
-    if (!_impl->window) throw GlError(std::string("the window could not be opened: ") + SDL_GetError());
+    if (!_impl->window)
+        throw GlDisplayError(std::string("the window could not be opened: ") + SDL_GetError());
     _impl->context = SDL_GL_CreateContext(_impl->window);
     if (!_impl->context) {
-        throw GlError(std::string("no OpenGL ES 3.0 context could be created: ") + SDL_GetError());
+        throw GlDisplayError(std::string("no OpenGL ES 3.0 context could be created: ") + SDL_GetError());
     }
     SDL_GL_MakeCurrent(_impl->window, _impl->context);
     GLint major = 0;
@@ -91,7 +92,7 @@ GlWindow::GlWindow(const GlWindowOptions& options) : _impl(std::make_unique<Impl
     _impl->renderer = GlString(GL_RENDERER);
     _impl->version = GlString(GL_VERSION);
     if (major < 3 || _impl->version.rfind("OpenGL ES", 0) != 0) {
-        throw GlError("the driver gives '" + _impl->version + "', not OpenGL ES 3.0");
+        throw GlDisplayError("the driver gives '" + _impl->version + "', not OpenGL ES 3.0");
     }
     SetVsync(options.vsync);
 }

@@ -29,7 +29,7 @@ struct GlWindowOptions {
 
 class GlWindow {
   public:
-    // Throws GlError when no display or no OpenGL ES 3.0 context can be had.
+    // Throws GlDisplayError when no display or no OpenGL ES 3.0 context can be had.
     explicit GlWindow(const GlWindowOptions& options = {});
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;

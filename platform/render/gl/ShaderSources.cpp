@@ -150,6 +150,18 @@ float Hash(vec2 p) {
     return fract(p.x * p.y);
 }
 
+// Smooth value noise, 0..1.
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    float a = Hash(i);
+    float b = Hash(i + vec2(1.0, 0.0));
+    float c = Hash(i + vec2(0.0, 1.0));
+    float d = Hash(i + vec2(1.0, 1.0));
+    return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+}
+
 void main() {
     vec3 geometric = normalize(vNormal);
     vec3 waves = Waves(vWorld.xz);
@@ -167,6 +179,15 @@ void main() {
     float crest = clamp(waves.x / max(uWave.x, 0.001), -1.0, 1.0);
     vec3 colour = mix(uDeepColor.rgb, uColor.rgb, clamp(0.45 + 0.55 * (1.0 - ndv) + 0.12 * crest, 0.0, 1.0));
     colour *= 0.82 + 0.3 * max(dot(n, l), 0.0) * max(max(uLightColor.r, uLightColor.g), uLightColor.b);
+    // Drifting patches and thin wavy lines, the look of cartoon water seen from close by.
+    vec2 drift = vWorld.xz * 0.12;
+    float pattern = Noise(drift + vec2(uTime * 0.05, uTime * 0.03)) * 0.6 +
+                    Noise(drift * 2.3 - vec2(uTime * 0.07, -uTime * 0.04)) * 0.4;
+    colour *= 0.9 + 0.2 * pattern;
+    float lineWidth = max(fwidth(pattern) * 1.2, 0.012);
+    float line = smoothstep(0.6 - lineWidth, 0.6, pattern) *
+                 (1.0 - smoothstep(0.6 + lineWidth, 0.6 + 2.0 * lineWidth, pattern));
+    colour = mix(colour, vec3(1.0), line * 0.35 * smoothstep(0.15, 0.6, ndv));
     // Fresnel-ish lightening towards the sky at grazing angles.
     colour = mix(colour, uSkyColor, fresnel * 0.55);
     // Sun glints.

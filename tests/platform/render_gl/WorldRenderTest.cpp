@@ -152,6 +152,30 @@ TEST_F(WorldRenderTest, LitRedBoxIsRedAndBrighterOnTheSideFacingTheLight) {
     EXPECT_LT(PictureChecks::Distance(PictureChecks::Mean(frame, Region{0, 0, 0.1f, 0.1f}), Dark), 0.02f);
 }
 
+TEST_F(WorldRenderTest, LightsLightOnlyTheLayersOfTheirCullingMask) {
+    auto& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+    // The sun lights layer 0 only; a red point light next to the right box lights layer 3 only.
+    AddSun({0, 0, 1}).cullingMask = 1u << 0;
+    bw::SceneObject& lamp = scene->CreateObject("Lamp");
+    lamp.Node().SetPosition({2.5f, 0, 7});
+    auto& point = lamp.AddComponent<bw::Light>();
+    point.kind = bw::LightKind::Point;
+    point.color = Color{1, 0, 0, 1};
+    point.intensity = 2.0f;
+    point.range = 6.0f;
+    point.cullingMask = 1u << 3;
+    auto& sunlit = AddShape(bw::MeshBuilder::Box({2, 2, 2}), Color::White(), {-2.5f, 0, 10});
+    auto& lamplit = AddShape(bw::MeshBuilder::Box({2, 2, 2}), Color::White(), {2.5f, 0, 10});
+    sunlit.Owner().SetLayer(0);
+    lamplit.Owner().SetLayer(3);
+    const bw::FrameImage frame = Draw();
+    const Color left = At(frame, PixelOf(camera, {-2.5f, 0, 9}, frame));
+    const Color right = At(frame, PixelOf(camera, {2.5f, 0, 9}, frame));
+    EXPECT_GT(left.g, right.g + 0.3f) << "the sun lights the left box and not the right one";
+    EXPECT_GT(right.r, right.g + 0.3f) << "the lamp's red reaches the right box";
+    EXPECT_LT(left.r - left.g, 0.1f) << "and not the left one";
+}
+
 TEST_F(WorldRenderTest, MirroredObjectsStillShowTheirFrontFaces) {
     AddCamera({0, 0, 0}, {0, 0, 1});
     AddSun({0, -0.3f, 1});
