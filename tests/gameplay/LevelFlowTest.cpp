@@ -32,7 +32,8 @@ class LevelFlowTest : public RaceTest {
         for (int i = 0; i < templates; ++i) {
             courses.push_back(std::make_shared<bw::Template>("Course " + std::to_string(i)));
         }
-        Load([&](bw::Scene& s) {
+        // The builder keeps its own copies: a reload builds the scene again later.
+        Load([this, schemes, poses](bw::Scene& s) {
             Services(s);
             auto& colors = s.CreateObject("ColorSchemes").AddComponent<ChangeColorSchemes>();
             colors.colorSchemes = schemes;
