@@ -79,7 +79,8 @@ class OffersTest : public ::testing::Test {
         engine.RunFrames(1);
     }
     void RunUntil(double start, double seconds) {
-        while (bw::Time::Now() < start + seconds - 1e-9) engine.Frame(bw::Engine::DefaultStep);
+        while (bw::Time::Now() < start + seconds - 1e-9)
+            engine.Frame(bw::Engine::DefaultStep);
     }
 
     bwtest::package::PackageTestEnvironment env;
@@ -250,7 +251,8 @@ TEST(OffersTypes, EveryBehaviourIsRegisteredUnderItsFullName) {
     bw::ComponentRegistry registry;
     Offers::RegisterOffersTypes(registry);
     for (const std::string name :
-         {"Packages.Scripts.Runtime.Offers.VipScreenClaimButton", "Packages.Scripts.Runtime.Offers.VipScreenNoThanksButton",
+         {"Packages.Scripts.Runtime.Offers.VipScreenClaimButton",
+          "Packages.Scripts.Runtime.Offers.VipScreenNoThanksButton",
           "Packages.Scripts.Runtime.Offers.VipScreenOptionState", "Packages.Scripts.Runtime.Offers.VipReward",
           "Packages.Scripts.Runtime.Offers.HidePopUp"}) {
         const std::unique_ptr<bw::Component> made = registry.Create(name);
