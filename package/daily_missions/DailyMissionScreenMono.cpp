@@ -1,6 +1,7 @@
 #include "package/daily_missions/DailyMissionScreenMono.h"
 
 #include <string>
+#include <utility>
 
 #include "package/daily_missions/DailyMissionScreenPresenterImpl.h"
 #include "package/daily_missions/DailyMissionsConfigurationError.h"
@@ -51,7 +52,18 @@ void DailyMissionScreenMono::OnCreated() {
 }
 
 void DailyMissionScreenMono::OnEnabled() {
-    if (IMissionsContainer* container = _missionsContainer.Get()) container->CheckNextDay();
+    IMissionsContainer* container = _missionsContainer.Get();
+    if (!container) return;
+    // A move to the next day gives the new current day a new start (also in a one-day cycle).
+    const auto currentDay = [container] {
+        DailyMissions::MissionsForDayContainer& cycle = container->MissionsForDayContainer();
+        return std::pair(cycle.numberMissionsDay, cycle.CurrentMissionsForDay().DateStart());
+    };
+    const auto before = currentDay();
+    container->CheckNextDay();
+    // The panels refresh themselves when they are enabled, which may come before this; once
+    // the cycle has moved on they are refreshed again so that they show the new day.
+    if (HasStarted() && currentDay() != before) _presenter->UpdateMissionPanel();
 }
 
 void DailyMissionScreenMono::OnStart() {

@@ -4,7 +4,7 @@
 // others the day's tasks. It finds the missions container and the day clock on the object
 // tagged "DailyMissions", the catalogue on the object tagged "ProductsContainer" and the
 // task names on `_localizationObj`. Each time it is enabled it moves the cycle on if the
-// calendar day has changed (before its panels refresh themselves); when the clock says the
+// calendar day has changed, and its panels then show the new day; when the clock says the
 // day ended it refreshes every panel.
 
 #include <memory>
