@@ -6,6 +6,7 @@
 
 #include "package/reward_ui/DynamicChangeableNumber.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 
 namespace Packages::Scripts::Runtime::Store {
 

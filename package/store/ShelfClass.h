@@ -54,6 +54,9 @@ class ShelfClass : public bw::Behaviour {
     // The shelf's cells whose product is not bought, in shelf order.
     std::vector<bw::Ref<ProductInit>> DisabledProducts() const;
 
+    // Whether this shelf takes the title and random button when the store opens.
+    bool FirstShelf() const { return _firstShelf; }
+    void SetFirstShelf(bool first) { _firstShelf = first; }
     const std::string& GroupTitle() const { return _groupTitle; }
     bool LotteryRunning() const { return _lotteryRunning; }
     // The price on the random button; false when the label holds no plain decimal number.

@@ -79,12 +79,15 @@ bw::Routine ShelfMark::SetActiveMark(int markId) {
             SetBaseLook(*mark);
             continue;
         }
+        // One move per physics step: the routine starts inside a physics step, whose end is
+        // the first wait's resumption.
         for (int step = 0; step < LabelChangeSteps && mark; ++step) {
+            co_await bw::Wait::NextPhysicsStep{};
+            if (!mark) break;
             const bw::Vec3 scale = mark->Node().LocalScale();
             mark->Node().SetLocalScale({scale.x + (_activeScale.x - scale.x) * StepShare,
                                         scale.y + (_activeScale.y - scale.y) * StepShare, 0.0f});
             mark->color = Blend(mark->color, _activeColor, StepShare);
-            co_await bw::Wait::NextPhysicsStep{};
         }
     }
     co_await bw::Wait::EndOfFrame{};

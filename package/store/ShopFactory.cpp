@@ -5,6 +5,7 @@
 #include "package/core/ChildObjectsFinder.h"
 #include "package/store/MissingArgumentError.h"
 #include "package/store/ProductInit.h"
+#include "package/store/ShelfClass.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
@@ -48,6 +49,13 @@ bw::SceneObject& ShopFactory::CreateShelf() {
     bw::SceneObject* parent = _shelfObject->Parent();
     bw::SceneObject& shelf =
         parent ? bw::Instantiate(*_shelfObject, *parent) : bw::Instantiate(*_shelfObject, *GetScene());
+    const float offset = static_cast<float>(_shelfs.size()) * WidthOfOneShelf;
+    if (bw::UiRect* rect = shelf.GetComponent<bw::UiRect>()) {
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + bw::Vec2{offset, 0.0f});
+    } else {
+        shelf.Node().SetLocalPosition(shelf.Node().LocalPosition() + bw::Vec3{offset, 0.0f, 0.0f});
+    }
+    if (auto* shelfClass = shelf.GetComponent<ShelfClass>()) shelfClass->SetFirstShelf(_shelfs.empty());
     shelf.SetName(std::string(ShelfNamePrefix) + std::to_string(_shelfs.size()));
     shelf.SetActive(true);
     _shelfs.emplace_back(shelf);

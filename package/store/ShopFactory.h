@@ -2,9 +2,10 @@
 // The shelf builder of the store ("Build Shop"), on the scroll content. It lays out one or
 // more shelves per product group of the catalogue, in catalogue order, with one cell per
 // product; a group never shares a shelf and a shelf holds `MaxitemOnOneScreen` cells. The
-// catalogue's "Diamonds" group is left out: its products are prizes, not goods. Every extra
-// shelf widens the content by one shelf width. Building again replaces the shelves of the
-// last build.
+// catalogue's "Diamonds" group is left out: its products are prizes, not goods. Shelves stand
+// one shelf width apart from the template's place, the first one takes the screen when the
+// store opens, and every extra shelf widens the content by one shelf width. Building again
+// replaces the shelves of the last build.
 
 #include <memory>
 #include <string_view>
