@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/render/Camera.h"
+
 namespace bwtest {
 namespace {
 
@@ -128,6 +130,24 @@ PixelRect PictureChecks::FromScreen(float x, float y, float width, float height,
 
 bw::Vec2 PictureChecks::FromViewport(bw::Vec3 viewport, const bw::FrameImage& image) {
     return {viewport.x * image.Width(), (1.0f - viewport.y) * image.Height()};
+}
+
+PixelRect PictureChecks::RegionOf(const bw::Camera& camera, const bw::Bounds& box,
+                                  const bw::FrameImage& image) {
+    bw::Vec2 min{1e9f, 1e9f};
+    bw::Vec2 max{-1e9f, -1e9f};
+    for (int i = 0; i < 8; ++i) {
+        const bw::Vec3 corner{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                              i & 4 ? box.max.z : box.min.z};
+        const bw::Vec3 viewport = camera.WorldToViewportPoint(corner);
+        if (viewport.z <= 0) return {};
+        const bw::Vec2 pixel = FromViewport(viewport, image);
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    PixelRect r{static_cast<int>(std::floor(min.x)), static_cast<int>(std::floor(min.y)),
+                static_cast<int>(std::ceil(max.x)), static_cast<int>(std::ceil(max.y))};
+    return Clamp(image, r);
 }
 
 }  // namespace bwtest

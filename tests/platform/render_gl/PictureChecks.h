@@ -6,7 +6,12 @@
 #include <functional>
 
 #include "platform/core/Math.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/gl/FrameImage.h"
+
+namespace bw {
+class Camera;
+}
 
 namespace bwtest {
 
@@ -66,6 +71,10 @@ class PictureChecks {
     static PixelRect FromScreen(float x, float y, float width, float height, int imageHeight);
     // The pixel (from the top left) of a viewport point (0..1 from the lower left).
     static bw::Vec2 FromViewport(bw::Vec3 viewport, const bw::FrameImage& image);
+    // Where `camera` draws a world box: the pixel rectangle around its eight projected corners
+    // (empty when the box lies behind the camera). Use it after a frame has set the camera's
+    // aspect, to look for an object (the player) in the picture.
+    static PixelRect RegionOf(const bw::Camera& camera, const bw::Bounds& box, const bw::FrameImage& image);
 };
 
 }  // namespace bwtest
