@@ -12,14 +12,6 @@
 
 namespace bw {
 
-void SceneContents::Clear() {
-    meshes.clear();
-    sprites.clear();
-    particles.clear();
-    lights.clear();
-    casters.clear();
-}
-
 const Material& SceneCollector::DefaultMaterial() {
     static const Material material("Default", ShadingKind::Lit, Color::White());
     return material;

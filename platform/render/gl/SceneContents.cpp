@@ -1,0 +1,13 @@
+#include "platform/render/gl/SceneContents.h"
+
+namespace bw {
+
+void SceneContents::Clear() {
+    meshes.clear();
+    sprites.clear();
+    particles.clear();
+    lights.clear();
+    casters.clear();
+}
+
+}  // namespace bw
