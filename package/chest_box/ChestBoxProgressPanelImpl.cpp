@@ -12,7 +12,8 @@
 namespace Packages::Scripts::Runtime::Screens::ChestBox {
 
 ChestBoxProgressPanelImpl::ChestBoxProgressPanelImpl(ChestBoxProgressPanelReferenceHolder& referenceHolder,
-                                                     ScreenUtils::Pending& pending, int progressPercent)
+                                                     Runtime::ScreenUtils::Pending& pending,
+                                                     int progressPercent)
     : _referenceHolder(referenceHolder), _pending(pending), _progressPercent(progressPercent) {
     if (!_referenceHolder)
         throw std::invalid_argument(

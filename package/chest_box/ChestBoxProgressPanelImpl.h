@@ -21,7 +21,7 @@ class ChestBoxProgressPanelImpl final : public ChestBoxProgressPanel {
     // The holder and the scheduler must be scene components (normally
     // ChestBoxProgressPanelReferenceHolderMono and PendingMono).
     ChestBoxProgressPanelImpl(ChestBoxProgressPanelReferenceHolder& referenceHolder,
-                              ScreenUtils::Pending& pending, int progressPercent);
+                              Runtime::ScreenUtils::Pending& pending, int progressPercent);
 
     // A full panel (100 %) ignores it. A negative delta fills nothing; a FillingSpeed that is
     // not above 0 skips the steps and goes to the final value.
@@ -41,7 +41,7 @@ class ChestBoxProgressPanelImpl final : public ChestBoxProgressPanel {
     std::function<void()> WhileAlive(std::function<void()> action) const;
 
     bw::Ref<ChestBoxProgressPanelReferenceHolder> _referenceHolder;
-    bw::Ref<ScreenUtils::Pending> _pending;
+    bw::Ref<Runtime::ScreenUtils::Pending> _pending;
     int _progressPercent;
     std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "package/screens/FailScreenReferenceHolderMono.h"
+#include "package/screens/FinalScreenReferenceHolderMono.h"
 #include "package/screens/GameScreenReferenceHolderMono.h"
 #include "package/screens/PauseScreenReferenceHolderMono.h"
 #include "package/screens/ProgressBar.h"
@@ -26,6 +27,7 @@ void RegisterScreensTypes(bw::ComponentRegistry& registry) {
     Add<GameScreen::ProgressBar>(registry);
     Add<PauseScreen::PauseScreenReferenceHolderMono>(registry);
     Add<FailScreen::FailScreenReferenceHolderMono>(registry);
+    Add<FinalScreen::FinalScreenReferenceHolderMono>(registry);
 }
 
 }  // namespace Packages::Scripts::Runtime::Screens

@@ -86,7 +86,8 @@ TEST(ScreensSceneDataTest, TheGameScreenLoadsWithItsHolderAndProgressBar) {
                              "Packages.Scripts.Runtime.Screens.GameScreen.GameScreenReferenceHolderMono",
                              "Packages.Scripts.Runtime.Screens.GameScreen.ProgressBar",
                              "Packages.Scripts.Runtime.Screens.PauseScreen.PauseScreenReferenceHolderMono",
-                             "Packages.Scripts.Runtime.Screens.FailScreen.FailScreenReferenceHolderMono"}) {
+                             "Packages.Scripts.Runtime.Screens.FailScreen.FailScreenReferenceHolderMono",
+                             "Packages.Scripts.Runtime.Screens.FinalScreen.FinalScreenReferenceHolderMono"}) {
         EXPECT_TRUE(registry.Has(name)) << name;
     }
 }
