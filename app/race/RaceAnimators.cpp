@@ -66,11 +66,8 @@ Clip Finish() {
 
 Clip Spin() {
     auto clip = std::make_shared<bw::AnimationClip>("FoodSpinClip", 2.4f, true);
+    // One track only: there is food all along a course, and every piece spins every frame.
     clip->Rotation(RaceAnimators::FoodVisual).Key(0.0f, bw::Vec3{0, 0, 0}).Key(2.4f, bw::Vec3{0, 360, 0});
-    clip->Position(RaceAnimators::FoodVisual)
-        .Key(0.0f, bw::Vec3{0, 0, 0})
-        .Key(1.2f, bw::Vec3{0, 0.8f, 0})
-        .Key(2.4f, bw::Vec3{0, 0, 0});
     return clip;
 }
 

@@ -1,0 +1,125 @@
+// The race without a renderer: simulated race seconds per wall second on the longest course
+// with six characters (the autopilot steering the player through the input surface), and the
+// cost of one physics step and of one whole frame of that race.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/harness/Autopilot.h"
+#include "app/race/RaceAssets.h"
+#include "app/race/RaceScene.h"
+#include "gameplay/Path.h"
+#include "platform/audio/SilentAudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/ui/InputQueue.h"
+
+namespace {
+
+const app::RaceAssets& Assets() {
+    static const app::RaceAssets assets = app::LoadRaceAssets();
+    return assets;
+}
+
+// The level whose course has the longest path.
+int LongestCourse() {
+    int best = 0;
+    float longest = 0.0f;
+    for (std::size_t i = 0; i < Assets().courses.size(); ++i) {
+        float length = 0.0f;
+        const bw::SceneObject& root = Assets().courses[i]->Root();
+        if (const bw::SceneNode* track = root.Node().Find("Track")) {
+            for (std::size_t p = 1; p < track->ChildCount(); ++p) {
+                length += glm::length(track->Child(p).Position() - track->Child(p - 1).Position());
+            }
+        }
+        if (length > longest) {
+            longest = length;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+// One race on the longest course, in its own engine, store and audio device.
+struct Race {
+    std::unique_ptr<bw::SettingsStore> store = bw::SettingsStore::InMemory();
+    bw::SilentAudioDevice audio;
+    bw::Engine engine;
+    std::unique_ptr<app::Autopilot> autopilot;
+
+    Race() {
+        bw::SettingsStore::SetActive(store.get());
+        bw::AudioDevice::SetActive(&audio);
+        store->SetInt("Level", LongestCourse());
+        bw::Random::Seed(1);
+        bw::InputQueue::Main().Clear();
+        engine.Scenes().Register("Race", [](bw::Scene& s) { app::BuildRaceScene(s, Assets()); });
+        engine.Scenes().LoadNow("Race");
+        autopilot = std::make_unique<app::Autopilot>(*engine.ActiveScene(), bw::InputQueue::Main());
+    }
+    ~Race() {
+        autopilot.reset();
+        engine.Scenes().Unload();
+        bw::AudioDevice::SetActive(nullptr);
+        bw::SettingsStore::SetActive(nullptr);
+        bw::InputQueue::Main().Clear();
+    }
+    void Frame(float dt = bw::Engine::DefaultStep) {
+        autopilot->Update();
+        engine.Frame(dt);
+    }
+};
+
+// Each iteration races `range(0)` seconds from the start (the scene load is not timed), in
+// frames of 1/60 s as the headless harness steps, or (range(1) = 1) in frames of one physics
+// step each.
+void RaceSeconds(benchmark::State& state) {
+    const double seconds = static_cast<double>(state.range(0));
+    const float step = state.range(1) == 1 ? bw::Time::FixedDelta() : bw::Engine::DefaultStep;
+    const int frames = static_cast<int>(seconds / step);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto race = std::make_unique<Race>();
+        state.ResumeTiming();
+        for (int i = 0; i < frames; ++i)
+            race->Frame();
+        state.PauseTiming();
+        race.reset();
+        state.ResumeTiming();
+    }
+    state.counters["race_s_per_wall_s"] =
+        benchmark::Counter(seconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(RaceSeconds)->Args({60, 0})->Args({60, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One physics step of the race's world (the bodies, the course's colliders and triggers)
+// two seconds into the race.
+void PhysicsStep(benchmark::State& state) {
+    Race race;
+    for (int i = 0; i < 120; ++i)
+        race.Frame();
+    bw::PhysicsWorld& world = race.engine.ActiveScene()->System<bw::PhysicsWorld>();
+    state.counters["bodies"] = static_cast<double>(world.BodyCount());
+    state.counters["colliders"] = static_cast<double>(world.ColliderCount());
+    for (auto _ : state)
+        world.PhysicsStep(bw::Time::FixedDelta());
+}
+BENCHMARK(PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// One whole frame of 0.02 s (exactly one physics step) of the race, everything included.
+void RaceFrame(benchmark::State& state) {
+    Race race;
+    for (int i = 0; i < 60; ++i)
+        race.Frame();
+    for (auto _ : state)
+        race.Frame(bw::Time::FixedDelta());
+}
+BENCHMARK(RaceFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
