@@ -29,7 +29,7 @@ class ProgressBar : public bw::Behaviour {
     void UpdateProgressValue(float newValue);
     // The last value given to UpdateProgressValue.
     float GetCurrentValue() const { return _barValue; }
-    // The same, under the name with a Cyrillic second "C" that older callers use.
+    // The same under the spelling some callers use, whose "С" is the Cyrillic letter.
     float GetСurrentValue() const { return GetCurrentValue(); }
 
     // The segments' rectangles and sliders, in order; the main slider first.
