@@ -150,7 +150,8 @@ void MissionsScene::BuildScreen(bw::Scene& scene) {
     screen = &root.AddComponent<DM::DailyMissionScreenMono>();
     if (withLocalization) screen->SetLocalizationObject(&names);
     prizePanel = static_cast<DM::MissionPanelPrize*>(&BuildPanel(root, "PrizePanel", true));
-    for (int k = 0; k < 3; ++k) taskPanels.push_back(&BuildPanel(root, "Task" + std::to_string(k), false));
+    for (int k = 0; k < 3; ++k)
+        taskPanels.push_back(&BuildPanel(root, "Task" + std::to_string(k), false));
     // Not a panel: the screen skips children without one.
     bw::SceneObject& clockObject = root.CreateChild("Clock");
     clockText = &clockObject.AddComponent<bw::Text>();
@@ -204,7 +205,8 @@ std::filesystem::path MissionsScene::SaveFile() const {
 }
 
 DM::MissionsForDayContainer MissionsScene::ReadSave() const {
-    Packages::Scripts::Runtime::ScreenUtils::ClassSerializer serializer("MissionsForDayContainer", "SavedData");
+    Packages::Scripts::Runtime::ScreenUtils::ClassSerializer serializer("MissionsForDayContainer",
+                                                                        "SavedData");
     return serializer.GetDeserializingClass<DM::MissionsForDayContainer>().value();
 }
 

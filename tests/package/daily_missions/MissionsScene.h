@@ -42,9 +42,12 @@ namespace Store = Packages::Scripts::Runtime::Store;
 // Premium 21, 22; Diamonds -300, -301.
 inline const char* SmallTable() {
     return "Day\tTask 1\tTask 2\tTask 3\tPrize\n"
-           "Day A\t0.5.Win x.1.2.Skins\t1.3.Eat x.1.11.Blades\t0.2.Win x.1.-300.Diamonds\t5.1.P.1.21.Premium\n"
-           "Day B\t2.1.Water x.1.3.Skins\t1.2.Eat x.1.12.Blades\t4.1.Race x.1.-300.Diamonds\t5.1.P.1.22.Premium\n"
-           "Day C\t3.10.Gems x.1.2.Skins\t4.2.Race x.1.11.Blades\t0.1.Win x.1.-300.Diamonds\t5.1.P.1.-301.Diamonds";
+           "Day A\t0.5.Win x.1.2.Skins\t1.3.Eat x.1.11.Blades\t0.2.Win "
+           "x.1.-300.Diamonds\t5.1.P.1.21.Premium\n"
+           "Day B\t2.1.Water x.1.3.Skins\t1.2.Eat x.1.12.Blades\t4.1.Race "
+           "x.1.-300.Diamonds\t5.1.P.1.22.Premium\n"
+           "Day C\t3.10.Gems x.1.2.Skins\t4.2.Race x.1.11.Blades\t0.1.Win "
+           "x.1.-300.Diamonds\t5.1.P.1.-301.Diamonds";
 }
 
 // The names the screen shows per kind.

@@ -21,7 +21,8 @@ TEST(ParserTest, RowsCellsAndPartsMakeTheDays) {
         "Day\tA\tB\tC\tPrize\n"
         "Monday\t0.3.Win levels x.1.2.Skins\t 1 .+30. Eat .2. -300 . Diamonds \t4.1.Race.0.11.Blades\t"
         "5.x.y. 7 . -301 . Premium \r\n"
-        "Tuesday\t3.100.Gems.1.12.Blades.extra\t0.1.Win.1.3.Skins\t2.2.Water.1.21.Premium\t6.0.0.1.22.Premium";
+        "Tuesday\t3.100.Gems.1.12.Blades.extra\t0.1.Win.1.3.Skins\t2.2.Water.1.21.Premium\t6.0.0.1.22."
+        "Premium";
     const std::vector<DM::MissionsForDay> days = DM::DailyMissionsParser::ParseTable(table);
     ASSERT_EQ(days.size(), 2u) << "the header row is skipped";
 
@@ -120,7 +121,8 @@ TEST(ParserTest, MalformedTablesStopWithAnErrorNamingThePlace) {
 
 TEST(ParserTest, ParseMissionFillsTheContainersCycleAndAFailedParseChangesNothing) {
     DM::MissionsContainerMono container;
-    container.table = std::make_shared<DM::TextAsset>("table", "h\nD\t0.1.a.1.1.G\t0.1.a.1.1.G\t0.1.a.1.1.G\t5.0.p.1.2.G");
+    container.table =
+        std::make_shared<DM::TextAsset>("table", "h\nD\t0.1.a.1.1.G\t0.1.a.1.1.G\t0.1.a.1.1.G\t5.0.p.1.2.G");
     container.ParseMission();
     ASSERT_EQ(container.MissionsForDayContainerGet().missionsForDay.size(), 1u);
     EXPECT_EQ(container.MissionsForDayContainerGet().CurrentMissionsForDay().productId, 2);

@@ -119,11 +119,13 @@ class Bytes {
         return *this;
     }
     Bytes& I32(std::int32_t value) {
-        for (int i = 0; i < 4; ++i) U8(static_cast<int>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            U8(static_cast<int>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF));
         return *this;
     }
     Bytes& I64(std::int64_t value) {
-        for (int i = 0; i < 8; ++i) U8(static_cast<int>((static_cast<std::uint64_t>(value) >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 8; ++i)
+            U8(static_cast<int>((static_cast<std::uint64_t>(value) >> (8 * i)) & 0xFF));
         return *this;
     }
     // LengthPrefixedString: the UTF-8 length in 7-bit groups, low first, then the bytes.
@@ -134,7 +136,8 @@ class Bytes {
             length >>= 7;
             U8(length ? (low | 0x80) : low);
         } while (length);
-        for (char c : text) U8(static_cast<unsigned char>(c));
+        for (char c : text)
+            U8(static_cast<unsigned char>(c));
         return *this;
     }
     std::vector<std::uint8_t> bytes;
@@ -180,7 +183,8 @@ TEST(SaveFileTest, TheFileHoldsTheBinaryFormattersBytesForTheseClasses) {
 
     ClassSerializer serializer("MissionsForDayContainer", "SavedData");
     serializer.SerializingClass(tiny);
-    const std::vector<std::uint8_t> file = ReadBytes(env.DataFolder() / "SavedData" / "MissionsForDayContainer.dat");
+    const std::vector<std::uint8_t> file =
+        ReadBytes(env.DataFolder() / "SavedData" / "MissionsForDayContainer.dat");
 
     const std::string ns = "Packages.Scripts.Runtime.DailyMissions.";
     const std::string library = "Breezeway.Package, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
@@ -199,14 +203,15 @@ TEST(SaveFileTest, TheFileHoldsTheBinaryFormattersBytesForTheseClasses) {
     b.U8(MemberReference).I32(4);
     // The day (4): its label in place (5), the list (6), its group in place (7).
     b.U8(ClassWithMembersAndTypes).I32(4).Str(ns + "MissionsForDay").I32(12);
-    for (const char* name : {"currentMissionName", "dateStart", "umberAwardsReceived", "firstShow", "firstShowing",
-                             "missionsList", "productId", "isTaken", "rewardCount", "currencyId", "groupId",
-                             "isComplete"})
+    for (const char* name :
+         {"currentMissionName", "dateStart", "umberAwardsReceived", "firstShow", "firstShowing",
+          "missionsList", "productId", "isTaken", "rewardCount", "currencyId", "groupId", "isComplete"})
         b.Str(name);
     for (int type : {TypeString, TypePrimitive, TypePrimitive, TypePrimitive, TypePrimitive, TypeSystemClass,
                      TypePrimitive, TypePrimitive, TypePrimitive, TypePrimitive, TypeString, TypePrimitive})
         b.U8(type);
-    b.U8(Int64).U8(Int32).U8(Boolean).U8(Boolean).Str(list).U8(Int32).U8(Boolean).U8(Int32).U8(Int32).U8(Boolean);
+    b.U8(Int64).U8(Int32).U8(Boolean).U8(Boolean).Str(list).U8(Int32).U8(Boolean).U8(Int32).U8(Int32).U8(
+        Boolean);
     b.I32(2);
     b.U8(BinaryObjectString).I32(5).Str("D");
     b.I64(day.dateStart).I32(1).U8(1).U8(0).U8(MemberReference).I32(6).I32(101).U8(0).I32(1).I32(5);
@@ -257,7 +262,8 @@ TEST(SaveFileTest, ClassesAreMatchedByNameAfterTheLastDotAndMembersByName) {
             c.name = "Game.Missions." + c.name.substr(prefix.size());
             c.library = library;
         }
-        if (c.name.find("MissionsForDayContainer") != std::string::npos) std::swap(c.members[0], c.members[1]);
+        if (c.name.find("MissionsForDayContainer") != std::string::npos)
+            std::swap(c.members[0], c.members[1]);
     }
     const bw::nrbf::Graph read = bw::nrbf::Read(bw::nrbf::Write(renamed));
     ExpectSameCycle(DM::MissionsSaveFormat::ReadContainer(read, read.Root()), cycle);
@@ -285,7 +291,8 @@ TEST(SaveFileTest, ADamagedSaveIsSetAsideAndTheGameStartsAfresh) {
     const Case cases[] = {
         {"empty", {}, ""},
         {"rubbish", {0x42, 0x42, 0x42, 0x42}, ""},
-        {"cut short", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)), ""},
+        {"cut short",
+         std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)), ""},
         {"a string", bw::nrbf::Write(text), "Unable to cast"},
         {"another class", bw::nrbf::Write(other), "Unable to cast"},
         {"a day index outside the days", bw::nrbf::Write(outside), "numberMissionsDay 3"},

@@ -84,7 +84,10 @@ TEST_F(ScreenTest, RewardsOfferedForOwnedProducts) {
     const Case cases[] = {
         {"nothing owned", {}, false, 2, 21},
         {"another of the group", {{"Skins", 2}, {"Premium", 21}}, false, 3, 22},
-        {"none of the group left", {{"Skins", 2}, {"Skins", 3}, {"Premium", 21}, {"Premium", 22}}, false, -300,
+        {"none of the group left",
+         {{"Skins", 2}, {"Skins", 3}, {"Premium", 21}, {"Premium", 22}},
+         false,
+         -300,
          -301},
         {"a taken reward is kept", {{"Skins", 2}}, true, 2, 21},
     };
@@ -93,7 +96,8 @@ TEST_F(ScreenTest, RewardsOfferedForOwnedProducts) {
         MissionsScene world;
         world.withScreen = true;
         world.Build();
-        for (const auto& [group, id] : c.owned) ShopWrapper::SetPurchaseStatus(group, id, true);
+        for (const auto& [group, id] : c.owned)
+            ShopWrapper::SetPurchaseStatus(group, id, true);
         if (c.taskTaken) {
             world.Today().missionsList[0].isTaken = true;
             world.container->SaveMissionData();
@@ -122,7 +126,8 @@ TEST_F(ScreenTest, ClaimsMarkTheRewardAndCountTowardTheMainPrize) {
     s.container->SetValue(1, 3);
     s.screenObject->SetActive(false);
     s.screenObject->SetActive(true);
-    for (DM::MissionPanel* panel : s.taskPanels) EXPECT_EQ(State(*panel), "ClaimButton");
+    for (DM::MissionPanel* panel : s.taskPanels)
+        EXPECT_EQ(State(*panel), "ClaimButton");
     EXPECT_EQ(State(*s.prizePanel), "Progress");
 
     s.Claim(*s.taskPanels[0]);
@@ -192,9 +197,9 @@ TEST_F(ScreenTest, ThePrizeModelIsACopyOfTheProductsModelScaledForTheUi) {
     bw::SceneObject& model = s.PartChild(*s.taskPanels[0], "Model");
     ASSERT_EQ(model.Node().ChildCount(), 1u);
     bw::SceneObject& prize = model.Node().Child(0).Owner();
-    EXPECT_EQ(&prize, s.taskPanels[0]->Progress() ? static_cast<DM::MissionPanelProgress*>(
-                                                        s.taskPanels[0]->Progress())->Prize()
-                                                  : nullptr);
+    EXPECT_EQ(&prize, s.taskPanels[0]->Progress()
+                          ? static_cast<DM::MissionPanelProgress*>(s.taskPanels[0]->Progress())->Prize()
+                          : nullptr);
     EXPECT_NEAR(prize.Node().LocalPosition().x, 22.0f, 1e-4f);
     EXPECT_NEAR(prize.Node().LocalPosition().z, -15.0f, 1e-4f);
     EXPECT_NEAR(prize.Node().LocalScale().y, 440.0f, 1e-3f);
@@ -229,8 +234,8 @@ TEST_F(ScreenTest, TheScreenOpensByItselfFromTheDisplayLevelOn) {
     struct Case {
         const char* what;
         int level;
-        bool complete;     // a task complete and not taken
-        bool shownToday;   // firstShowing
+        bool complete;    // a task complete and not taken
+        bool shownToday;  // firstShowing
         bool expected;
     };
     const Case cases[] = {
@@ -300,7 +305,8 @@ TEST_F(ScreenTest, AScreenWithoutItsLocalizationOrAPanelWithoutItsProgressPartIs
         world.withLocalization = false;
         bw::LogCapture log;
         world.Load();
-        EXPECT_TRUE(log.Contains(DM::DailyMissionScreenPresenterImpl::MissingL10nMessage, bw::LogLevel::Error));
+        EXPECT_TRUE(
+            log.Contains(DM::DailyMissionScreenPresenterImpl::MissingL10nMessage, bw::LogLevel::Error));
         // The game goes on: progress is still counted and saved.
         world.container->SetValue(0, 1);
         EXPECT_EQ(world.ReadSave().CurrentMissionsForDay().missionsList[0].currentValue, 1);
@@ -319,10 +325,19 @@ TEST(RegistryTest, EveryBehaviourIsRegisteredUnderItsQualifiedName) {
     bw::ComponentRegistry registry;
     DM::RegisterDailyMissionsTypes(registry);
     const std::string ns = "Packages.Scripts.Runtime.DailyMissions.";
-    const char* names[] = {"MissionsContainerMono", "TimerDailyMissionsMono", "MissionScreenDisplayMono",
-                           "DailyMissionScreenMono", "MissionPanel", "MissionPanelPrize", "MissionPanelProgress",
-                           "DotProgressPanel", "DotProgressChanger", "TextProgressPanel", "DailyL10n",
-                           "DailyMissionButton", "TimerDisplay"};
+    const char* names[] = {"MissionsContainerMono",
+                           "TimerDailyMissionsMono",
+                           "MissionScreenDisplayMono",
+                           "DailyMissionScreenMono",
+                           "MissionPanel",
+                           "MissionPanelPrize",
+                           "MissionPanelProgress",
+                           "DotProgressPanel",
+                           "DotProgressChanger",
+                           "TextProgressPanel",
+                           "DailyL10n",
+                           "DailyMissionButton",
+                           "TimerDisplay"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const std::unique_ptr<bw::Component> component = registry.Create(ns + name);

@@ -28,7 +28,8 @@ TEST(ShippedTableTest, TheTableParsesAndEveryRewardIsInTheCatalogue) {
     std::ifstream in(assets / "catalogue.json");
     const nlohmann::json catalogue = nlohmann::json::parse(in);
     std::map<int, std::string> groups;
-    for (const auto& product : catalogue.at("products")) groups[product.at("id").get<int>()] = product.at("group");
+    for (const auto& product : catalogue.at("products"))
+        groups[product.at("id").get<int>()] = product.at("group");
     ASSERT_TRUE(groups.count(-300) && groups.count(-301));
 
     const auto inCatalogue = [&](int id, const std::string& group) {
