@@ -83,6 +83,7 @@ void MissionsScene::BuildScene(bw::Scene& scene) {
     badge = nullptr;
 
     BuildCatalogue(scene);
+    if (withScreen && screenFirst) BuildScreen(scene);
 
     bw::SceneObject& missions = scene.CreateObject("DailyMissions");
     missions.SetTag(std::string(DM::MissionsContainerMono::Tag));
@@ -94,7 +95,7 @@ void MissionsScene::BuildScene(bw::Scene& scene) {
     display = &missions.AddComponent<DM::MissionScreenDisplayMono>();
     display->SetLevelNumberDisplayScreen(levelNumberDisplayScreen);
 
-    if (withScreen) BuildScreen(scene);
+    if (withScreen && !screenFirst) BuildScreen(scene);
 }
 
 void MissionsScene::BuildCatalogue(bw::Scene& scene) {

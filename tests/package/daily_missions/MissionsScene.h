@@ -92,6 +92,8 @@ class MissionsScene {
     std::string table = SmallTable();
     bool withScreen = false;
     bool screenActive = true;
+    // The screen comes before the missions object in the scene.
+    bool screenFirst = false;
     bool withLocalization = true;
     bool taskPanelsWithProgress = true;
     int levelNumberDisplayScreen = 3;

@@ -144,39 +144,44 @@ TEST(RolloverTest, TheClockShowsTheTimeLeftUntil235959) {
 }
 
 TEST(RolloverTest, ThePollInTheDaysLastSecondMovesTheCycleOnOnce) {
-    MissionsScene s;
-    s.withScreen = true;
-    s.Load();
-    s.container->SetValue(0, 3);
-    ASSERT_EQ(s.prizePanel->RewardShown()->Id(), 21);
-    int newDays = 0;
-    s.timer->NewDay().Subscribe([&] { ++newDays; });
+    // Whichever comes first in the scene, the cycle moves on before the screen shows it.
+    for (const bool screenFirst : {false, true}) {
+        SCOPED_TRACE(screenFirst ? "screen first" : "missions first");
+        MissionsScene s;
+        s.withScreen = true;
+        s.screenFirst = screenFirst;
+        s.Load();
+        s.container->SetValue(0, 3);
+        ASSERT_EQ(s.prizePanel->RewardShown()->Id(), 21);
+        int newDays = 0;
+        s.timer->NewDay().Subscribe([&] { ++newDays; });
 
-    s.clock.Set(bw::DateTime::FromParts(2024, 3, 5, 23, 59, 59));
-    s.Frame(3);
-    EXPECT_EQ(newDays, 0) << "23:59:59 itself is not past the end";
+        s.clock.Set(bw::DateTime::FromParts(2024, 3, 5, 23, 59, 59));
+        s.Frame(3);
+        EXPECT_EQ(newDays, 0) << "23:59:59 itself is not past the end";
 
-    s.clock.Set(bw::DateTime::FromParts(2024, 3, 5, 23, 59, 59, 400));
-    s.Frame();
-    EXPECT_EQ(newDays, 1);
-    EXPECT_EQ(s.Cycle().numberMissionsDay, 1);
-    EXPECT_EQ(s.Cycle().missionsForDay[0].missionsList[0].currentValue, 0);
-    EXPECT_LT(s.timer->TimeLeft().Ticks(), 0);
-    EXPECT_EQ(s.clockText->text, "00:00:00");
-    // The screen shows the new day: its panels refreshed after the container moved on.
-    EXPECT_EQ(s.prizePanel->RewardShown()->Id(), 22);
-    EXPECT_EQ(s.taskPanels[0]->CurrentMissionShown(), &s.Today().missionsList[0]);
+        s.clock.Set(bw::DateTime::FromParts(2024, 3, 5, 23, 59, 59, 400));
+        s.Frame();
+        EXPECT_EQ(newDays, 1);
+        EXPECT_EQ(s.Cycle().numberMissionsDay, 1);
+        EXPECT_EQ(s.Cycle().missionsForDay[0].missionsList[0].currentValue, 0);
+        EXPECT_LT(s.timer->TimeLeft().Ticks(), 0);
+        EXPECT_EQ(s.clockText->text, "00:00:00");
+        // The screen shows the new day: its panels refreshed after the container moved on.
+        EXPECT_EQ(s.prizePanel->RewardShown()->Id(), 22);
+        EXPECT_EQ(s.taskPanels[0]->CurrentMissionShown(), &s.Today().missionsList[0]);
 
-    s.clock.Set(bw::DateTime::FromParts(2024, 3, 5, 23, 59, 59, 900));
-    s.Frame(5);
-    EXPECT_EQ(newDays, 1) << "once per clock";
-    EXPECT_EQ(s.Cycle().numberMissionsDay, 1);
+        s.clock.Set(bw::DateTime::FromParts(2024, 3, 5, 23, 59, 59, 900));
+        s.Frame(5);
+        EXPECT_EQ(newDays, 1) << "once per clock";
+        EXPECT_EQ(s.Cycle().numberMissionsDay, 1);
 
-    // The new day began a second later, so a start after midnight finds no further change.
-    s.container->SaveMissionData();
-    s.clock.Set(bw::DateTime::FromParts(2024, 3, 6, 8, 0, 0));
-    s.Load();
-    EXPECT_EQ(s.Cycle().numberMissionsDay, 1);
+        // The new day began a second later, so a start after midnight finds no further change.
+        s.container->SaveMissionData();
+        s.clock.Set(bw::DateTime::FromParts(2024, 3, 6, 8, 0, 0));
+        s.Load();
+        EXPECT_EQ(s.Cycle().numberMissionsDay, 1);
+    }
 }
 
 }  // namespace
