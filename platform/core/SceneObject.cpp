@@ -26,9 +26,9 @@ void SceneObject::RefreshActive() {
     const bool now = _scene != nullptr && _activeSelf && parentActive && !_destroying;
     if (now == _activeInHierarchy) return;
     if (now) {
-        // Flags first for the whole subtree, then the creation and enable steps in order.
-        _activeInHierarchy = true;
-        for (auto& child : _node._children) child->RefreshActive();
+        // Flags first for the whole subtree, then the creation and enable steps in order:
+        // this object's components, then its children's, depth first.
+        RefreshActiveFlags();
         _scene->Activate(*this);
     } else {
         _activeInHierarchy = false;
@@ -37,6 +37,13 @@ void SceneObject::RefreshActive() {
         }
         for (auto& child : _node._children) child->RefreshActive();
     }
+}
+
+void SceneObject::RefreshActiveFlags() {
+    const SceneNode* parent = _node._parent;
+    const bool parentActive = parent ? parent->_owner->_activeInHierarchy : false;
+    _activeInHierarchy = _scene != nullptr && _activeSelf && parentActive && !_destroying;
+    for (auto& child : _node._children) child->RefreshActiveFlags();
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {

@@ -112,6 +112,8 @@ private:
     bool IsSearchable() const { return _scene ? _activeInHierarchy : _activeSelf; }
     // Recomputes the active-in-hierarchy flag of this subtree and runs the hooks it implies.
     void RefreshActive();
+    // Sets the active-in-hierarchy flags of this subtree without running hooks.
+    void RefreshActiveFlags();
     void SetSceneRecursive(Scene* scene);
 
     template <class T>

@@ -112,6 +112,22 @@ TEST_F(LifecycleTest, ChildOfInactiveParentWaitsForTheParent) {
     EXPECT_EQ(g_log.size(), 3u) << "a behaviour switched off before its start neither starts nor runs";
 }
 
+TEST_F(LifecycleTest, SwitchingOnAParentRunsItsStepsBeforeItsChildren) {
+    bw::SceneObject* parent = nullptr;
+    engine.Scenes().Register("S", [&](bw::Scene& s) {
+        parent = &s.CreateObject("p");
+        parent->SetActive(false);
+        parent->AddComponent<Recorder>().tag = "p";
+        auto& child = s.CreateObject("c", parent);
+        child.AddComponent<Recorder>().tag = "c";
+        s.CreateObject("g", &child).AddComponent<Recorder>().tag = "g";
+    });
+    engine.Scenes().LoadNow("S");
+    parent->SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p:created", "p:enabled", "c:created", "c:enabled", "g:created",
+                                               "g:enabled"}));
+}
+
 TEST_F(LifecycleTest, DestroyRunsAtTheEndOfTheFrameAfterADelayOrAtOnce) {
     bw::Scene* scene = nullptr;
     engine.Scenes().Register("S", [&](bw::Scene& s) {
