@@ -1,0 +1,38 @@
+#include "package/native_shop/NativeShopPopupGetButton.h"
+
+#include "package/native_shop/CatalogueLookup.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace Packages::Scripts::Runtime::NativeShop {
+
+void NativeShopPopupGetButton::InitialProductInfo(std::shared_ptr<Store::Product> currentProduct,
+                                                  NativeShopDefaultButton& nativeShopDefaultButton) {
+    _currentProduct = std::move(currentProduct);
+    _nativeShopDefaultButton = &nativeShopDefaultButton;
+    _container = &CatalogueLookup::On(*GetScene(), CatalogueLookup::DefaultObjectName);
+}
+
+void NativeShopPopupGetButton::GetProductCallback() {
+    if (!_currentProduct || !_container) {
+        bw::Log::Error("NativeShopPopupGetButton: the popup was given no product to unlock");
+        return;
+    }
+    const std::shared_ptr<Store::Product> product = _currentProduct;
+    _container->SetBoughtProduct(product->GroupId(), product->Id(), true);
+    _container->SetActiveProduct(product->TypeId(), product->Id());
+    product->SelectedEvent.Invoke();
+    if (bw::SceneObject* window = nativeShopRewardWindow.Get()) {
+        if (auto* animator = window->GetComponent<bw::AnimationController>())
+            animator->SetTrigger(NativeShopWindowClose);
+    }
+    if (NativeShopDefaultButton* button = _nativeShopDefaultButton.Get()) button->EnableCompletedMark();
+    // One reward unlocks one product.
+    _currentProduct = nullptr;
+}
+
+void NativeShopPopupGetButton::Operations(bw::OperationVisitor& v) {
+    v("GetProductCallback", [this] { GetProductCallback(); });
+}
+
+}  // namespace Packages::Scripts::Runtime::NativeShop

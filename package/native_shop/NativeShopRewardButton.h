@@ -1,0 +1,37 @@
+#pragma once
+// The rewarded-advert button of an offer slot. When the scene's advert component reports the
+// reward, the slot's product is unlocked and equipped with its mark, frame, effects and
+// sound, its SelectedEvent is raised and the button goes away. As the shop ships, every
+// second the button is made non-interactable again.
+
+#include <string_view>
+
+#include "package/native_shop/NativeShopSlotButton.h"
+
+namespace Packages::Scripts::Runtime::NativeShop {
+
+class NativeShopRewardButton : public NativeShopSlotButton {
+    BW_COMPONENT(NativeShopRewardButton)
+  public:
+    static constexpr std::string_view TypeName = "Packages.Scripts.Runtime.NativeShop.NativeShopRewardButton";
+    static constexpr float StateSeconds = 1.0f;
+
+    NativeShopRewardButton() = default;
+    NativeShopRewardButton(const NativeShopRewardButton& other)
+        : NativeShopSlotButton(other), adsOffImage(other.adsOffImage) {}
+
+    // Editor-set.
+    bw::Ref<bw::SceneObject> adsOffImage;
+
+    // The advert component's reward callback.
+    void GetTargetRewardProductCallback();
+
+    void OnStart() override;
+    void Fields(bw::FieldVisitor& v) override;
+    void Operations(bw::OperationVisitor& v) override;
+
+  private:
+    bw::Routine KeepBlocked();
+};
+
+}  // namespace Packages::Scripts::Runtime::NativeShop

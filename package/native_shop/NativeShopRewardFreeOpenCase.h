@@ -1,0 +1,36 @@
+#pragma once
+// The free-open button of a reward case (child of the case; the row is its grandparent).
+// Only one case can be opened for free: the first free open hides every other free button.
+
+#include <string_view>
+
+#include "package/native_shop/NativeShopRewardProductState.h"
+#include "package/native_shop/NativeShopRewardProductsInfo.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace Packages::Scripts::Runtime::NativeShop {
+
+class NativeShopRewardFreeOpenCase : public bw::Behaviour {
+    BW_COMPONENT(NativeShopRewardFreeOpenCase)
+  public:
+    static constexpr std::string_view TypeName =
+        "Packages.Scripts.Runtime.NativeShop.NativeShopRewardFreeOpenCase";
+
+    NativeShopRewardFreeOpenCase() = default;
+    NativeShopRewardFreeOpenCase(const NativeShopRewardFreeOpenCase& other) : bw::Behaviour(other) {}
+
+    // The button's click.
+    void FreeOpenCase();
+
+    void OnStart() override;
+    void Operations(bw::OperationVisitor& v) override {
+        v("FreeOpenCase", [this] { FreeOpenCase(); });
+    }
+
+  private:
+    bw::Ref<NativeShopRewardProductState> _nativeShopRewardProductState;
+    bw::Ref<NativeShopRewardProductsInfo> _nativeShopRewardProductsInfo;
+};
+
+}  // namespace Packages::Scripts::Runtime::NativeShop
