@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/harness/HeadlessRace.h"
@@ -11,10 +12,22 @@
 #include "app/race/RaceEvents.h"
 #include "app/race/RaceProgress.h"
 #include "app/race/RaceScene.h"
+#include "gameplay/BotController.h"
+#include "gameplay/ChangeCamPosAndRot.h"
+#include "gameplay/ChangeColorSchemes.h"
+#include "gameplay/CharacterMove.h"
+#include "gameplay/EatContainer.h"
+#include "gameplay/Farting.h"
+#include "gameplay/GameLoop.h"
+#include "gameplay/LevelChanger.h"
+#include "gameplay/NamePanel.h"
+#include "gameplay/SwipeControl.h"
 #include "gameplay/Water.h"
+#include "platform/animation/AnimationController.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Screen.h"
@@ -206,6 +219,47 @@ TEST_F(RaceHarnessTest, TheReportNamesTheCourseSchemeAndPoseOfTheStoredLevel) {
         EXPECT_EQ(report.camPose, 2);
         EXPECT_EQ(report.store["CurrentScheme"], c.expectedScheme);
     }
+}
+
+TEST_F(RaceHarnessTest, TheRaceSceneHasEveryPartARaceNeeds) {
+    bw::Engine engine;
+    engine.Scenes().Register("Race", [](bw::Scene& s) { app::BuildRaceScene(s, Assets()); });
+    engine.Scenes().LoadNow("Race");
+    bw::Scene& scene = *engine.ActiveScene();
+    ASSERT_NE(scene.Find("====Scene===="), nullptr);
+    EXPECT_NE(scene.Find("====Scene====")->GetComponent<GameLoop>(), nullptr);
+    EXPECT_EQ(scene.FindObjectOf<LevelChanger>()->level.size(), Assets().courses.size());
+    EXPECT_NE(Runtime::SwipeControl::Init.Get(), nullptr);
+    EXPECT_NE(Runtime::EatContainer::Init.Get(), nullptr);
+    EXPECT_NE(scene.FindWithTag("MainCamera")->GetComponent<ChangeCamPosAndRot>(), nullptr);
+    EXPECT_EQ(scene.FindObjectOf<ChangeColorSchemes>()->materials.size(), 3u);
+
+    const auto characters = scene.FindObjectsOf<Runtime::Farting>();
+    ASSERT_EQ(characters.size(), 6u);
+    std::vector<int> botNumbers;
+    for (Runtime::Farting* farting : characters) {
+        const bw::SceneObject& c = farting->Owner();
+        EXPECT_EQ(c.Layer(), 6) << c.Name();
+        EXPECT_EQ(farting->_particleSystemGo.size(), 3u);
+        EXPECT_TRUE(farting->progressBar);
+        EXPECT_EQ(farting->isPlayer, c.Name() == "Player");
+        EXPECT_NE(c.GetComponentInChildren<Runtime::NamePanel>(), nullptr);
+        const auto* animator = c.GetComponentInChildren<bw::AnimationController>();
+        for (const char* trigger : {"Start", "Jump", "JumpEnd", "Fall", "Finish"}) {
+            EXPECT_TRUE(animator->HasParameter(trigger)) << trigger;
+        }
+        if (auto* bot = c.GetComponent<Runtime::BotController>()) {
+            EXPECT_TRUE(bot->meshRenderer);
+            botNumbers.push_back(c.GetComponent<Runtime::CharacterMove>()->botNumber);
+        }
+    }
+    std::sort(botNumbers.begin(), botNumbers.end());
+    EXPECT_EQ(botNumbers, (std::vector<int>{0, 1, 2, 3, 4}));
+    // The course's water found the sound controller: it was there before the course.
+    bw::Collider* player = scene.Find("Player")->GetComponent<bw::Collider>();
+    Water* water = scene.FindObjectOf<Water>();
+    water->OnTriggerEnter(*player);
+    EXPECT_EQ(audio.Starts().back().clip, "splash");
 }
 
 TEST_F(RaceHarnessTest, TheCompositionRootHearsEachEndOnceAndFollowsTheProgress) {
