@@ -82,8 +82,8 @@ void main() {
         colour = base.rgb * light;
         vec3 h = normalize(l + v);
         float shininess = mix(12.0, 96.0, uGloss);
-        float spec = pow(max(dot(n, h), 0.0), shininess) * uGloss * step(0.0, ndl);
-        colour += uLightColor * spec * 0.45;
+        float highlight = pow(max(dot(n, h), 0.0), shininess) * uGloss * step(0.0, ndl);
+        colour += uLightColor * highlight * 0.45;
         float fresnel = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0);
         colour += fresnel * (uRim + uAmbientSky * 0.16);
     }
