@@ -34,7 +34,9 @@ void DiamondWalletMono::Add(int amount) {
 }
 
 void DiamondWalletMono::Count(int delta) {
-    if (delta == 0 || !HasOwner()) return;
+    if (delta == 0) return;
+    _onBalanceChanged.Invoke(Balance());
+    if (!HasOwner()) return;
     auto* counter = GetComponent<RewardUI::DynamicChangeableNumber>();
     if (!counter) return;
     try {

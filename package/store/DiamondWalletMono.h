@@ -6,6 +6,7 @@
 // still changes, with nothing counted. A game with another source of truth for diamonds puts
 // its own IDiamondWallet component on the object instead.
 
+#include <functional>
 #include <string_view>
 
 #include "package/core/ScreenPropertiesImpl.h"
@@ -29,6 +30,12 @@ class DiamondWalletMono : public bw::Behaviour, public IDiamondWallet {
     bool TryPay(int price) override;
     // Stops at the largest balance an int holds.
     void Add(int amount) override;
+    bw::Subscription SubscribeOnBalanceChanged(std::function<void(int)> handler) override {
+        return _onBalanceChanged.Subscribe(std::move(handler));
+    }
+    void UnsubscribeOnBalanceChanged(bw::Subscription subscription) override {
+        _onBalanceChanged.Unsubscribe(subscription);
+    }
 
   private:
     // Counts a stored change on the counter; a counter that cannot count is logged, never
@@ -36,6 +43,7 @@ class DiamondWalletMono : public bw::Behaviour, public IDiamondWallet {
     void Count(int delta);
 
     GameState::ScreenPropertiesImpl _properties;
+    bw::Event<int> _onBalanceChanged;
 };
 
 }  // namespace Packages::Scripts::Runtime::Store

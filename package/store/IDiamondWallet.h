@@ -3,6 +3,10 @@
 // only when the stored balance covers it, and every change is stored first and then counted
 // on the on-screen counter, so the counter and the balance never drift apart.
 
+#include <functional>
+
+#include "platform/core/Event.h"
+
 namespace Packages::Scripts::Runtime::Store {
 
 class IDiamondWallet {
@@ -19,6 +23,11 @@ class IDiamondWallet {
     // Stores the balance plus `amount` and counts the counter up by it; a negative amount
     // changes nothing.
     virtual void Add(int amount) = 0;
+
+    // Raised with the new balance after every change made through the wallet, so that price
+    // buttons can show whether they can still be paid.
+    virtual bw::Subscription SubscribeOnBalanceChanged(std::function<void(int)> handler) = 0;
+    virtual void UnsubscribeOnBalanceChanged(bw::Subscription subscription) = 0;
 };
 
 }  // namespace Packages::Scripts::Runtime::Store
