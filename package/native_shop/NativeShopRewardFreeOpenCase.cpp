@@ -5,6 +5,10 @@
 namespace Packages::Scripts::Runtime::NativeShop {
 
 void NativeShopRewardFreeOpenCase::OnStart() {
+    TakeCase();
+}
+
+void NativeShopRewardFreeOpenCase::TakeCase() {
     bw::SceneObject* caseObject = Owner().Parent();
     bw::SceneObject* row = caseObject ? caseObject->Parent() : nullptr;
     _nativeShopRewardProductState =
@@ -13,6 +17,7 @@ void NativeShopRewardFreeOpenCase::OnStart() {
 }
 
 void NativeShopRewardFreeOpenCase::FreeOpenCase() {
+    if (!_nativeShopRewardProductState) TakeCase();
     NativeShopRewardProductState& state = _nativeShopRewardProductState.Checked();
     if (!state.BeginOpening()) return;
     state.DisableAllFreeButtons();

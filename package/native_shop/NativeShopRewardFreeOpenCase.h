@@ -29,6 +29,9 @@ class NativeShopRewardFreeOpenCase : public bw::Behaviour {
     }
 
   private:
+    // The case (parent) and the row (grandparent); also taken at the first use.
+    void TakeCase();
+
     bw::Ref<NativeShopRewardProductState> _nativeShopRewardProductState;
     bw::Ref<NativeShopRewardProductsInfo> _nativeShopRewardProductsInfo;
 };

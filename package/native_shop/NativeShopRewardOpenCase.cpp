@@ -6,6 +6,10 @@
 namespace Packages::Scripts::Runtime::NativeShop {
 
 void NativeShopRewardOpenCase::OnStart() {
+    TakeCase();
+}
+
+void NativeShopRewardOpenCase::TakeCase() {
     bw::SceneObject* caseObject = Owner().Parent();
     bw::SceneObject* row = caseObject ? caseObject->Parent() : nullptr;
     _nativeShopRewardProductState =
@@ -17,6 +21,7 @@ void NativeShopRewardOpenCase::OnStart() {
 }
 
 void NativeShopRewardOpenCase::GetTargetProduct() {
+    if (!_nativeShopRewardProductState) TakeCase();
     const NativeShopRewardProductsInfo* row = _nativeShopRewardProductsInfo.Get();
     if (row && row->TotalCountReceivedProducts() == 2) {
         if (const NativeShopRewardProductTitle* title = _nativeShopRewardProductTitle.Get())
@@ -26,6 +31,7 @@ void NativeShopRewardOpenCase::GetTargetProduct() {
 }
 
 void NativeShopRewardOpenCase::GetTargetProductCallback() {
+    if (!_nativeShopRewardProductState) TakeCase();
     NativeShopRewardProductState& state = _nativeShopRewardProductState.Checked();
     if (!state.BeginOpening()) return;
     state.UpdateNumberReceivedCrystals2();
@@ -39,6 +45,7 @@ void NativeShopRewardOpenCase::GetTargetProductCallback() {
 }
 
 void NativeShopRewardOpenCase::GetTargetLastProductCallback() {
+    if (!_nativeShopRewardProductState) TakeCase();
     NativeShopRewardProductState& state = _nativeShopRewardProductState.Checked();
     NativeShopRewardProductTitle* title = _nativeShopRewardProductTitle.Get();
     if (!title) throw Store::MissingArgumentError("Can't find NativeShopRewardProductTitle on TitlePanel");

@@ -38,6 +38,10 @@ class NativeShopRewardOpenCase : public bw::Behaviour {
     void Operations(bw::OperationVisitor& v) override;
 
   private:
+    // The case (parent), the row (grandparent), the title and the button; also taken at the
+    // first use, for a reward that comes before the button's first frame.
+    void TakeCase();
+
     bw::Ref<NativeShopRewardProductState> _nativeShopRewardProductState;
     bw::Ref<NativeShopRewardProductsInfo> _nativeShopRewardProductsInfo;
     bw::Ref<NativeShopRewardProductTitle> _nativeShopRewardProductTitle;
