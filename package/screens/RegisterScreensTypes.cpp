@@ -3,11 +3,16 @@
 #include <string>
 
 #include "package/screens/FailScreenReferenceHolderMono.h"
+#include "package/screens/FakeLoading.h"
 #include "package/screens/FinalScreenReferenceHolderMono.h"
+#include "package/screens/GDPRScreenReferenceHolderMono.h"
 #include "package/screens/GameScreenReferenceHolderMono.h"
 #include "package/screens/PauseScreenReferenceHolderMono.h"
 #include "package/screens/ProgressBar.h"
+#include "package/screens/RichTextLinkHandlerMono.h"
+#include "package/screens/SettingsScreenReferenceHolderMono.h"
 #include "package/screens/StartScreenReferenceHolderMono.h"
+#include "package/screens/ToggleMono.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace Packages::Scripts::Runtime::Screens {
@@ -28,6 +33,11 @@ void RegisterScreensTypes(bw::ComponentRegistry& registry) {
     Add<PauseScreen::PauseScreenReferenceHolderMono>(registry);
     Add<FailScreen::FailScreenReferenceHolderMono>(registry);
     Add<FinalScreen::FinalScreenReferenceHolderMono>(registry);
+    Add<SettingsScreen::SettingsScreenReferenceHolderMono>(registry);
+    Add<SettingsScreen::ToggleMono>(registry);
+    Add<LoadingScreen::FakeLoading>(registry);
+    Add<GDPRScreen::GDPRScreenReferenceHolderMono>(registry);
+    Add<GDPRScreen::RichTextLinkHandlerMono>(registry);
 }
 
 }  // namespace Packages::Scripts::Runtime::Screens

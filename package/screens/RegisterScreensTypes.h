@@ -1,6 +1,7 @@
 #pragma once
-// Registers the screens' behaviours (reference holders, the level progress bar) under their
-// qualified names for scene data.
+// Registers the screens' behaviours (reference holders, the level progress bar, the settings
+// switch, the loading bar, the consent text's link handler) under their qualified names for
+// scene data.
 
 namespace bw {
 class ComponentRegistry;
