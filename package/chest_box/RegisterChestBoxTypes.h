@@ -1,6 +1,6 @@
 #pragma once
-// Registers the chest box's behaviours (settings, progress panel holder) under their
-// qualified names for scene data.
+// Registers the chest box's behaviours (settings, progress panel holder, screen and sound
+// holders, animation events) under their qualified names for scene data.
 
 namespace bw {
 class ComponentRegistry;
