@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBW_BUILD_TESTS=OFF -DBW_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench -j "$jobs"
-for program in $(find build-bench/bench -maxdepth 2 -type f -name 'bench_*' -perm -u+x | sort); do
+for program in $(find build-bench/bench -maxdepth 3 -type f -name 'bench_*' -perm -u+x | sort); do
   echo "== $program"
   "$program" "$@"
 done
