@@ -64,9 +64,19 @@ TEST(ChestRoom, TheFirstShowMarksTheRoomAsShownAndTheNextVisitDrawsByTheChances)
     r.settings->secondChance = 0;
     r.Build();
     EXPECT_FALSE(r.properties->ChestRoomFirstLaunch());
+    // The first visit ever: the main prize is among the first three reveals.
+    std::vector<bool> first;
+    for (int reveal = 0; reveal < 3; ++reveal)
+        first.push_back(r.room->Presenter().GetProduct() == r.room->Presenter().MainPrize());
+    EXPECT_EQ(std::count(first.begin(), first.end(), true), 1);
     r.room->Show();
     EXPECT_TRUE(r.properties->ChestRoomFirstLaunch());
     EXPECT_EQ(GameState::ScreenPropertiesImpl().ChestRoomFirstLaunch(), true) << "stored";
+
+    // The next visit's room draws by the chances: 0 and 0 put the main prize at 6, 7 or 8.
+    r.Build();
+    for (int reveal = 0; reveal < 6; ++reveal)
+        EXPECT_EQ(r.room->Presenter().GetProduct(), r.catalogue.Find(DiamondChestId)) << "reveal " << reveal;
 }
 
 TEST(ChestRoom, ChestsAppearOneAfterAnotherATenthOfASecondApartInChildOrder) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -184,20 +185,25 @@ TEST(ChestRoomAnimationEvents, EachCallReachesTheCurrentSubscribersOnceAndLaterO
     EXPECT_EQ(late, 1);
 
     // Every event by its own operation name.
-    const std::pair<const char*, bw::Event<>& (CR::ChestRoomAnimationEvents::*)()> table[] = {
-        {"PlayChestFall", &CR::ChestRoomAnimationEvents::OnChestFall},
-        {"PlayKey", &CR::ChestRoomAnimationEvents::OnKeyOpened},
-        {"PlayChestOpen", &CR::ChestRoomAnimationEvents::OnChestOpened},
-        {"PlayFlash", &CR::ChestRoomAnimationEvents::OnFlashShowed},
-        {"PlayShowSmallChest", &CR::ChestRoomAnimationEvents::OnSmallChestShowed},
+    using Events = CR::ChestRoomAnimationEvents;
+    struct Entry {
+        const char* operation;
+        std::function<bw::Event<>&(Events&)> event;
     };
-    for (std::size_t i = 0; i < std::size(table); ++i) {
+    const std::vector<Entry> table = {
+        {"PlayChestFall", [](Events& e) -> bw::Event<>& { return e.OnChestFall(); }},
+        {"PlayKey", [](Events& e) -> bw::Event<>& { return e.OnKeyOpened(); }},
+        {"PlayChestOpen", [](Events& e) -> bw::Event<>& { return e.OnChestOpened(); }},
+        {"PlayFlash", [](Events& e) -> bw::Event<>& { return e.OnFlashShowed(); }},
+        {"PlayShowSmallChest", [](Events& e) -> bw::Event<>& { return e.OnSmallChestShowed(); }},
+    };
+    for (std::size_t i = 0; i < table.size(); ++i) {
         CR::ChestRoomAnimationEventsMono fresh;
         std::vector<std::size_t> heard;
-        for (std::size_t j = 0; j < std::size(table); ++j)
-            (fresh.*table[j].second)().Subscribe([&heard, j] { heard.push_back(j); });
-        EXPECT_TRUE(fresh.CallOperation(table[i].first));
-        EXPECT_EQ(heard, std::vector<std::size_t>{i}) << table[i].first;
+        for (std::size_t j = 0; j < table.size(); ++j)
+            table[j].event(fresh).Subscribe([&heard, j] { heard.push_back(j); });
+        EXPECT_TRUE(fresh.CallOperation(table[i].operation));
+        EXPECT_EQ(heard, std::vector<std::size_t>{i}) << table[i].operation;
     }
 }
 
