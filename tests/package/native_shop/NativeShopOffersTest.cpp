@@ -60,7 +60,7 @@ struct ShopScene {
     explicit ShopScene(int amount = 1000, bool allBladesBought = false)
         : catalogue(
               {{"Blades", "Blades", 300, 100, 1000}, {"GoldBlades", "Gold", 500, 0, 500}, {"Skins", "Skins"}},
-              Specs(allBladesBought)) {
+              Entries(allBladesBought)) {
         RegisterTypes(registry);
         NativeShop::RegisterNativeShopTypes(registry);
         ScreenPropertiesImpl().SetAmount(amount);
@@ -110,15 +110,15 @@ struct ShopScene {
         s.Frame();
     }
 
-    static std::vector<ProductSpec> Specs(bool allBladesBought) {
-        std::vector<ProductSpec> specs = Products("B", 4, 1, "blade-default", "Blades");
-        for (ProductSpec& spec : specs)
-            spec.bought = allBladesBought;
-        specs[0].bought = specs[0].active = true;
-        for (const ProductSpec& gold : Products("G", 2, 11, "blade-default", "GoldBlades"))
-            specs.push_back(gold);
-        specs.push_back({"S0", 21, "skin", "Skins", true, true});
-        return specs;
+    static std::vector<ProductEntry> Entries(bool allBladesBought) {
+        std::vector<ProductEntry> entries = Products("B", 4, 1, "blade-default", "Blades");
+        for (ProductEntry& entry : entries)
+            entry.bought = allBladesBought;
+        entries[0].bought = entries[0].active = true;
+        for (const ProductEntry& gold : Products("G", 2, 11, "blade-default", "GoldBlades"))
+            entries.push_back(gold);
+        entries.push_back({"S0", 21, "skin", "Skins", true, true});
+        return entries;
     }
 
     bw::SceneObject& Variant(bw::SceneObject& panel, const std::string& name) {

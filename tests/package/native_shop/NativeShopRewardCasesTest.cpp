@@ -60,7 +60,7 @@ struct Case {
 // the last case without a product 77.
 struct CasesScene {
     explicit CasesScene(bwtest::package::PackageTestEnvironment& environment, bool noLockedBlade = false)
-        : env(environment), catalogue({{"Blades", "Blades", 300, 100, 1000}}, Specs(noLockedBlade)) {
+        : env(environment), catalogue({{"Blades", "Blades", 300, 100, 1000}}, Entries(noLockedBlade)) {
         RegisterTypes(registry);
         NativeShop::RegisterNativeShopTypes(registry);
         ScreenPropertiesImpl().SetIsSound(true);
@@ -96,13 +96,13 @@ struct CasesScene {
         s.Frame();
     }
 
-    static std::vector<ProductSpec> Specs(bool noLockedBlade) {
-        std::vector<ProductSpec> specs = Products("B", 3, 1, "blade-default", "Blades");
-        for (ProductSpec& spec : specs)
-            spec.bought = noLockedBlade;
-        specs[0].bought = specs[0].active = true;
-        specs.push_back({"S0", 21, "skin", "Skins", false, false});
-        return specs;
+    static std::vector<ProductEntry> Entries(bool noLockedBlade) {
+        std::vector<ProductEntry> entries = Products("B", 3, 1, "blade-default", "Blades");
+        for (ProductEntry& entry : entries)
+            entry.bought = noLockedBlade;
+        entries[0].bought = entries[0].active = true;
+        entries.push_back({"S0", 21, "skin", "Skins", false, false});
+        return entries;
     }
 
     Case AddCase(bw::SceneObject& rowObject, int index, bw::SceneObject& freeTable,

@@ -42,8 +42,8 @@ std::shared_ptr<bw::Sprite> Picture(const std::string& name) {
 // "StorageCharacter" whose first two children hold the parts the preview moves to the UI
 // layer.
 struct StorageScene {
-    explicit StorageScene(std::vector<ProductSpec> specs = Specs())
-        : catalogue({{"Blades", "Blades"}}, specs) {
+    explicit StorageScene(std::vector<ProductEntry> entries = Entries())
+        : catalogue({{"Blades", "Blades"}}, entries) {
         RegisterTypes(registry);
         NativeShop::RegisterNativeShopTypes(registry);
         bw::Scene& scene = s.Scene();
@@ -100,7 +100,7 @@ struct StorageScene {
         s.Frame();
     }
 
-    static std::vector<ProductSpec> Specs() {
+    static std::vector<ProductEntry> Entries() {
         return {{"A", 1, "blade-default", "Blades", true, true},
                 {"S", 9, "skin", "Skins", true, true},
                 {"B", 2, "blade-default", "Blades", true, false},

@@ -22,12 +22,12 @@ namespace shoptest {
 
 using nlohmann::json;
 
-std::vector<ProductSpec> Products(const std::string& prefix, int count, int firstId, const std::string& type,
-                                  const std::string& group) {
-    std::vector<ProductSpec> specs;
+std::vector<ProductEntry> Products(const std::string& prefix, int count, int firstId, const std::string& type,
+                                   const std::string& group) {
+    std::vector<ProductEntry> entries;
     for (int i = 0; i < count; ++i)
-        specs.push_back({prefix + std::to_string(i), firstId + i, type, group});
-    return specs;
+        entries.push_back({prefix + std::to_string(i), firstId + i, type, group});
+    return entries;
 }
 
 std::shared_ptr<bw::Template> ModelTemplate(const std::string& name) {
@@ -63,22 +63,22 @@ void RegisterTypes(bw::ComponentRegistry& registry) {
     RewardUI::RegisterRewardUiTypes(registry);
 }
 
-CatalogueParts::CatalogueParts(std::vector<GroupSpec> groups, std::vector<ProductSpec> specs)
-    : _groups(std::move(groups)), _specs(std::move(specs)) {
-    for (const ProductSpec& spec : _specs) {
+CatalogueParts::CatalogueParts(std::vector<GroupEntry> groups, std::vector<ProductEntry> entries)
+    : _groups(std::move(groups)), _entries(std::move(entries)) {
+    for (const ProductEntry& entry : _entries) {
         Store::Product::Values values;
-        values.object3D = ModelTemplate(spec.name);
+        values.object3D = ModelTemplate(entry.name);
         values.position = {1, 2, 3};
         values.rotation = {0, 90, 0};
         values.scale = {2, 2, 2};
-        values.id = spec.id;
-        values.typeId = spec.type;
-        values.groupId = spec.group;
-        auto product = std::make_shared<Store::Product>(spec.name, values);
+        values.id = entry.id;
+        values.typeId = entry.type;
+        values.groupId = entry.group;
+        auto product = std::make_shared<Store::Product>(entry.name, values);
         library.Add(product);
-        products[spec.name] = product;
-        selected[spec.name] = 0;
-        product->SelectedEvent.AddListener([this, name = spec.name] { ++selected[name]; });
+        products[entry.name] = product;
+        selected[entry.name] = 0;
+        product->SelectedEvent.AddListener([this, name = entry.name] { ++selected[name]; });
     }
 }
 
@@ -101,12 +101,12 @@ Store::ProductsContainer& CatalogueParts::Load(bw::Scene& scene, const bw::Compo
                    {"_groupTitles", json::array()},
                    {"_groupLast", json::array()}};
     json titles = json::array();
-    for (const ProductSpec& spec : _specs) {
-        if (std::find(groupIds.begin(), groupIds.end(), spec.group) == groupIds.end()) {
-            groupIds.push_back(spec.group);
-            GroupSpec group{spec.group, spec.group};
-            for (const GroupSpec& g : _groups) {
-                if (g.id == spec.group) group = g;
+    for (const ProductEntry& entry : _entries) {
+        if (std::find(groupIds.begin(), groupIds.end(), entry.group) == groupIds.end()) {
+            groupIds.push_back(entry.group);
+            GroupEntry group{entry.group, entry.group};
+            for (const GroupEntry& g : _groups) {
+                if (g.id == entry.group) group = g;
             }
             fields["_groupId"].push_back(group.id);
             fields["_groupStartCost"].push_back(group.startCost);
@@ -119,15 +119,15 @@ Store::ProductsContainer& CatalogueParts::Load(bw::Scene& scene, const bw::Compo
                 {{"name", group.id},
                  {"components", json::array({{{"type", "Text"}, {"fields", {{"text", group.title}}}}})}});
         }
-        if (std::find(typeIds.begin(), typeIds.end(), spec.type) == typeIds.end()) {
-            typeIds.push_back(spec.type);
-            fields["_typeId"].push_back(spec.type);
+        if (std::find(typeIds.begin(), typeIds.end(), entry.type) == typeIds.end()) {
+            typeIds.push_back(entry.type);
+            fields["_typeId"].push_back(entry.type);
         }
-        fields["_products"].push_back(spec.name);
-        fields["_productsGroup"].push_back(spec.group);
-        fields["_productsId"].push_back(spec.id);
-        fields["_pruductIsActive"].push_back(spec.active);
-        fields["_pruductIsBought"].push_back(spec.bought);
+        fields["_products"].push_back(entry.name);
+        fields["_productsGroup"].push_back(entry.group);
+        fields["_productsId"].push_back(entry.id);
+        fields["_pruductIsActive"].push_back(entry.active);
+        fields["_pruductIsBought"].push_back(entry.bought);
     }
     const json tree = {
         {"name", objectName},

@@ -26,7 +26,7 @@ namespace shoptest {
 namespace Store = Packages::Scripts::Runtime::Store;
 namespace RewardUI = Packages::Scripts::Runtime::RewardUI;
 
-struct GroupSpec {
+struct GroupEntry {
     std::string id;
     std::string title;
     int startCost = 100;
@@ -34,7 +34,7 @@ struct GroupSpec {
     int maxCost = 100;
 };
 
-struct ProductSpec {
+struct ProductEntry {
     std::string name;
     int id = 0;
     std::string type;
@@ -45,8 +45,8 @@ struct ProductSpec {
 };
 
 // `count` products named <prefix>0, <prefix>1, … with ids from `firstId`.
-std::vector<ProductSpec> Products(const std::string& prefix, int count, int firstId, const std::string& type,
-                                  const std::string& group);
+std::vector<ProductEntry> Products(const std::string& prefix, int count, int firstId, const std::string& type,
+                                   const std::string& group);
 
 // A model template: "<name>Model" with a child "Part" and a child "SpawnPoint" 0.5 below.
 std::shared_ptr<bw::Template> ModelTemplate(const std::string& name);
@@ -67,7 +67,7 @@ void RegisterTypes(bw::ComponentRegistry& registry);
 // (text children "Titles/<group>") and the first-run defaults.
 class CatalogueParts {
   public:
-    CatalogueParts(std::vector<GroupSpec> groups, std::vector<ProductSpec> specs);
+    CatalogueParts(std::vector<GroupEntry> groups, std::vector<ProductEntry> entries);
 
     // Loads the catalogue object into the scene (inside the caller's build, if any).
     Store::ProductsContainer& Load(bw::Scene& scene, const bw::ComponentRegistry& registry,
@@ -82,8 +82,8 @@ class CatalogueParts {
     std::map<std::string, int> selected;
 
   private:
-    std::vector<GroupSpec> _groups;
-    std::vector<ProductSpec> _specs;
+    std::vector<GroupEntry> _groups;
+    std::vector<ProductEntry> _entries;
 };
 
 // The diamond counter panel "PanelDiamondNumber" tagged "GlobalDiamonds" under the canvas:

@@ -22,8 +22,8 @@ namespace {
 StoreSetup ThreeShelves(float shelfX = 410.0f) {
     StoreSetup setup;
     setup.groups = {{"Skins", "Skins"}, {"Blades", "Blades"}};
-    std::vector<ProductSpec> products = Products("S", 12, 1, "skin", "Skins");
-    for (const ProductSpec& blade : Products("B", 3, 101, "blade-default", "Blades"))
+    std::vector<ProductEntry> products = Products("S", 12, 1, "skin", "Skins");
+    for (const ProductEntry& blade : Products("B", 3, 101, "blade-default", "Blades"))
         products.push_back(blade);
     setup.products = products;
     setup.shelfX = shelfX;

@@ -30,15 +30,15 @@ namespace {
 
 using Store::ShopWrapper;
 
-std::vector<ProductSpec> Join(std::vector<ProductSpec> a, const std::vector<ProductSpec>& b) {
+std::vector<ProductEntry> Join(std::vector<ProductEntry> a, const std::vector<ProductEntry>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-ProductSpec Bought(ProductSpec spec, bool active = false) {
-    spec.bought = true;
-    spec.active = active;
-    return spec;
+ProductEntry Bought(ProductEntry entry, bool active = false) {
+    entry.bought = true;
+    entry.active = active;
+    return entry;
 }
 
 // Skins: S0 bought and equipped, S1..S11 locked except S10 (bought), on shelves 0 and 1;
@@ -46,10 +46,10 @@ ProductSpec Bought(ProductSpec spec, bool active = false) {
 StoreSetup TwoGroups() {
     StoreSetup setup;
     setup.groups = {{"Skins", "Skins", 200, 100, 1000}, {"Blades", "Blades", 300, 0, 300}};
-    std::vector<ProductSpec> skins = Products("S", 12, 1, "skin", "Skins");
+    std::vector<ProductEntry> skins = Products("S", 12, 1, "skin", "Skins");
     skins[0] = Bought(skins[0], true);
     skins[10] = Bought(skins[10]);
-    std::vector<ProductSpec> blades = Products("B", 3, 101, "blade-default", "Blades");
+    std::vector<ProductEntry> blades = Products("B", 3, 101, "blade-default", "Blades");
     blades[0] = Bought(blades[0], true);
     setup.products = Join(skins, blades);
     return setup;

@@ -25,8 +25,8 @@
 namespace shoptest {
 
 struct StoreSetup {
-    std::vector<GroupSpec> groups;
-    std::vector<ProductSpec> products;
+    std::vector<GroupEntry> groups;
+    std::vector<ProductEntry> products;
     // The price on the random button.
     std::string price = "100";
     // The stored diamond balance before the scene is built.
