@@ -1,6 +1,7 @@
 #include "package/chest_room/ChestRoomImpl.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "package/chest_box/ProductChangerImpl.h"
 #include "package/chest_room/ChestRoomPresenterImpl.h"

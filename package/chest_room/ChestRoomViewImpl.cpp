@@ -64,10 +64,11 @@ ChestRoomViewImpl::ChestRoomViewImpl(ChestRoomSettings& chestRoomSettings,
         }
 
         if (ChestRoomAnimationEvents* events = holder->ChestRoomAnimationEvent()) {
-            // The sounds hold their player and clips themselves: a chest may land after the
-            // room's classes are gone.
-            auto play = [player = _audioPlayer, sounds = _chestRoomSound](Sound sound) {
-                return [player, sounds, sound] { player->PlaySound(sounds->GetAudioClip(sound), 1, false); };
+            // A room built again on the same chests replaces this one: its sounds stop with it.
+            auto play = [this](Sound sound) {
+                return WhileAlive([player = _audioPlayer, sounds = _chestRoomSound, sound] {
+                    player->PlaySound(sounds->GetAudioClip(sound), 1, false);
+                });
             };
             events->OnChestFall().Subscribe(play(Sound::FallChest));
             events->OnKeyOpened().Subscribe(play(Sound::Key));

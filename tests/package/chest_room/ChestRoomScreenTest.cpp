@@ -400,3 +400,37 @@ TEST(ChestRoomSound, EachSoundTakesItsClipFromTheHolder) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace chestroomtest;
+
+TEST(ChestRoomLifetime, TheRoomAndItsSceneMayEndInEitherOrderMidOpening) {
+    {
+        RoomScene r;
+        r.Build();
+        r.ShowAndSettle();
+        r.TapChest(0);
+        r.RunFor(0.3);
+        // The scene goes first (a reload), the room's classes afterwards.
+        r.s.Engine().Scenes().Unload();
+        r.room.reset();
+    }
+    {
+        RoomScene r;
+        r.Build();
+        r.ShowAndSettle();
+        r.TapChest(0);
+        r.RunFor(0.3);
+        const int before = r.Amount();
+        // The room's classes go first; the chest's animation runs on to its flash.
+        r.room.reset();
+        r.RunFor(1.0);
+        r.TapChest(1);
+        r.RunFor(1.0);
+        EXPECT_EQ(r.Amount(), before);
+        EXPECT_FALSE(r.chests[1].Opened());
+    }
+}
+
+}  // namespace
