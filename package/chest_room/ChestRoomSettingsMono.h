@@ -3,9 +3,10 @@
 // own. Its developer action "PrizeLogicTest" simulates visits of the room and logs where the
 // main prize came out.
 //
-// The chest-box settings interface reaches this behaviour twice (through ChestBoxSettingsMono and through
-// ChestRoomSettings), so it is handed on as a ChestRoomSettings& (or a ChestBoxSettings& taken
-// from one), never converted straight to ChestBoxSettings&.
+// The chest-box settings interface is reached twice in this behaviour (through
+// ChestBoxSettingsMono and through ChestRoomSettings), so it is handed on as a
+// ChestRoomSettings& (or a ChestBoxSettings& taken from one), never converted straight to
+// ChestBoxSettings&.
 
 #include <string_view>
 
