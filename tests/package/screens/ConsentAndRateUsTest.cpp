@@ -27,10 +27,10 @@ namespace RateUs = Packages::Scripts::Runtime::Screens::RateUs;
 const char* const PrivacyUrl = "https://breezeway.example/privacy";
 
 // Pages open through a recording opener; the app identifier is put back afterwards.
-class UrlTest : public ::testing::Test {
+class UrlOpenerFixture : public ::testing::Test {
   protected:
-    UrlTest() { bw::UrlOpener::SetActive(&opener); }
-    ~UrlTest() override {
+    UrlOpenerFixture() { bw::UrlOpener::SetActive(&opener); }
+    ~UrlOpenerFixture() override {
         bw::UrlOpener::SetActive(nullptr);
         bw::AppIdentifier::Set(bw::AppIdentifier::Default);
     }
@@ -39,7 +39,7 @@ class UrlTest : public ::testing::Test {
     bwtest::package::ScreenTestScene s;
 };
 
-class ConsentScreenTest : public UrlTest {
+class ConsentScreenTest : public UrlOpenerFixture {
   protected:
     ConsentScreenTest() {
         bw::SceneObject& screen = s.AddScreen("GDPR");
@@ -130,7 +130,9 @@ TEST_F(ConsentScreenTest, TheScreenForwardsToItsHolderAndShowsItsDefaultPreset) 
     EXPECT_FALSE(holder->screenPresetGDPR->ActiveSelf());
 }
 
-TEST_F(UrlTest, TheGooglePlayPageIsTheDetailsPageOfThePackageIdentifierWhateverItHolds) {
+class StorePageTest : public UrlOpenerFixture {};
+
+TEST_F(StorePageTest, TheGooglePlayPageIsTheDetailsPageOfThePackageIdentifierWhateverItHolds) {
     struct Case {
         const char* identifier;
         const char* id;
@@ -166,7 +168,7 @@ TEST_F(UrlTest, TheGooglePlayPageIsTheDetailsPageOfThePackageIdentifierWhateverI
     EXPECT_NE(dynamic_cast<RateUs::GooglePlayStore*>(made.get()), nullptr);
 }
 
-TEST_F(UrlTest, TheAppStorePageIsTheAppPageOfItsIdAndAnIdThatIsNoPathStepIsRefused) {
+TEST_F(StorePageTest, TheAppStorePageIsTheAppPageOfItsIdAndAnIdThatIsNoPathStepIsRefused) {
     struct Case {
         const char* appId;
         std::optional<std::string> url;

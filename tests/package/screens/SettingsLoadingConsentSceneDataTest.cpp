@@ -90,9 +90,9 @@ const char* const ConsentJson = R"({
   ]
 })";
 
-class SceneDataTest : public ::testing::Test {
+class SettingsLoadingConsentSceneDataTest : public ::testing::Test {
   protected:
-    SceneDataTest() {
+    SettingsLoadingConsentSceneDataTest() {
         bw::RegisterUiTypes(registry);
         Packages::Scripts::Runtime::RegisterPackageCoreTypes(registry);
         Packages::Scripts::Runtime::Screens::RegisterScreensTypes(registry);
@@ -112,7 +112,7 @@ class SceneDataTest : public ::testing::Test {
     std::shared_ptr<bw::Sprite> off = std::make_shared<bw::Sprite>("SwitchOff", nullptr);
 };
 
-TEST_F(SceneDataTest, TheSettingsScreenAndItsSwitchLoadAndTheSwitchSlidesOnAClick) {
+TEST_F(SettingsLoadingConsentSceneDataTest, TheSettingsScreenAndItsSwitchLoadAndTheSwitchSlidesOnAClick) {
     bw::SceneObject& screen = Load(SettingsJson);
     auto* holder = screen.GetComponent<Settings::SettingsScreenReferenceHolderMono>();
     ASSERT_NE(holder, nullptr);
@@ -140,7 +140,7 @@ TEST_F(SceneDataTest, TheSettingsScreenAndItsSwitchLoadAndTheSwitchSlidesOnAClic
     EXPECT_EQ(toggle->TogglePanel()->sprite, on);
 }
 
-TEST_F(SceneDataTest, TheLoadingBarLoadsAndFiresItsWiredEvent) {
+TEST_F(SettingsLoadingConsentSceneDataTest, TheLoadingBarLoadsAndFiresItsWiredEvent) {
     bw::SceneObject& screen = Load(LoadingJson);
     auto* loading = screen.GetComponent<FakeLoading>();
     ASSERT_NE(loading, nullptr);
@@ -154,7 +154,7 @@ TEST_F(SceneDataTest, TheLoadingBarLoadsAndFiresItsWiredEvent) {
     EXPECT_EQ(loading->ProgressText()->text, "Loading 96%");
 }
 
-TEST_F(SceneDataTest, TheConsentScreenAndItsLinkHandlerLoad) {
+TEST_F(SettingsLoadingConsentSceneDataTest, TheConsentScreenAndItsLinkHandlerLoad) {
     bw::SceneObject& screen = Load(ConsentJson);
     auto* holder = screen.GetComponent<Consent::GDPRScreenReferenceHolderMono>();
     ASSERT_NE(holder, nullptr);
