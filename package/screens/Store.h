@@ -10,7 +10,8 @@ class Store {
     virtual ~Store() = default;
 
     // A routine that opens the page; the caller runs it (for example as a timed routine of a
-    // screen) and records IsRateUsClicked as it sees fit.
+    // screen) and records IsRateUsClicked as it sees fit. The routine keeps what it needs, so
+    // the opener may go before it runs.
     virtual bw::Routine OpenAppPage() = 0;
 };
 
