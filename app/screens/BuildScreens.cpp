@@ -1,0 +1,64 @@
+#include "app/screens/BuildScreens.h"
+
+#include "app/screens/ScreenContext.h"
+#include "app/screens/layouts/FailScreenLayout.h"
+#include "app/screens/layouts/FinalScreenLayout.h"
+#include "app/screens/layouts/GameScreenLayout.h"
+#include "app/screens/layouts/PauseScreenLayout.h"
+#include "app/screens/layouts/ReusableUiLayout.h"
+#include "app/screens/layouts/StartScreenLayout.h"
+#include "app/ui/UiNode.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Screen.h"
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+// What the safe area leaves out at the top and the bottom, in the canvas's units.
+void SafeInsets(const bw::Canvas& canvas, float& top, float& bottom) {
+    const bw::Vec2 screen = bw::Screen::Size();
+    const bw::Rectangle safe = bw::Screen::SafeArea();
+    const float scale =
+        bw::Canvas::ScaleForScreen(screen, canvas.referenceResolution, canvas.matchWidthOrHeight);
+    if (scale <= 0) return;
+    top = std::max(0.0f, screen.y - (safe.Min().y + safe.Size().y)) / scale;
+    bottom = std::max(0.0f, safe.Min().y) / scale;
+}
+
+}  // namespace
+
+ScreenSet BuildScreens(bw::Scene& scene, const ScreenAssets& assets, const ScreenBuildOptions& options) {
+    bw::SceneBuild build(scene);
+    ScreenSet set;
+
+    bw::SceneObject& canvasObject = ui::MakeCanvas(scene, "ScreensCanvas", options.sortingOrder);
+    set.canvas = canvasObject;
+
+    ui::UiNode root = ui::UiNode::Stretch(canvasObject, "Screens");
+    set.provider = root.Object().AddComponent<Packages::Scripts::Runtime::Providers::ScreenProviderImpl>();
+    set.layer = root.Object().AddComponent<Packages::Scripts::Runtime::ScreenPreset::UIScreensLayer>();
+    set.pending = root.Object().AddComponent<Packages::Scripts::Runtime::ScreenUtils::PendingMono>();
+
+    screens::ScreenContext context{scene, assets, set, root.Object()};
+    SafeInsets(*canvasObject.GetComponent<bw::Canvas>(), context.safeTop, context.safeBottom);
+
+    // "ReusableUI" is built first, for the presets that show its panels, and moved to the end
+    // of the provider's children last, so that it draws over every screen.
+    screens::BuildReusableUi(context);
+
+    // Children draw in order: the full screens first, then the pop-ups over them.
+    screens::BuildGameScreen(context);
+    screens::BuildStartScreen(context);
+    screens::BuildFailScreen(context);
+    screens::BuildFinalScreen(context);
+    screens::BuildPauseScreen(context);
+
+    set.reusable.root->Node().SetAsLastSibling();
+    return set;
+}
+
+}  // namespace app

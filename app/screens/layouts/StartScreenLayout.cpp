@@ -1,0 +1,119 @@
+#include "app/screens/layouts/StartScreenLayout.h"
+
+#include "app/screens/PresetBuilder.h"
+#include "app/screens/ScreenColours.h"
+#include "app/screens/ScreenContext.h"
+#include "app/screens/ScreenKit.h"
+#include "app/screens/ScreenSet.h"
+#include "package/core/OrvaneScreensName.h"
+#include "package/daily_missions/DailyMissionButton.h"
+
+namespace app::screens {
+
+using Packages::Scripts::Runtime::StaticFields::OrvaneScreensName;
+using ui::ButtonStyle;
+using ui::UiNode;
+namespace Palette = ui::Palette;
+namespace TextSize = ui::TextSize;
+namespace StartScreen = Packages::Scripts::Runtime::Screens::StartScreen;
+
+namespace {
+
+// Rows of the side columns, from the screen's middle.
+constexpr float RowTop = 300.0f;
+constexpr float RowStep = 215.0f;
+constexpr float ColumnInset = 120.0f;
+
+UiNode StartGuide(bw::SceneObject& screen) {
+    UiNode guide = ScreenKit::Place(screen, "StartGuide", ScreenKit::Bottom, {0, 560}, {640, 120});
+    guide.Image(Colours::Pill, bw::UiShape::Rounded64);
+    UiNode left = ScreenKit::Place(guide, "ArrowLeft", {0, 0.5f}, {70, 0}, {70, 70});
+    left.Icon(bw::UiShape::Arrow, Palette::Gold);
+    left.Object().Node().SetLocalEulerAngles({0, 0, 180});
+    ScreenKit::Place(guide, "ArrowRight", {1, 0.5f}, {-70, 0}, {70, 70})
+        .Icon(bw::UiShape::Arrow, Palette::Gold);
+    ScreenKit::Place(guide, "Text", ScreenKit::Centre, {0, 0}, {440, 100})
+        .Label("Drag to steer", TextSize::Body, Palette::Paper);
+    return guide;
+}
+
+}  // namespace
+
+void BuildStartScreen(ScreenContext& context) {
+    bw::SceneObject& screen = context.AddScreen(std::string(OrvaneScreensName::StartScreen));
+    auto& holder = screen.AddComponent<StartScreen::StartScreenReferenceHolderMono>();
+
+    // The race stays visible behind the menu; a touch that misses the buttons reaches it.
+    bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.3f, false);
+
+    UiNode logo = ScreenKit::Heading(screen, "Logo", "BREEZEWAY", 132, ScreenKit::Top, {0, -360}, {1000, 190},
+                                     Palette::Gold);
+    ScreenKit::Place(logo, "Tagline", ScreenKit::Bottom, {0, -40}, {800, 70})
+        .Label("Eat, fly, win!", TextSize::Body, Palette::Paper)
+        .Outline(Palette::Ink, 3);
+
+    UiNode settings = ScreenKit::RoundButton(screen, "ButtonSettings", bw::UiShape::Gear, ButtonStyle::Round,
+                                             ScreenKit::TopLeft, {100, -95}, 116);
+
+    UiNode missions = ScreenKit::TileButton(screen, "ButtonDailyMissions", bw::UiShape::Check, "Missions",
+                                            Palette::Secondary, ScreenKit::Left, {ColumnInset, RowTop});
+    UiNode notice = ScreenKit::NoticeDot(missions);
+    notice.Active(false);
+    UiNode shop = ScreenKit::TileButton(screen, "ButtonShop", bw::UiShape::Star, "Skins", Colours::Violet,
+                                        ScreenKit::Left, {ColumnInset, RowTop - RowStep});
+    UiNode storage =
+        ScreenKit::TileButton(screen, "ButtonStorage", bw::UiShape::Heart, "Wardrobe", Colours::Pink,
+                              ScreenKit::Left, {ColumnInset, RowTop - 2 * RowStep});
+    UiNode vip = ScreenKit::TileButton(screen, "ButtonVipShop", bw::UiShape::Shield, "VIP", Palette::Gold,
+                                       ScreenKit::Right, {-ColumnInset, RowTop});
+    UiNode offers =
+        ScreenKit::TileButton(screen, "ButtonNativeShop", bw::UiShape::Gem, "Offers", Palette::Accent,
+                              ScreenKit::Right, {-ColumnInset, RowTop - RowStep});
+    UiNode chests =
+        ScreenKit::TileButton(screen, "ButtonChestRoom", bw::UiShape::Chest, "Chests", Colours::Teal,
+                              ScreenKit::Right, {-ColumnInset, RowTop - 2 * RowStep});
+
+    UiNode guide = StartGuide(screen);
+    UiNode play = ScreenKit::ActionButton(screen, "ButtonStartGame", "PLAY", ButtonStyle::Primary,
+                                          ScreenKit::Bottom, {0, 330}, {620, 190}, true, bw::UiShape::Play);
+
+    // The missions tile shows its badge until it is pressed, from the first level on.
+    auto& missionsButton =
+        missions.Object().AddComponent<Packages::Scripts::Runtime::DailyMissions::DailyMissionButton>();
+    missionsButton.SetLevelWhichShowButton(0);
+    missionsButton.SetNotification(&notice.Object());
+
+    PresetBuilder preset(screen, "ScreenPresetStartScreen");
+    preset.Variant(true)
+        .Show(backdrop)
+        .SlideIn(logo, 0.05f, {0, 420})
+        .SlideIn(settings, 0.1f, {-260, 0})
+        .SlideIn(missions, 0.1f, {-320, 0})
+        .SlideIn(shop, 0.15f, {-320, 0})
+        .SlideIn(storage, 0.2f, {-320, 0})
+        .SlideIn(vip, 0.1f, {320, 0})
+        .SlideIn(offers, 0.15f, {320, 0})
+        .SlideIn(chests, 0.2f, {320, 0})
+        .SlideIn(play, 0.15f, {0, -560})
+        .SlideIn(guide, 0.25f, {0, -700})
+        .SlideIn(*context.levelText, 0.05f, {0, 300})
+        .SlideIn(*context.diamondPanel, 0.05f, {420, 0});
+
+    holder.darkBackground = backdrop;
+    holder.buttonStartGame = play.Object();
+    holder.buttonDailyMissions = missions.Object();
+    holder.buttonVipShop = vip.Object();
+    holder.buttonSettings = settings.Object();
+    holder.startGuide = guide.Object();
+    holder.screenPresetStartScreen = preset.Object();
+
+    ScreenSet::Start& set = context.set.start;
+    set.root = screen;
+    set.holder = holder;
+    set.buttonShop = shop.GetButton();
+    set.buttonNativeShop = offers.GetButton();
+    set.buttonStorage = storage.GetButton();
+    set.buttonChestRoom = chests.GetButton();
+}
+
+}  // namespace app::screens
