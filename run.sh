@@ -14,4 +14,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 fi
 echo "No display found: running the headless autopilot race." >&2
-exec "$game" --headless --seconds 120 "$@"
+exec "$game" --headless --autoplay --seconds 120 "$@"

@@ -540,14 +540,23 @@ void AnimationController::SetParameter(int hash, ParameterType type, float numbe
     Runtime& r = *_runtime;
     r.EnsureBound();
     ParameterValue* p = r.Find(hash);
-    const std::string label = name.empty() ? "#" + std::to_string(hash) : "\"" + std::string(name) + "\"";
+    // Only a failing call pays for the label of its message.
+    auto label = [&] {
+        std::string text;
+        if (name.empty()) {
+            text.append("#").append(std::to_string(hash));
+        } else {
+            text.append("\"").append(name).append("\"");
+        }
+        return text;
+    };
     if (!p) {
-        r.LogOnce(hash, "there is no parameter " + label);
+        r.LogOnce(hash, "there is no parameter " + label());
         return;
     }
     if (p->type != type) {
         r.LogOnce(hash,
-                  "parameter " + label + " is of type " + ToString(p->type) + ", not " + ToString(type));
+                  "parameter " + label() + " is of type " + ToString(p->type) + ", not " + ToString(type));
         return;
     }
     p->number = number;

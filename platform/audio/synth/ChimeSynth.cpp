@@ -73,7 +73,7 @@ SynthSignal ChimeSynth::Flash(SynthRandom& random, int rate) {
     SynthSignal out(Length, rate);
     // A cluster of high partials gliding up, each trembling at its own rate.
     constexpr int Partials = 12;
-    double freq[Partials], trem[Partials], phase[Partials], tremPhase[Partials], tremolo[Partials];
+    double freq[Partials]{}, trem[Partials]{}, phase[Partials]{}, tremPhase[Partials]{}, tremolo[Partials]{};
     for (int p = 0; p < Partials; ++p) {
         freq[p] = 1400.0 * (1.0 + 0.5 * p) * random.Range(0.98f, 1.02f);
         trem[p] = random.Range(7.0f, 14.0f);
