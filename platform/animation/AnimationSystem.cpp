@@ -32,7 +32,7 @@ void AnimationSystem::FrameStep(float delta) {
     const std::size_t count = _controllers.size();
     for (std::size_t i = 0; i < count; ++i) {
         AnimationController* controller = _controllers[i].Get();
-        if (!controller || !controller->IsActiveAndEnabled()) continue;
+        if (!controller || !controller->IsActiveAndEnabled() || controller->Owner().IsPaused()) continue;
         const float dt = controller->unscaledTime ? Time::UnscaledDeltaTime() : delta;
         Scene::Guard(*controller, "animation", [&] { controller->Advance(dt); });
     }

@@ -22,6 +22,7 @@ RoutineScheduler::~RoutineScheduler() {
     drop(_physics);
     drop(_endOfFrame);
     drop(_until);
+    _held.clear();
     while (!_seconds.empty()) _seconds.pop();
     for (auto& [owner, records] : _owned) {
         for (auto& record : records) {
@@ -169,17 +170,63 @@ void RoutineScheduler::StopAll(Behaviour& owner) {
     for (auto& record : records) Destroy(record);
 }
 
-void RoutineScheduler::ResumeList(std::vector<Entry>& list) {
-    std::vector<Entry> batch;
-    batch.swap(list);
-    for (Entry& entry : batch) {
-        if (Current(entry)) Resume(entry.record);
+bool RoutineScheduler::OwnerPaused(const RoutineRecord& record) {
+    return record.owner && record.owner->HasOwner() && record.owner->Owner().IsPaused();
+}
+
+void RoutineScheduler::Hold(Entry entry, WaitKind kind, double remaining) {
+    _held.push_back({std::move(entry), kind, remaining});
+}
+
+void RoutineScheduler::ReleaseHeld() {
+    if (_held.empty()) return;
+    std::vector<HeldEntry> held;
+    held.swap(_held);
+    for (HeldEntry& h : held) {
+        if (!Current(h.entry)) continue;
+        if (OwnerPaused(*h.entry.record)) {
+            _held.push_back(std::move(h));
+            continue;
+        }
+        // Back to its queue: a timed wait gets the time it still had when its object paused.
+        switch (h.kind) {
+            case WaitKind::Seconds:
+                _seconds.push(TimedEntry{Time::Now() + h.remaining, _sequence++, Time::FrameCount() - 1,
+                                         std::move(h.entry)});
+                break;
+            case WaitKind::NextFrame:
+                _nextFrame.push_back(std::move(h.entry));
+                break;
+            case WaitKind::PhysicsStep:
+                _physics.push_back(std::move(h.entry));
+                break;
+            case WaitKind::EndOfFrame:
+                _endOfFrame.push_back(std::move(h.entry));
+                break;
+            case WaitKind::Until:
+                _until.push_back(std::move(h.entry));
+                break;
+        }
     }
 }
 
-void RoutineScheduler::ResumeAfterPhysicsStep() { ResumeList(_physics); }
+void RoutineScheduler::ResumeList(std::vector<Entry>& list, WaitKind kind) {
+    std::vector<Entry> batch;
+    batch.swap(list);
+    for (Entry& entry : batch) {
+        if (!Current(entry)) continue;
+        if (OwnerPaused(*entry.record)) {
+            Hold(std::move(entry), kind);
+            continue;
+        }
+        Resume(entry.record);
+    }
+}
+
+void RoutineScheduler::ResumeAfterPhysicsStep() { ResumeList(_physics, WaitKind::PhysicsStep); }
 
 void RoutineScheduler::ResumeFrame() {
+    ReleaseHeld();
     const double now = Time::Now() + Epsilon;
     const std::uint64_t frame = Time::FrameCount();
     std::vector<TimedEntry> notYet;
@@ -191,16 +238,25 @@ void RoutineScheduler::ResumeFrame() {
             notYet.push_back(std::move(timed));  // began this frame: resumes on a later one
             continue;
         }
+        if (OwnerPaused(*timed.entry.record)) {
+            const double pausedAt = timed.entry.record->owner->Owner().PausedSince();
+            Hold(std::move(timed.entry), WaitKind::Seconds, std::max(0.0, timed.wake - pausedAt));
+            continue;
+        }
         Resume(timed.entry.record);
     }
     for (auto& timed : notYet) _seconds.push(std::move(timed));
 
-    ResumeList(_nextFrame);
+    ResumeList(_nextFrame, WaitKind::NextFrame);
 
     std::vector<Entry> waiting;
     waiting.swap(_until);
     for (Entry& entry : waiting) {
         if (!Current(entry)) continue;
+        if (OwnerPaused(*entry.record)) {
+            Hold(std::move(entry), WaitKind::Until);
+            continue;
+        }
         bool ready = false;
         try {
             ready = entry.record->condition();
@@ -217,7 +273,7 @@ void RoutineScheduler::ResumeFrame() {
     }
 }
 
-void RoutineScheduler::ResumeEndOfFrame() { ResumeList(_endOfFrame); }
+void RoutineScheduler::ResumeEndOfFrame() { ResumeList(_endOfFrame, WaitKind::EndOfFrame); }
 
 void RoutineScheduler::Invoke(Behaviour& owner, std::string operation, float delay, float period) {
     _invokes.push_back(InvokeEntry{&owner, Ref<Behaviour>(owner), std::move(operation),
@@ -251,7 +307,12 @@ void RoutineScheduler::FireInvokes() {
     for (std::size_t i = 0; i < _invokes.size(); ++i) {
         // Copy: firing may add invokes (and move the vector).
         InvokeEntry e = _invokes[i];
-        if (e.cancelled || !e.alive || e.wake > now) continue;
+        if (e.cancelled || !e.alive) continue;
+        if (Behaviour* owner = e.alive.Get(); owner && owner->Owner().IsPaused()) {
+            _invokes[i].wake += Time::DeltaTime();  // paused time does not count
+            continue;
+        }
+        if (e.wake > now) continue;
         // An invoke added while invokes fire waits for the next frame.
         if (e.addedWhileFiring && e.frame >= frame) continue;
         if (e.period >= 0.0f) {

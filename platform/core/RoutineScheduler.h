@@ -91,18 +91,30 @@ private:
         bool cancelled = false;
     };
 
+    // Waits of routines whose object is paused, kept until it runs again.
+    enum class WaitKind { Seconds, NextFrame, PhysicsStep, EndOfFrame, Until };
+    struct HeldEntry {
+        Entry entry;
+        WaitKind kind;
+        double remaining;
+    };
+    static bool OwnerPaused(const RoutineRecord& record);
+    void Hold(Entry entry, WaitKind kind, double remaining = 0);
+    void ReleaseHeld();
+
     Entry Prepare(RoutineRecord& record);
     void Resume(const std::shared_ptr<RoutineRecord>& record);
     void Finish(const std::shared_ptr<RoutineRecord>& record, bool completed);
     void Destroy(const std::shared_ptr<RoutineRecord>& record);
     static bool Current(const Entry& entry);
-    void ResumeList(std::vector<Entry>& list);
+    void ResumeList(std::vector<Entry>& list, WaitKind kind);
 
     std::priority_queue<TimedEntry, std::vector<TimedEntry>, std::greater<>> _seconds;
     std::vector<Entry> _nextFrame;
     std::vector<Entry> _physics;
     std::vector<Entry> _endOfFrame;
     std::vector<Entry> _until;
+    std::vector<HeldEntry> _held;
     std::vector<InvokeEntry> _invokes;
     std::unordered_map<const Behaviour*, std::vector<std::shared_ptr<RoutineRecord>>> _owned;
     std::uint64_t _sequence = 0;

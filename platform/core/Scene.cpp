@@ -242,6 +242,7 @@ void Scene::ForEachHooked(unsigned hookBit, Fn&& fn) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _hooked[i];
         if (!c || !(c->_hooks & hookBit) || !c->_started || !c->IsActiveAndEnabled()) continue;
+        if (c->_owner->_pausedInHierarchy) continue;
         fn(*c);
     }
 }

@@ -210,6 +210,7 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
     }
     _worldDirty = false;
     MarkWorldDirty();
+    self.RefreshPaused();
     self.RefreshActive();
 }
 

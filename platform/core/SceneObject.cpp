@@ -1,6 +1,7 @@
 #include "platform/core/SceneObject.h"
 
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 
 namespace bw {
 
@@ -39,6 +40,21 @@ void SceneObject::RefreshActive() {
     }
 }
 
+void SceneObject::SetPaused(bool paused) {
+    if (_pausedSelf == paused) return;
+    _pausedSelf = paused;
+    RefreshPaused();
+}
+
+void SceneObject::RefreshPaused() {
+    const SceneNode* parent = _node._parent;
+    const bool now = _pausedSelf || (parent && parent->_owner->_pausedInHierarchy);
+    if (now == _pausedInHierarchy) return;
+    _pausedInHierarchy = now;
+    if (now) _pausedSince = Time::Now();
+    for (auto& child : _node._children) child->RefreshPaused();
+}
+
 void SceneObject::RefreshActiveFlags() {
     const SceneNode* parent = _node._parent;
     const bool parentActive = parent ? parent->_owner->_activeInHierarchy : false;
@@ -55,6 +71,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     auto child = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), _scene));
     SceneObject& ref = *child;
     _node.AdoptChild(std::move(child));
+    ref.RefreshPaused();
     ref.RefreshActive();
     return ref;
 }

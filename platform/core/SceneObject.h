@@ -35,6 +35,15 @@ public:
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
+    // A paused object and everything under it stands still: no frame or physics hooks, its
+    // routines and delayed calls wait (the time spent paused does not count), its bodies and
+    // animations freeze. Pausing the world while the screens run on is how a game pauses.
+    bool PausedSelf() const { return _pausedSelf; }
+    bool IsPaused() const { return _pausedInHierarchy; }
+    void SetPaused(bool paused);
+    // Game time when this object last became paused.
+    double PausedSince() const { return _pausedSince; }
+
     SceneNode& Node() { return _node; }
     const SceneNode& Node() const { return _node; }
     // The live scene this object belongs to; nullptr inside a template.
@@ -114,6 +123,7 @@ private:
     void RefreshActive();
     // Sets the active-in-hierarchy flags of this subtree without running hooks.
     void RefreshActiveFlags();
+    void RefreshPaused();
     void SetSceneRecursive(Scene* scene);
 
     template <class T>
@@ -132,6 +142,9 @@ private:
     bool _activeInHierarchy = false;
     bool _destroying = false;
     bool _isSceneRoot = false;
+    bool _pausedSelf = false;
+    bool _pausedInHierarchy = false;
+    double _pausedSince = 0;
     Scene* _scene;
     SceneNode _node;
     std::vector<std::unique_ptr<Component>> _components;

@@ -62,6 +62,7 @@ struct ObjectFactory {
         SceneNode& parentNode = parent ? parent->_node : scene._root._node;
         parentNode.AdoptChild(std::move(copy));
         ref._node.MarkWorldDirty();
+        ref.RefreshPaused();
         ref.RefreshActive();
         return ref;
     }

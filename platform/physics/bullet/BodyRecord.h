@@ -49,6 +49,11 @@ struct BodyRecord {
     Vec3 lastScale{1, 1, 1};
     // A sleeping body's pose was written to its node once already.
     bool restWritten = false;
+    // While its object is paused the body is held still as a kinematic body; its motion is
+    // kept here and given back when the object runs again.
+    bool paused = false;
+    btVector3 pausedLinear{0, 0, 0};
+    btVector3 pausedAngular{0, 0, 0};
 };
 
 }  // namespace bw

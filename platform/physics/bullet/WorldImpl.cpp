@@ -476,13 +476,21 @@ void WorldImpl::WakeTouching(const btCollisionObject* object) {
 void WorldImpl::ApplySettings(BodyRecord& record) {
     if (!record.rigid) return;
     const Body& body = *record.component;
+    const bool paused = body.Owner().IsPaused();
+    if (paused && !record.paused) {
+        record.paused = true;
+        record.pausedLinear = record.rigid->getLinearVelocity();
+        record.pausedAngular = record.rigid->getAngularVelocity();
+    }
     BodySettings now;
     now.mass = std::max(body.Mass(), 1e-7f);
     now.drag = std::max(body.Drag(), 0.0f);
     now.angularDrag = std::max(body.AngularDrag(), 0.0f);
     now.useGravity = body.UseGravity();
-    now.isKinematic = body.IsKinematic();
+    now.isKinematic = body.IsKinematic() || paused;
     now.constraints = body.Constraints();
+    const bool resuming = record.paused && !paused;
+    if (resuming) record.paused = false;
     if (record.settingsApplied && now == record.applied) return;
     const bool first = !record.settingsApplied;
     const BodySettings before = record.applied;
@@ -544,6 +552,10 @@ void WorldImpl::ApplySettings(BodyRecord& record) {
         rigid.setAngularVelocity(ToBullet(component._angularVelocity) * angular);
         component._velocity = Vec3{0, 0, 0};
         component._angularVelocity = Vec3{0, 0, 0};
+    }
+    if (resuming && !now.isKinematic) {
+        rigid.setLinearVelocity(record.pausedLinear * linear);
+        rigid.setAngularVelocity(record.pausedAngular * angular);
     }
     if (!now.isKinematic) rigid.activate(true);
     if (wasIn || first) AddToWorld(record);

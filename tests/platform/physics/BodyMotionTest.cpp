@@ -291,3 +291,35 @@ TEST_F(BodyMotionTest, ASleepingBodyStaysUntilWokenOrPushed) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(BodyMotionTest, APausedBodyStandsStillAndGoesOnWithItsVelocityWhenItRunsAgain) {
+    bw::Body* falling = nullptr;
+    bw::Body* rolling = nullptr;
+    Load([&](bw::Scene& s) {
+        falling = &Character(s, "Falling", {0, 100, 0});
+        rolling = &Character(s, "Rolling", {50, 100, 0});
+        rolling->SetUseGravity(false);
+    });
+    rolling->SetVelocity({0, 0, 30});
+    engine.RunFrames(30, 0.02f);
+    const bw::Vec3 fallVelocity = falling->Velocity();
+    const bw::Vec3 fallPosition = falling->Node().Position();
+    const bw::Vec3 rollPosition = rolling->Node().Position();
+    falling->Owner().SetPaused(true);
+    rolling->Owner().SetPaused(true);
+    engine.RunFrames(50, 0.02f);
+    EXPECT_EQ(falling->Node().Position(), fallPosition) << "gravity does not pull a paused body";
+    EXPECT_EQ(rolling->Node().Position(), rollPosition);
+    falling->Owner().SetPaused(false);
+    rolling->Owner().SetPaused(false);
+    engine.Frame(0.02f);
+    EXPECT_NEAR(rolling->Velocity().z, 30, 1e-3) << "the motion it had is given back";
+    EXPECT_LT(falling->Velocity().y, fallVelocity.y + 1e-3);
+    EXPECT_NEAR(rolling->Node().Position().z - rollPosition.z, 30 * 0.02f, 1e-3);
+}
+
+}  // namespace
+}  // namespace physics_test
