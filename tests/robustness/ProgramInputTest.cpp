@@ -1,0 +1,492 @@
+// The real `breezeway` program given bad input: unknown options and bad values, data folders it
+// cannot use, damaged stored data, missing and damaged course files, damaged pointer scripts.
+// Every run must end by itself, never through a signal or a sanitizer report; a run that
+// cannot go on says so in one line and exits non-zero, a run that can goes on as documented.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Known faults, reported for a fix; the cases that show them are skipped until then. Set one
+// to true with the fix.
+// A damaged settings file stops the program with a message that does not name the file,
+// where the stored-data rules say it is kept aside as "<name>.corrupt" and the game goes on
+// with the defaults.
+constexpr bool DamagedSettingsFileIsSetAside = false;
+// A read-only settings file in a writable folder is opened without complaint; every write is
+// then lost with a log line and the run ends with status 0.
+constexpr bool ReadOnlySettingsFileIsRefused = false;
+// A level won at the highest stored level overflows the stored "Level".
+constexpr bool LevelAtTheTopDoesNotOverflow = false;
+
+// The longest a run may take before it counts as a hang.
+constexpr auto LongestRun = std::chrono::seconds(180);
+// The unprivileged user that runs the cases about folder permissions when the tests run as
+// root (permissions do not stop root).
+constexpr uid_t Nobody = 65534;
+
+struct Outcome {
+    bool hung = false;
+    std::optional<int> signal;  // the signal that ended it
+    int status = -1;            // its exit status otherwise
+    std::string out;
+    std::string err;
+};
+
+struct Options {
+    std::map<std::string, std::string> env;
+    // Run as an unprivileged user (as root) so that folder permissions apply.
+    bool unprivileged = false;
+};
+
+Options Unprivileged() {
+    Options options;
+    options.unprivileged = true;
+    return options;
+}
+
+Options WithAssets(const fs::path& assets, bool unprivileged = false) {
+    Options options;
+    options.env["BREEZEWAY_ASSETS"] = assets.string();
+    options.unprivileged = unprivileged;
+    return options;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Describe(const std::vector<std::string>& args) {
+    std::string text = "breezeway";
+    for (const std::string& a : args)
+        text += " " + a;
+    return text;
+}
+
+class ProgramInputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // Every user may pass through the folder; cases restrict the folders inside it.
+        fs::permissions(temp.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+    }
+    void TearDown() override {
+        // Folders a case made unreadable would stop the temporary folder's removal.
+        std::error_code ignored;
+        for (auto it = fs::recursive_directory_iterator(
+                 temp.Path(), fs::directory_options::skip_permission_denied, ignored);
+             it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
+    }
+
+    Outcome Breezeway(const std::vector<std::string>& args, const Options& options = {}) {
+        const fs::path outFile = temp / ("out-" + std::to_string(++_runs));
+        const fs::path errFile = temp / ("err-" + std::to_string(_runs));
+        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        std::vector<std::string> argvText{BREEZEWAY_PROGRAM};
+        argvText.insert(argvText.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : argvText)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(out, STDOUT_FILENO);
+            ::dup2(err, STDERR_FILENO);
+            ::chdir(temp.Path().c_str());
+            ::setenv("HOME", temp.Path().c_str(), 1);
+            ::unsetenv("XDG_DATA_HOME");
+            ::unsetenv("BREEZEWAY_ASSETS");
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+            for (const auto& [name, value] : options.env)
+                ::setenv(name.c_str(), value.c_str(), 1);
+            if (options.unprivileged && ::geteuid() == 0) {
+                if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) ::_exit(126);
+            }
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(out);
+        ::close(err);
+        Outcome run;
+        int status = 0;
+        const auto giveUp = std::chrono::steady_clock::now() + LongestRun;
+        while (true) {
+            const pid_t done = ::waitpid(pid, &status, WNOHANG);
+            if (done == pid) break;
+            if (done < 0 && errno != EINTR) break;
+            if (std::chrono::steady_clock::now() > giveUp) {
+                run.hung = true;
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (WIFSIGNALED(status) && !run.hung) run.signal = WTERMSIG(status);
+        if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+        run.out = ReadFile(outFile);
+        run.err = ReadFile(errFile);
+        return run;
+    }
+
+    // A data folder with a store holding `level`, made through the program itself.
+    fs::path FolderWithStore(const std::string& name, int level = 3) {
+        const fs::path folder = temp / name;
+        const Outcome set = Breezeway(
+            {"store", "set", "Level", std::to_string(level), "--type", "int", "--data-dir", folder.string()});
+        EXPECT_EQ(set.status, 0) << set.err;
+        return folder;
+    }
+
+    // A copy of the shipped assets, for cases that damage them.
+    fs::path AssetsCopy(const std::string& name) {
+        const fs::path copy = temp / name;
+        fs::create_directories(copy);
+        fs::copy(fs::path(BW_ASSETS_DIR) / "levels", copy / "levels", fs::copy_options::recursive);
+        return copy;
+    }
+
+    bwtest::TempFolder temp;
+
+  private:
+    int _runs = 0;
+};
+
+// The run ended by itself with no sanitizer report.
+void ExpectEndedCleanly(const Outcome& run, const std::string& what) {
+    EXPECT_FALSE(run.hung) << what << ": still running after " << LongestRun.count() << " s";
+    EXPECT_FALSE(run.signal) << what << ": ended by signal " << run.signal.value_or(0) << "\n" << run.err;
+    for (const char* report : {"AddressSanitizer", "LeakSanitizer", "runtime error:", "terminate called"}) {
+        EXPECT_EQ(run.err.find(report), std::string::npos) << what << ": " << run.err;
+    }
+}
+
+// The run stopped with `status` and one line on stderr that says what is wrong.
+void ExpectOneLineFailure(const Outcome& run, int status, const std::string& what,
+                          const std::string& mentions = "") {
+    ExpectEndedCleanly(run, what);
+    EXPECT_EQ(run.status, status) << what << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << what << ": " << run.err;
+    EXPECT_EQ(run.err.rfind("breezeway: ", 0), 0u) << what << ": " << run.err;
+    if (!mentions.empty()) {
+        EXPECT_NE(run.err.find(mentions), std::string::npos) << what << ": " << run.err;
+    }
+}
+
+TEST_F(ProgramInputTest, BadCommandLinesAreRefusedInOneLineWithStatusTwo) {
+    const fs::path data = temp / "data";
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"-x"},
+        {"--headless", "--seconds", "abc"},
+        {"--headless", "--seconds", "-1"},
+        {"--frames", "0"},
+        {"--seed", "many"},
+        {"--window", "0x0"},
+        {"--window", "540x960x3"},
+        {"--safe-area", "1,2"},
+        {"--clock", "yesterday"},
+        {"--ads", "maybe"},
+        {"--input", (temp / "no-such-script.json").string()},
+        {"store"},
+        {"store", "get"},
+        {"store", "set", "Level", "three", "--type", "int", "--data-dir", data.string()},
+        {"store", "frobnicate"},
+        {"--data-dir"},
+    };
+    for (const auto& args : cases) {
+        ExpectOneLineFailure(Breezeway(args), 2, Describe(args), "usage: breezeway");
+    }
+}
+
+TEST_F(ProgramInputTest, DataFoldersThatCannotBeUsedAreReported) {
+    std::ofstream(temp / "a-file") << "not a folder";
+    fs::create_directories(temp / "store-is-a-folder" / "settings.sqlite3");
+    struct Case {
+        const char* name;
+        fs::path folder;
+        bool unprivileged;
+    };
+    const fs::path unreadable = FolderWithStore("unreadable");
+    fs::permissions(unreadable, fs::perms::none);
+    const fs::path readOnly = FolderWithStore("read-only");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directories(temp / "read-only-empty");
+    fs::permissions(temp / "read-only-empty", fs::perms::owner_read | fs::perms::owner_exec |
+                                                  fs::perms::others_read | fs::perms::others_exec);
+    const std::vector<Case> cases = {
+        {"the data folder is a file", temp / "a-file", false},
+        {"the data folder is inside a file", temp / "a-file" / "data", false},
+        {"the settings store is a folder", temp / "store-is-a-folder", false},
+        {"a folder the program may not read", unreadable, true},
+        {"a read-only folder with a store", readOnly, true},
+        {"a read-only empty folder", temp / "read-only-empty", true},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Breezeway({"--headless", "--seconds", "1", "--data-dir", c.folder.string()},
+                                      c.unprivileged ? Unprivileged() : Options());
+        if (run.status == 126 || run.status == 127)
+            GTEST_SKIP() << "the program cannot be run as an unprivileged user";
+        ExpectOneLineFailure(run, 1, c.name);
+    }
+}
+
+TEST_F(ProgramInputTest, ARaceWithAReadOnlySettingsFileDoesNotEndAsASuccess) {
+    if (!ReadOnlySettingsFileIsRefused)
+        GTEST_SKIP() << "known fault: a read-only settings file is used and loses every write";
+    const fs::path data = FolderWithStore("read-only-store");
+    fs::permissions(data, fs::perms::all);
+    fs::permissions(data / "settings.sqlite3",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const Outcome run = Breezeway({"--headless", "--autoplay", "--data-dir", data.string()}, Unprivileged());
+    ExpectOneLineFailure(run, 1, "read-only settings file", "settings.sqlite3");
+}
+
+TEST_F(ProgramInputTest, DamagedSettingsFilesAreSetAsideOrReportedByName) {
+    if (!DamagedSettingsFileIsSetAside)
+        GTEST_SKIP() << "known fault: a damaged settings file stops the program";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"not a database",
+         [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << std::string(5000, 'x'); }},
+        {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+        {"pages overwritten",
+         [](const fs::path& file) {
+             std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+             for (std::streamoff at = 100; at < static_cast<std::streamoff>(fs::file_size(file)); at += 97) {
+                 f.seekp(at);
+                 f.put('\x5a');
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        const fs::path data = FolderWithStore(std::string("damaged-") + c.name);
+        c.damage(data / "settings.sqlite3");
+        const Outcome run = Breezeway({"--headless", "--seconds", "1", "--data-dir", data.string()});
+        ExpectEndedCleanly(run, c.name);
+        if (run.status == 0) {
+            EXPECT_TRUE(fs::exists(data / "settings.sqlite3.corrupt"))
+                << c.name << ": the damaged file was not kept";
+            EXPECT_NE(run.out.find("level 0"), std::string::npos) << c.name << ": " << run.out;
+        } else {
+            ExpectOneLineFailure(run, 1, c.name, "settings.sqlite3");
+        }
+    }
+}
+
+TEST_F(ProgramInputTest, StoredValuesOfTheWrongTypeOrAtTheEdgesRaceOnDefaults) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> set;  // store set arguments
+        const char* summary;           // part of the race's summary line
+    };
+    const std::vector<Case> cases = {
+        {"a level stored as text", {"Level", "seven"}, "level 0, course 0"},
+        {"a level stored as a number with a fraction",
+         {"Level", "2.5", "--type", "float"},
+         "level 0, course 0"},
+        {"the lowest level", {"Level", "-2147483648", "--type", "int"}, "course 0"},
+        {"the highest level", {"Level", "2147483647", "--type", "int"}, "course 7"},
+        {"a sound switch stored as text", {"IsSound", "loud"}, "level 0"},
+        {"an empty key", {"", "x"}, "level 0"},
+    };
+    for (const Case& c : cases) {
+        const fs::path data = temp / (std::string("values-") + c.name);
+        std::vector<std::string> set{"store", "set"};
+        set.insert(set.end(), c.set.begin(), c.set.end());
+        set.insert(set.end(), {"--data-dir", data.string()});
+        ASSERT_EQ(Breezeway(set).status, 0) << c.name;
+        const Outcome run = Breezeway({"--headless", "--seconds", "1", "--data-dir", data.string()});
+        ExpectEndedCleanly(run, c.name);
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+        EXPECT_NE(run.out.find(c.summary), std::string::npos) << c.name << ": " << run.out;
+    }
+}
+
+TEST_F(ProgramInputTest, ALevelWonAtTheHighestStoredLevelDoesNotWrapAround) {
+    if (!LevelAtTheTopDoesNotOverflow)
+        GTEST_SKIP() << "known fault: the stored level overflows past 2147483647";
+    // The course of that level is the last; the seeds are tried until the autopilot wins it.
+    for (int seed = 1; seed <= 12; ++seed) {
+        const fs::path data = FolderWithStore("top-" + std::to_string(seed), 2147483647);
+        const Outcome run = Breezeway(
+            {"--headless", "--autoplay", "--seed", std::to_string(seed), "--data-dir", data.string()});
+        ExpectEndedCleanly(run, "seed " + std::to_string(seed));
+        ASSERT_EQ(run.status, 0) << run.err;
+        if (run.out.find(" won ") == std::string::npos) continue;
+        const Outcome level = Breezeway({"store", "get", "Level", "--data-dir", data.string()});
+        EXPECT_GE(std::stoll(level.out), 0) << "the stored level after the win: " << level.out;
+        return;
+    }
+    GTEST_SKIP() << "the autopilot won the last course with none of the seeds";
+}
+
+TEST_F(ProgramInputTest, MissingOrDamagedCourseFilesAreReportedByName) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& levels)> damage;
+        const char* mentions;
+    };
+    const std::vector<Case> cases = {
+        {"no course files", [](const fs::path& levels) { fs::remove_all(levels); }, "no course files"},
+        {"an empty course file",
+         [](const fs::path& levels) { std::ofstream(levels / "course03.json", std::ios::trunc); },
+         "course03.json"},
+        {"a course file cut short",
+         [](const fs::path& levels) { fs::resize_file(levels / "course02.json", 4000); }, "course02.json"},
+        {"a course file that is not an object",
+         [](const fs::path& levels) {
+             std::ofstream(levels / "course01.json", std::ios::trunc) << "[1, 2, 3]";
+         },
+         "course01.json"},
+        {"a course with an unknown component",
+         [](const fs::path& levels) {
+             std::ofstream(levels / "course01.json", std::ios::trunc)
+                 << R"({"name": "C", "components": [{"type": "Runtime.Teleporter"}]})";
+         },
+         "course01.json"},
+        {"a course field of the wrong type",
+         [](const fs::path& levels) {
+             std::ofstream(levels / "course05.json", std::ios::trunc)
+                 << R"({"name": "C", "children": [{"name": "Road", "components": [)"
+                 << R"({"type": "BoxCollider", "fields": {"size": "huge"}}]}]})";
+         },
+         "course05.json"},
+        {"a course naming a missing asset",
+         [](const fs::path& levels) {
+             std::ofstream(levels / "course08.json", std::ios::trunc)
+                 << R"({"name": "C", "components": [{"type": "MeshRenderer", "fields": {"mesh": "NoSuchMesh"}}]})";
+         },
+         "course08.json"},
+        {"a course with a tag that is not a text",
+         [](const fs::path& levels) {
+             std::ofstream(levels / "course04.json", std::ios::trunc) << R"({"tag": 5})";
+         },
+         "course04.json"},
+    };
+    for (const Case& c : cases) {
+        const fs::path assets = AssetsCopy(std::string("assets-") + c.name);
+        c.damage(assets / "levels");
+        const Outcome run = Breezeway(
+            {"--headless", "--seconds", "1", "--data-dir", (temp / "data").string()}, WithAssets(assets));
+        ExpectOneLineFailure(run, 1, c.name, c.mentions);
+    }
+}
+
+TEST_F(ProgramInputTest, AnUnreadableCourseFileIsReportedByName) {
+    const fs::path assets = AssetsCopy("assets-unreadable");
+    fs::permissions(assets / "levels" / "course06.json", fs::perms::none);
+    fs::create_directories(temp / "data");
+    fs::permissions(temp / "data", fs::perms::all);
+    const Outcome run = Breezeway({"--headless", "--seconds", "1", "--data-dir", (temp / "data").string()},
+                                  WithAssets(assets, true));
+    if (run.status == 126 || run.status == 127)
+        GTEST_SKIP() << "the program cannot be run as an unprivileged user";
+    ExpectOneLineFailure(run, 1, "unreadable course file", "course06.json");
+}
+
+TEST_F(ProgramInputTest, CoursesWithoutTrackOrFinishRaceUntilTheLongestRunAndEnd) {
+    // Valid course files that leave parts out load (the authoring tool checks courses); the race
+    // on them must still run and end.
+    struct Case {
+        const char* name;
+        const char* course;
+    };
+    const std::vector<Case> cases = {
+        {"a bare course", R"({"name": "Bare"})"},
+        {"a course with a track of one point",
+         R"({"name": "One", "children": [{"name": "Track", "children": [{"name": "Point 0"}],
+             "components": [{"type": "BezierCurve"}, {"type": "Runtime.Path"}]}]})"},
+        {"a course with an empty track",
+         R"({"name": "Empty", "children": [{"name": "Track",
+             "components": [{"type": "BezierCurve"}, {"type": "Runtime.Path"}]}]})"},
+    };
+    for (const Case& c : cases) {
+        const fs::path assets = AssetsCopy(std::string("assets-") + c.name);
+        for (const auto& file : fs::directory_iterator(assets / "levels")) {
+            if (file.path().extension() == ".json") fs::remove(file.path());
+        }
+        std::ofstream(assets / "levels" / "course01.json") << c.course;
+        const Outcome run =
+            Breezeway({"--headless", "--autoplay", "--seconds", "20", "--data-dir", (temp / "data").string()},
+                      WithAssets(assets));
+        ExpectEndedCleanly(run, c.name);
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+        EXPECT_NE(run.out.find("race: level 0"), std::string::npos) << c.name << ": " << run.out;
+    }
+}
+
+TEST_F(ProgramInputTest, DamagedPointerScriptsAndUnwritableReportsAreReported) {
+    const fs::path data = temp / "data";
+    struct Case {
+        const char* name;
+        const char* script;  // nullptr: no script
+        std::vector<std::string> extra;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"a script that is not JSON", "not json", {}, 2},
+        {"a script that is an object", R"({"events": []})", {}, 2},
+        {"an event of an unknown type", R"([{"t": 0.1, "type": "teleport"}])", {}, 2},
+        {"an event with a text time", R"([{"t": "soon", "type": "down"}])", {}, 2},
+        {"an event before the start", R"([{"t": -5, "type": "click"}])", {}, 2},
+        {"a report that cannot be written",
+         nullptr,
+         {"--report", (temp / "a-file" / "report.json").string()},
+         1},
+    };
+    std::ofstream(temp / "a-file") << "not a folder";
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--headless", "--seconds", "1", "--data-dir", data.string()};
+        if (c.script) {
+            const fs::path script = temp / (std::string("script-") + c.name + ".json");
+            std::ofstream(script) << c.script;
+            args.insert(args.end(), {"--input", script.string()});
+        }
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        ExpectOneLineFailure(Breezeway(args), c.status, c.name);
+    }
+    // Odd but well-formed events are played, not refused.
+    const fs::path odd = temp / "odd.json";
+    std::ofstream(odd) << R"([{"t": 0, "type": "up"}, {"t": 0, "type": "drag", "dx": 1e30, "dy": -1e30},
+        {"t": 0.1, "type": "down"}, {"t": 0.1, "type": "down"}, {"t": 0.2, "type": "click"},
+        {"t": 1e300, "type": "beginDrag"}])";
+    const Outcome run =
+        Breezeway({"--headless", "--seconds", "2", "--input", odd.string(), "--data-dir", data.string()});
+    ExpectEndedCleanly(run, "odd events");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+}  // namespace
