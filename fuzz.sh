@@ -104,15 +104,32 @@ for entry in "${pids[@]}"; do
     status[$t]="the fuzzer stopped early (build-fuzz/logs/$t.fuzz.log)"
 done
 
-# One line per failing input: what went wrong and the first frame in the game's own code.
+# What went wrong with a failing input and the first frame in the game's own code.
 describe() {
   local t=$1 input=$2 out what where
   out=$("$build/tests/fuzz/fuzz_$t" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 "$input" 2>&1 || true)
   what=$(grep -m 1 -E "ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error|what\(\)|terminate called|out-of-memory|timeout" <<<"$out" |
     sed -E 's/^==[0-9]+==//; s/^ +//' || true)
   where=$(grep -E "^ +#[0-9]+ .* in .*$root/(platform|gameplay|package|app)/" <<<"$out" | head -n 1 |
-    sed -E 's/^ +#[0-9]+ 0x[0-9a-f]+ in //; s/\(.*\) //' || true)
-  printf '  %s: %s\n      at %s\n' "${input#"$root"/}" "${what:-?}" "${where:-?}"
+    sed -E 's/^ +#[0-9]+ 0x[0-9a-f]+ in //; s/\(.*\) / /' || true)
+  printf '%s\n      at %s' "${what:-?}" "${where:-?}"
+}
+
+# Each distinct fault once, with how many inputs showed it and the smallest of them.
+report_faults() {
+  local t=$1 f key
+  declare -A count smallest
+  for f in "$build/artifacts/$t"/*; do
+    key=$(describe "$t" "$f")
+    count[$key]=$((${count[$key]:-0} + 1))
+    if [ -z "${smallest[$key]:-}" ] || [ "$(stat -c %s "$f")" -lt "$(stat -c %s "${smallest[$key]}")" ]; then
+      smallest[$key]=$f
+    fi
+  done
+  for key in "${!count[@]}"; do
+    printf '  %s input(s), smallest %s (%s bytes):\n    %s\n' "${count[$key]}" "${smallest[$key]#"$root"/}" \
+      "$(stat -c %s "${smallest[$key]}")" "$key"
+  done
 }
 
 failed=0
@@ -130,7 +147,7 @@ for t in "${targets[@]}"; do
     if [ ${#found[@]} -eq 0 ]; then status[$t]=ok; else status[$t]="${#found[@]} failing inputs"; fi
   fi
   printf '%-22s %10s %8s %8s %8s  %s\n' "$t" "$runs" "$cov" "$ft" "$corp" "${status[$t]}"
-  for f in "${found[@]}"; do describe "$t" "$f"; done
+  [ ${#found[@]} -eq 0 ] || report_faults "$t"
   [ "${status[$t]}" = ok ] || failed=1
 done
 if [ $failed -ne 0 ]; then
