@@ -1,19 +1,27 @@
 #include "app/Program.h"
 
 #include <exception>
+#include <memory>
 #include <ostream>
 
 #include "app/GameServices.h"
 #include "app/ProgramOptions.h"
 #include "app/StoreCommand.h"
-#include "app/harness/HeadlessRace.h"
+#include "app/flow/Game.h"
+#include "app/flow/GameFlow.h"
+#include "app/harness/Autopilot.h"
+#include "app/harness/HeadlessGame.h"
 #include "app/harness/PointerScript.h"
+#include "app/window/RunWindowed.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/ObjectTreeJson.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/StorageError.h"
+#include "platform/ui/InputQueue.h"
 
 namespace app {
 namespace {
@@ -27,16 +35,54 @@ class ActiveStore {
     ActiveStore& operator=(const ActiveStore&) = delete;
 };
 
-// The race without a window: the autopilot or a pointer script steers, the report says what
-// happened.
 int PlayHeadless(const ProgramOptions& options, std::ostream& out) {
-    HeadlessRaceOptions race;
-    race.seconds = options.seconds;
-    race.seed = options.seed;
-    race.autoplay = options.autoplay;
-    race.inputFile = options.inputFile;
-    race.reportFile = options.reportFile;
-    return PlayHeadlessRace(race, out);
+    HeadlessGameOptions game;
+    game.seconds = options.seconds;
+    game.seed = options.seed;
+    game.autoplay = options.autoplay;
+    game.inputFile = options.inputFile;
+    game.reportFile = options.reportFile;
+    game.flowReportFile = options.flowReportFile;
+    game.ads = options.ads;
+    return PlayHeadlessGame(game, out);
+}
+
+// The game in a window: drawn, played with mouse or touch, paused with Esc.
+int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
+    WindowOptions window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.safeArea = options.safeArea;
+    window.screenshotFile = options.screenshotFile;
+    window.frames = options.frames;
+
+    bw::Random::Seed(options.seed);
+    bw::Engine engine;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<Autopilot> autopilot;
+    return RunWindowed(
+        engine, window,
+        [&](GameWindow& gameWindow) {
+            GameOptions gameOptions;
+            gameOptions.seed = options.seed;
+            gameOptions.ads = AdvertProvider::ParseMode(options.ads);
+            gameOptions.autoplay = options.autoplay;
+            game = std::make_unique<Game>(engine, gameOptions);
+            if (options.autoplay) {
+                engine.Scenes().OnSceneLoaded.Subscribe([&](bw::Scene& scene) {
+                    autopilot = std::make_unique<Autopilot>(scene, bw::InputQueue::Main());
+                });
+                gameWindow.OnBeforeFrame.Subscribe([&] {
+                    const GameFlow* flow = game->Flow();
+                    if (autopilot && flow && flow->CurrentState() == GameFlow::State::Race) autopilot->Update();
+                });
+            }
+            gameWindow.OnPauseRequested.Subscribe([&] {
+                if (GameFlow* flow = game->Flow()) flow->TogglePause();
+            });
+            game->Load();
+        },
+        err);
 }
 
 }  // namespace
@@ -57,10 +103,15 @@ int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostrea
             return RunStoreCommand(options, store, out, err);
         }
 
-        // The store, the log and the audio device (silent when headless) of this run.
+        // The store, the log, the audio device (silent when headless), clock and URL opener.
         GameServices services(options);
         bw::Random::Seed(options.seed);
-        return PlayHeadless(options, out);
+        if (options.headless) return PlayHeadless(options, out);
+        const int status = PlayWindowed(options, err);
+        if (status == NoDisplayExitCode) {
+            err << "breezeway: no display could be opened; run with --headless to play without a window\n";
+        }
+        return status;
     } catch (const PointerScriptError& error) {
         err << "breezeway: " << error.what() << "\n";
         return 2;

@@ -19,7 +19,7 @@ bw::PointerEventKind KindOf(const std::string& type, const std::string& where) {
     auto it = kinds.find(type);
     if (it == kinds.end()) {
         throw PointerScriptError(where + ": \"type\" is \"" + type +
-                                 "\", not one of down, up, drag, beginDrag, click");
+                                 "\", not one of down, up, drag, beginDrag, click, tap");
     }
     return it->second;
 }
@@ -50,8 +50,17 @@ PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::s
         auto type = event.find("type");
         if (type == event.end() || !type->is_string())
             throw PointerScriptError(where + ": \"type\" is missing");
+        if (type->get<std::string>() == "tap") {
+            auto target = event.find("target");
+            if (target == event.end() || !target->is_string() || target->get<std::string>().empty()) {
+                throw PointerScriptError(where + ": a tap needs a \"target\", the path of an element");
+            }
+            script._events.push_back(
+                {t->get<double>(), bw::PointerEventKind::PointerClick, 0.0f, 0.0f, target->get<std::string>()});
+            continue;
+        }
         script._events.push_back({t->get<double>(), KindOf(type->get<std::string>(), where),
-                                  Number(event, "dx", where), Number(event, "dy", where)});
+                                  Number(event, "dx", where), Number(event, "dy", where), {}});
     }
     std::stable_sort(script._events.begin(), script._events.end(),
                      [](const ScriptedPointerEvent& a, const ScriptedPointerEvent& b) { return a.t < b.t; });

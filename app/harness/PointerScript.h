@@ -6,7 +6,8 @@
 //       {"t": 2.0, "type": "up"} ]
 //
 // "type" is one of "down", "up", "drag", "beginDrag", "click"; "dx" and "dy" are the pointer's
-// movement in pixels (0 when left out).
+// movement in pixels (0 when left out). A "tap" presses and lets go of a named element of the
+// screens instead: {"t": 3.2, "type": "tap", "target": "StartScreen/ButtonStartGame"}.
 
 #include <filesystem>
 #include <stdexcept>
@@ -30,6 +31,8 @@ struct ScriptedPointerEvent {
     bw::PointerEventKind kind = bw::PointerEventKind::PointerDown;
     float dx = 0.0f;
     float dy = 0.0f;
+    // For a tap: the path of the element tapped; empty for events of the input surface.
+    std::string target;
 };
 
 class PointerScript {

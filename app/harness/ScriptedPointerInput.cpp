@@ -4,35 +4,61 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/UiRect.h"
 
 namespace app {
 
 void ScriptedPointerInput::SetScript(PointerScript script) {
-    _script = std::move(script);
-    _next = 0;
-    _pointer = {};
-    _pointer.position = bw::Screen::Size() * 0.5f;
-    _pointer.pressPosition = _pointer.position;
+    auto cursor = std::make_shared<PointerScriptCursor>();
+    cursor->script = std::move(script);
+    cursor->pointer.position = bw::Screen::Size() * 0.5f;
+    cursor->pointer.pressPosition = cursor->pointer.position;
+    _cursor = std::move(cursor);
+}
+
+void ScriptedPointerInput::Tap(const std::string& path) {
+    bw::SceneObject* target = _scene.Find(path);
+    if (!target) {
+        bw::Log::Error("Scripted tap: '" + path + "' is not on screen");
+        return;
+    }
+    bw::PointerEventData tap;
+    bw::Vec2 centre = bw::Screen::Size() * 0.5f;
+    if (auto* rect = target->GetComponent<bw::UiRect>()) centre = rect->ScreenRect().Center();
+    tap.position = centre;
+    tap.pressPosition = centre;
+    tap.pointerPress = *target;
+    bw::EventSystem::Send(bw::PointerEventKind::PointerDown, *target, tap);
+    bw::EventSystem::Send(bw::PointerEventKind::PointerUp, *target, tap);
+    bw::EventSystem::Send(bw::PointerEventKind::PointerClick, *target, tap);
 }
 
 void ScriptedPointerInput::DispatchInput() {
-    const auto& events = _script.Events();
+    if (!_cursor) return;
+    PointerScriptCursor& c = *_cursor;
+    const auto& events = c.script.Events();
     const double now = bw::Time::Now() + 1e-9;
-    while (_next < events.size() && events[_next].t <= now) {
-        const ScriptedPointerEvent& event = events[_next++];
+    bw::PointerEventData& pointer = c.pointer;
+    while (c.next < events.size() && events[c.next].t <= now) {
+        const ScriptedPointerEvent& event = events[c.next++];
+        if (!event.target.empty()) {
+            Tap(event.target);
+            continue;
+        }
         Runtime::SwipeControl* surface = Runtime::SwipeControl::Init.Get();
         if (!surface || surface->GetScene() != &_scene) continue;
         bw::SceneObject& target = surface->Owner();
-        _pointer.delta = {event.dx, event.dy};
-        _pointer.position += _pointer.delta;
-        if (event.kind == bw::PointerEventKind::PointerDown) _pointer.pressPosition = _pointer.position;
-        _pointer.pointerPress = target;
-        _pointer.pointerDrag = target;
-        _pointer.dragging =
+        pointer.delta = {event.dx, event.dy};
+        pointer.position += pointer.delta;
+        if (event.kind == bw::PointerEventKind::PointerDown) pointer.pressPosition = pointer.position;
+        pointer.pointerPress = target;
+        pointer.pointerDrag = target;
+        pointer.dragging =
             event.kind == bw::PointerEventKind::Drag || event.kind == bw::PointerEventKind::BeginDrag;
-        _pointer.used = false;
-        bw::EventSystem::Send(event.kind, target, _pointer);
+        pointer.used = false;
+        bw::EventSystem::Send(event.kind, target, pointer);
     }
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// What the game's flow remembers from one load of the game scene to the next within one run
+// of the program (everything else lives in the settings store).
+
+namespace app {
+
+struct FlowMemory {
+    // The loading bar, the consent screen and the daily bonus belong to the start of a launch.
+    bool launchDone = false;
+    // Races started in this run.
+    int races = 0;
+    // Wins in this run.
+    int wins = 0;
+    // The next load skips the start screen and goes straight into the race (restart buttons).
+    bool straightIntoRace = false;
+};
+
+}  // namespace app

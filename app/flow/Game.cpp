@@ -1,0 +1,53 @@
+#include "app/flow/Game.h"
+
+#include "app/catalogue/CatalogueReader.h"
+#include "app/catalogue/LoadCatalogue.h"
+#include "app/flow/GameFlow.h"
+#include "app/flow/RegisterAllTypes.h"
+#include "app/race/RaceScene.h"
+#include "app/screens/BuildScreens.h"
+#include "platform/audio/SoundSynth.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/UiShapes.h"
+
+namespace app {
+
+Game::Game(bw::Engine& engine, const GameOptions& options) : _engine(engine), _context(std::make_unique<GameContext>()) {
+    RegisterAllTypes(bw::ComponentRegistry::Global());
+    GameContext& c = *_context;
+    RaceAssetOptions race;
+    race.soundSeed = options.seed;
+    c.race = LoadRaceAssets(race);
+    c.screens = ScreenAssets::FromSounds(c.race.sounds);
+    c.catalogue = ReadCatalogueFile(CatalogueFile());
+    c.ads = std::make_unique<AdvertProvider>(engine, options.ads, options.seed);
+    c.analytics = std::make_unique<JsonLinesAnalytics>(bw::DataFolder::Path() / "analytics.jsonl");
+    c.autoplay = options.autoplay;
+    bw::UiShapes::PaintAll();
+
+    _engine.Scenes().Register(SceneName, [this](bw::Scene& scene) { Build(scene); });
+    _afterFrame = _engine.OnFrameEnd.Subscribe([this] { _context->recorder.AfterFrame(); });
+}
+
+Game::~Game() { _engine.OnFrameEnd.Unsubscribe(_afterFrame); }
+
+void Game::Load() { _engine.Scenes().LoadNow(SceneName); }
+
+void Game::Build(bw::Scene& scene) {
+    GameContext& c = *_context;
+    BuildRaceScene(scene, c.race);
+    SetUpProductsContainer(scene, c.catalogue);
+    ScreenSet screens = BuildScreens(scene, c.screens);
+    bw::SceneObject& flowObject = scene.CreateObject("GameFlow");
+    flowObject.AddComponent<GameFlow>().Setup(c, std::move(screens));
+}
+
+GameFlow* Game::Flow() const {
+    bw::Scene* scene = _engine.ActiveScene();
+    return scene ? scene->FindObjectOf<GameFlow>() : nullptr;
+}
+
+}  // namespace app

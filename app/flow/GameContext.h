@@ -1,0 +1,29 @@
+#pragma once
+// What lasts a whole run of the program and every load of the game scene shares: the assets,
+// the catalogue, the advert provider, the analytics sink and the flow's memory.
+
+#include <memory>
+
+#include "app/ads/AdvertProvider.h"
+#include "app/analytics/JsonLinesAnalytics.h"
+#include "app/catalogue/Catalogue.h"
+#include "app/flow/FlowMemory.h"
+#include "app/flow/FlowRecorder.h"
+#include "app/race/RaceAssets.h"
+#include "app/screens/ScreenAssets.h"
+
+namespace app {
+
+struct GameContext {
+    RaceAssets race;
+    ScreenAssets screens;
+    Catalogue catalogue;
+    std::unique_ptr<AdvertProvider> ads;
+    std::unique_ptr<JsonLinesAnalytics> analytics;
+    FlowMemory memory;
+    FlowRecorder recorder;
+    // The player is a robot: it taps through the screens and races by itself (--autoplay).
+    bool autoplay = false;
+};
+
+}  // namespace app

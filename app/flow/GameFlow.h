@@ -1,0 +1,121 @@
+#pragma once
+// The game's flow through one load of the game scene: the start screen, the race with its
+// game screen, pause and the two ends (final screen after a win, fail screen after drowning),
+// the rewards and bonus screens after a win, and the reload into the next race.
+//
+//     launch ─▶ start ─▶ race ─┬─▶ won ─▶ extras ─▶ (reload) next race
+//                ▲     ▲  │    └─▶ lost ─▶ (reload) same race
+//                │     └ paused
+// README.md shows the whole flow as a diagram.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/screens/ScreenSet.h"
+#include "platform/core/Behaviour.h"
+
+namespace Packages::Scripts::Runtime {
+namespace Screens::StartScreen {
+class StartScreenImpl;
+}
+namespace Screens::GameScreen {
+class GameScreenImpl;
+}
+namespace Screens::PauseScreen {
+class PauseScreenImpl;
+}
+namespace Screens::FailScreen {
+class FailScreenImpl;
+}
+namespace Screens::FinalScreen {
+class FinalScreenImpl;
+}
+namespace Screens::ScreenUtils {
+class ScreenAds;
+}
+namespace Sound {
+class AudioPlayer;
+}
+namespace RewardUI {
+class DynamicChangeableNumberImpl;
+class DiamondFlightManagerImpl;
+}  // namespace RewardUI
+namespace Store {
+class ProductsContainer;
+}
+}  // namespace Packages::Scripts::Runtime
+
+namespace app {
+
+struct GameContext;
+
+class GameFlow : public bw::Behaviour {
+    BW_COMPONENT(GameFlow)
+public:
+    enum class State { Launch, Start, Race, Paused, Won, Lost, Extras, Leaving };
+
+    GameFlow();
+    GameFlow(const GameFlow& other);
+    ~GameFlow() override;
+
+    // Given by the scene builder before the creation steps run.
+    void Setup(GameContext& context, ScreenSet screens);
+
+    State CurrentState() const { return _state; }
+    // The diamond reward of the race just won (before any multiplier).
+    int Reward() const { return _reward; }
+
+    // What the flow's buttons do, also callable by name (e.g. from the developer overlay).
+    void StartRace();
+    void Pause();
+    void Resume();
+    // Esc or the back key: pause during the race, continue when paused.
+    void TogglePause();
+    void RestartRace();
+    void NextRace();
+
+    void OnStart() override;
+    void OnFrame() override;
+    void Operations(bw::OperationVisitor& ops) override;
+
+    // Race rewards: 50 diamonds and 10 more for every level won so far.
+    static int RewardForLevel(int level) { return 50 + 10 * level; }
+    static constexpr int RewardMultiplier = 3;
+    static constexpr int ChestBoxStep = 20;
+
+private:
+    struct Services;
+    void BuildServices();
+    void WireStartScreen();
+    void WireGameScreen();
+    void WirePauseScreen();
+    void WireFailScreen();
+    void WireFinalScreen();
+    void EnterStart();
+    void ShowGameScreen();
+    void OnRaceWon();
+    void OnRaceLost();
+    void ShowFinal();
+    void CollectReward();
+    void BeginExtras();
+    void RunNextExtra();
+    void LeaveTo(bool nextLevel);
+    void SetWorldPaused(bool paused);
+    void UpdateLevelText();
+    void After(float seconds, std::function<void()> action);
+    void Note(const std::string& what);
+    std::shared_ptr<Packages::Scripts::Runtime::Screens::ScreenUtils::ScreenAds> Ads(const std::string& placement);
+
+    GameContext* _context = nullptr;
+    ScreenSet _screens;
+    std::unique_ptr<Services> _services;
+    State _state = State::Launch;
+    int _reward = 0;
+    bool _rewardPaid = false;
+    bool _multiplied = false;
+    std::deque<std::function<void()>> _extras;
+};
+
+}  // namespace app
