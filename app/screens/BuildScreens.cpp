@@ -1,11 +1,17 @@
 #include "app/screens/BuildScreens.h"
 
 #include "app/screens/ScreenContext.h"
+#include "app/screens/layouts/ChestBoxLayout.h"
+#include "app/screens/layouts/ChestRoomLayout.h"
+#include "app/screens/layouts/ConsentLayout.h"
 #include "app/screens/layouts/FailScreenLayout.h"
 #include "app/screens/layouts/FinalScreenLayout.h"
 #include "app/screens/layouts/GameScreenLayout.h"
+#include "app/screens/layouts/LoadingLayout.h"
 #include "app/screens/layouts/PauseScreenLayout.h"
+#include "app/screens/layouts/RateUsLayout.h"
 #include "app/screens/layouts/ReusableUiLayout.h"
+#include "app/screens/layouts/SettingsLayout.h"
 #include "app/screens/layouts/StartScreenLayout.h"
 #include "app/ui/UiNode.h"
 #include "platform/core/Scene.h"
@@ -55,7 +61,13 @@ ScreenSet BuildScreens(bw::Scene& scene, const ScreenAssets& assets, const Scree
     screens::BuildStartScreen(context);
     screens::BuildFailScreen(context);
     screens::BuildFinalScreen(context);
+    screens::BuildChestRoom(context);
+    screens::BuildChestBox(context);
     screens::BuildPauseScreen(context);
+    screens::BuildSettings(context);
+    screens::BuildRateUs(context);
+    screens::BuildConsent(context);
+    screens::BuildLoading(context);
 
     set.reusable.root->Node().SetAsLastSibling();
     return set;

@@ -6,6 +6,7 @@
 //     assets.missionsTable = TextAsset::FromFile(assetsFolder / "daily_missions.tsv");
 
 #include <memory>
+#include <string>
 
 namespace bw {
 class SoundBank;
@@ -37,6 +38,16 @@ struct ScreenAssets {
 
     // The flying diamonds' picture; the UI's gem shape when empty.
     std::shared_ptr<bw::Sprite> diamond;
+
+    // Catalogue products that stand for diamond prizes (their models carry a DiamondPrize):
+    // the chest box's prize when no product is left, and the chest room's diamond chests.
+    int chestBoxDiamondsId = -303;
+    int chestRoomDiamondsId = -302;
+    // Diamonds the chest box's diamond prize pays.
+    int chestBoxDiamonds = 150;
+
+    // The page the consent screen's privacy link opens (http or https).
+    std::string privacyUrl = "https://breezeway.example.com/privacy";
 
     // The daily missions table. Without one the missions data object is not built and the
     // missions screen has no cycle to show (the composition root may build its own).

@@ -1,8 +1,11 @@
 #include "app/screens/ScreenKit.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "app/screens/ScreenAnimations.h"
 #include "package/core/DarkBackground.h"
+#include "platform/animation/AnimationController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -75,8 +78,8 @@ UiNode ScreenKit::Ribbon(bw::SceneObject& parent, const std::string& name, const
 UiNode ScreenKit::Heading(bw::SceneObject& parent, const std::string& name, const std::string& text,
                           float textSize, bw::Vec2 anchor, bw::Vec2 position, bw::Vec2 size,
                           bw::Color color) {
-    UiNode heading = Place(parent, name, anchor, position, size);
-    heading.Label(text, textSize, color).Outline(Palette::Ink, 5).Shadow(bw::Color(0, 0, 0, 0.35f), {0, -8});
+    UiNode heading = Label(parent, name, text, textSize, anchor, position, size, color);
+    heading.Outline(Palette::Ink, 5).Shadow(bw::Color(0, 0, 0, 0.35f), {0, -8});
     return heading;
 }
 
@@ -84,6 +87,11 @@ UiNode ScreenKit::Label(bw::SceneObject& parent, const std::string& name, const 
                         float textSize, bw::Vec2 anchor, bw::Vec2 position, bw::Vec2 size, bw::Color color) {
     UiNode label = Place(parent, name, anchor, position, size);
     label.Label(text, textSize, color);
+    // A longer text (a bigger number, a translation) shrinks instead of losing its end.
+    bw::Text& shown = *label.GetText();
+    shown.resizeTextForBestFit = true;
+    shown.resizeTextMaxSize = static_cast<int>(textSize);
+    shown.resizeTextMinSize = static_cast<int>(textSize * 0.55f);
     return label;
 }
 
@@ -116,6 +124,13 @@ UiNode ScreenKit::ActionButton(bw::SceneObject& parent, const std::string& name,
             label->resizeTextForBestFit = false;
             textWidth = label->PreferredWidth() + 12;
             label->text = shown;
+            // A caption too long for one line at full size is set smaller rather than broken.
+            const float room = size.x - 56 - side - gap;
+            if (textWidth > room) {
+                label->fontSize = std::floor(label->fontSize * room / textWidth);
+                textWidth = room;
+            }
+            label->resizeTextMaxSize = static_cast<int>(label->fontSize);
             label->resizeTextForBestFit = true;
         }
         textWidth = std::min(textWidth, size.x - 56 - side - gap);
@@ -199,6 +214,20 @@ void ScreenKit::RestartSign(bw::SceneObject& parent, bw::Color color) {
     Place(sign, "Loop", Centre, {0, 0}, {66, 66}).Image(color, bw::UiShape::Ring);
     UiNode head = Place(sign, "Head", Centre, {22, 26}, {34, 34});
     head.Image(color, bw::UiShape::Play);
+}
+
+UiNode ScreenKit::Rays(bw::SceneObject& parent, const std::string& name, bw::Vec2 anchor, bw::Vec2 position,
+                       float size, bw::Color color) {
+    UiNode rays = Place(parent, name, anchor, position, {size, size});
+    Place(rays, "Glow", Centre, {0, 0}, {size * 0.8f, size * 0.8f}).Icon(bw::UiShape::Glow, color);
+    constexpr int Count = 10;
+    for (int i = 0; i < Count; ++i) {
+        UiNode ray = Place(rays, "Ray" + std::to_string(i + 1), Centre, {0, 0}, {size, size * 0.05f});
+        ray.Image(bw::Color(1, 1, 1, 0.07f), bw::UiShape::Rounded32);
+        ray.Object().Node().SetLocalEulerAngles({0, 0, 180.0f / Count * static_cast<float>(i)});
+    }
+    rays.Object().AddComponent<bw::AnimationController>().SetController(ScreenAnimations::Spin(18.0f));
+    return rays;
 }
 
 UiNode ScreenKit::DiamondAmount(bw::SceneObject& parent, const std::string& name, const std::string& amount,

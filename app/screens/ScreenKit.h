@@ -84,6 +84,9 @@ class ScreenKit {
     static void PauseSign(bw::SceneObject& parent, bw::Color color);
     // A circular arrow: the restart sign.
     static void RestartSign(bw::SceneObject& parent, bw::Color color);
+    // Light rays turning slowly behind a prize.
+    static ui::UiNode Rays(bw::SceneObject& parent, const std::string& name, bw::Vec2 anchor,
+                           bw::Vec2 position, float size, bw::Color color);
     // A gem icon followed by an amount ("+50") in a pill.
     static ui::UiNode DiamondAmount(bw::SceneObject& parent, const std::string& name,
                                     const std::string& amount, bw::Vec2 anchor, bw::Vec2 position,

@@ -4,6 +4,12 @@
 // game's flow wires. The handles read empty once the scene that holds them ends.
 
 #include "package/chest_box/ChestBoxProgressPanelReferenceHolderMono.h"
+#include "package/chest_box/ChestBoxReferenceHolderMono.h"
+#include "package/chest_box/ChestBoxSettingsMono.h"
+#include "package/chest_box/ChestBoxSoundReferenceHolderMono.h"
+#include "package/chest_room/ChestRoomReferenceHolderMono.h"
+#include "package/chest_room/ChestRoomSettingsMono.h"
+#include "package/chest_room/ChestRoomSoundReferenceHolderMono.h"
 #include "package/core/PendingMono.h"
 #include "package/core/ScreenProviderImpl.h"
 #include "package/core/UIScreensLayer.h"
@@ -16,11 +22,16 @@
 #include "package/reward_ui/DynamicChangeableNumberSoundReferenceHolderMono.h"
 #include "package/reward_ui/ReusableUIProviderMono.h"
 #include "package/screens/FailScreenReferenceHolderMono.h"
+#include "package/screens/FakeLoading.h"
 #include "package/screens/FinalScreenReferenceHolderMono.h"
+#include "package/screens/GDPRScreenReferenceHolderMono.h"
 #include "package/screens/GameScreenReferenceHolderMono.h"
 #include "package/screens/PauseScreenReferenceHolderMono.h"
 #include "package/screens/ProgressBar.h"
+#include "package/screens/RichTextLinkHandlerMono.h"
+#include "package/screens/SettingsScreenReferenceHolderMono.h"
 #include "package/screens/StartScreenReferenceHolderMono.h"
+#include "package/screens/ToggleMono.h"
 #include "package/store/DiamondWalletMono.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -99,6 +110,56 @@ struct ScreenSet {
         bw::Ref<Packages::Scripts::Runtime::Screens::ChestBox::ChestBoxProgressPanelReferenceHolderMono>
             chestProgress;
     } finish;
+
+    struct Settings {
+        bw::Ref<bw::SceneObject> root;
+        bw::Ref<Packages::Scripts::Runtime::Screens::SettingsScreen::SettingsScreenReferenceHolderMono>
+            holder;
+        // The switches (also reached through the holder's toggle objects).
+        bw::Ref<Packages::Scripts::Runtime::Screens::SettingsScreen::ToggleMono> toggleSound;
+        bw::Ref<Packages::Scripts::Runtime::Screens::SettingsScreen::ToggleMono> toggleHaptic;
+    } settings;
+
+    struct Consent {
+        bw::Ref<bw::SceneObject> root;
+        bw::Ref<Packages::Scripts::Runtime::Screens::GDPRScreen::GDPRScreenReferenceHolderMono> holder;
+        // On the body text: opens the privacy page; MoreInfoClicked tells who wants to know.
+        bw::Ref<Packages::Scripts::Runtime::Screens::GDPRScreen::RichTextLinkHandlerMono> privacyLink;
+    } consent;
+
+    struct Loading {
+        bw::Ref<bw::SceneObject> root;
+        // Fills the bar when the screen is first switched on; wire `loadEvent` (AddListener)
+        // to go on once it is full.
+        bw::Ref<Packages::Scripts::Runtime::Screens::LoadingScreen::FakeLoading> loading;
+        // The screen's only layout (no holder type: show it with a preset switcher).
+        bw::Ref<bw::SceneObject> preset;
+    } loading;
+
+    struct RateUs {
+        bw::Ref<bw::SceneObject> root;
+        // Rate: open the store page (StoreFactory); later: close.
+        bw::Ref<bw::Button> buttonRate;
+        bw::Ref<bw::Button> buttonLater;
+        bw::Ref<bw::SceneObject> preset;
+    } rateUs;
+
+    struct ChestBox {
+        bw::Ref<bw::SceneObject> root;
+        bw::Ref<Packages::Scripts::Runtime::Screens::ChestBox::ChestBoxReferenceHolderMono> holder;
+        bw::Ref<Packages::Scripts::Runtime::Screens::ChestBox::ChestBoxSoundReferenceHolderMono> sounds;
+        // The prize lists and the diamond prize; handed to ChestBoxImpl.
+        bw::Ref<Packages::Scripts::Runtime::Screens::ChestBox::ChestBoxSettingsMono> settings;
+    } chestBox;
+
+    struct ChestRoom {
+        bw::Ref<bw::SceneObject> root;
+        // Its Keys are the shared keys panel of "ReusableUI".
+        bw::Ref<Packages::Scripts::Runtime::Screens::ChestRoom::ChestRoomReferenceHolderMono> holder;
+        bw::Ref<Packages::Scripts::Runtime::Screens::ChestRoom::ChestRoomSoundReferenceHolderMono> sounds;
+        // The prize chances and diamond chests; handed to ChestRoomImpl.
+        bw::Ref<Packages::Scripts::Runtime::Screens::ChestRoom::ChestRoomSettingsMono> settings;
+    } chestRoom;
 };
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue/LoadCatalogue.h"
 #include "app/screens/BuildScreens.h"
 #include "app/ui/UiNode.h"
 #include "package/core/BaseScreenImpl.h"
@@ -87,13 +88,15 @@ int Shoot(bw::GlRenderer& renderer, const Options& options, const std::string& s
     bw::Engine engine;
     engine.SetRenderer(&renderer);
     std::unique_ptr<app::ScreenSet> set;
+    Packages::Scripts::Runtime::Store::ProductsContainer* catalogue = nullptr;
     engine.Scenes().Register("Preview", [&](bw::Scene& scene) {
         Meadow(scene);
+        catalogue = &*app::LoadCatalogue(scene).container;
         set = std::make_unique<app::ScreenSet>(
             app::BuildScreens(scene, app::ScreenAssets::FromSounds(bw::SoundSynth(7).MakeAll())));
     });
     engine.Scenes().LoadNow("Preview");
-    screenstest::ScreensRig rig(*set);
+    screenstest::ScreensRig rig(*set, catalogue);
     rig.ads->ready = options.ads;
     set->reusable.levelText->text = "LEVEL 7";
     rig.finish->SetReward(50);
@@ -104,13 +107,13 @@ int Shoot(bw::GlRenderer& renderer, const Options& options, const std::string& s
     for (const std::string& name : names)
         rig.Open(name);
     if (!preset.empty()) {
-        Packages::Scripts::Runtime::Screens::BaseScreenImpl* last = rig.Screen(names.back());
+        Packages::Scripts::Runtime::ScreenPreset::ScreenPresetsChangerImpl* last = rig.Changer(names.back());
         bw::SceneNode* node = set->provider->Owner().Node().Find(names.back() + "/" + preset);
         if (!node) {
             std::cerr << "no preset " << preset << " on " << names.back() << "\n";
             return 1;
         }
-        last->ScreenPresetsChanger().SetActivePreset(&node->Owner(), true, true);
+        last->SetActivePreset(&node->Owner(), true, true);
     }
     engine.RunFor(options.seconds);
 
@@ -158,6 +161,7 @@ int main(int argc, char** argv) {
         }
     }
     std::filesystem::create_directories(options.out);
+    screenstest::RegisterScreenTypes();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     try {
         bw::GlWindowOptions windowOptions;

@@ -2,27 +2,64 @@
 
 #include <stdexcept>
 
+#include "package/chest_box/ChestBoxImpl.h"
+#include "package/chest_box/RegisterChestBoxTypes.h"
+#include "package/chest_room/ChestRoomImpl.h"
+#include "package/chest_room/RegisterChestRoomTypes.h"
 #include "package/core/AudioPlayerImpl.h"
 #include "package/core/AudioSourceGetterImpl.h"
 #include "package/core/OrvaneScreensName.h"
+#include "package/core/RegisterPackageCoreTypes.h"
 #include "package/core/ScreenAnalyticsImpl.h"
+#include "package/core/ScreenPresetsChangerImpl.h"
 #include "package/core/ScreenPropertiesImpl.h"
+#include "package/daily_bonus/RegisterDailyBonusTypes.h"
+#include "package/daily_missions/RegisterDailyMissionsTypes.h"
+#include "package/native_shop/RegisterNativeShopTypes.h"
+#include "package/offers/RegisterOffersTypes.h"
 #include "package/reward_ui/DiamondFlightManagerImpl.h"
 #include "package/reward_ui/DiamondFlightSoundImpl.h"
 #include "package/reward_ui/DynamicChangeableNumberImpl.h"
 #include "package/reward_ui/DynamicChangeableNumberSoundImpl.h"
+#include "package/reward_ui/RegisterRewardUiTypes.h"
 #include "package/screens/FailScreenImpl.h"
 #include "package/screens/FinalScreenImpl.h"
+#include "package/screens/GDPRScreenImpl.h"
 #include "package/screens/GameScreenImpl.h"
 #include "package/screens/PauseScreenImpl.h"
+#include "package/screens/RegisterScreensTypes.h"
+#include "package/screens/SettingsScreenImpl.h"
 #include "package/screens/StartScreenImpl.h"
+#include "package/store/RegisterStoreTypes.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/ui/RegisterUiTypes.h"
 
 namespace screenstest {
 
 namespace Runtime = Packages::Scripts::Runtime;
 using Runtime::StaticFields::OrvaneScreensName;
 
-ScreensRig::ScreensRig(const app::ScreenSet& screens) : set(screens) {
+void RegisterScreenTypes() {
+    static const bool registered = [] {
+        bw::ComponentRegistry& registry = bw::ComponentRegistry::Global();
+        bw::RegisterUiTypes(registry);
+        Runtime::RegisterPackageCoreTypes(registry);
+        Runtime::Screens::RegisterScreensTypes(registry);
+        Runtime::RewardUI::RegisterRewardUiTypes(registry);
+        Runtime::Screens::ChestBox::RegisterChestBoxTypes(registry);
+        Runtime::Screens::ChestRoom::RegisterChestRoomTypes(registry);
+        Runtime::Store::RegisterStoreTypes(registry);
+        Runtime::NativeShop::RegisterNativeShopTypes(registry);
+        Runtime::DailyMissions::RegisterDailyMissionsTypes(registry);
+        Runtime::DailyBonus::RegisterDailyBonusTypes(registry);
+        Runtime::Offers::RegisterOffersTypes(registry);
+        return true;
+    }();
+    (void)registered;
+}
+
+ScreensRig::ScreensRig(const app::ScreenSet& screens, Runtime::Store::ProductsContainer* catalogue)
+    : set(screens) {
     audio = std::make_shared<Runtime::Sound::AudioPlayerImpl>(
         std::make_shared<Runtime::Sound::AudioSourceGetterImpl>(*set.reusable.audioController));
     counter = std::make_shared<Runtime::RewardUI::DynamicChangeableNumberImpl>(
@@ -43,6 +80,22 @@ ScreensRig::ScreensRig(const app::ScreenSet& screens) : set(screens) {
     fail = std::make_unique<Runtime::Screens::FailScreen::FailScreenImpl>(*set.fail.holder, ads);
     finish = std::make_unique<Runtime::Screens::FinalScreen::FinalScreenImpl>(
         *set.finish.holder, *set.pending, flights, counter, ads, analytics);
+    settings = std::make_unique<Runtime::Screens::SettingsScreen::SettingsScreenImpl>(*set.settings.holder);
+    consent = std::make_unique<Runtime::Screens::GDPRScreen::GDPRScreenImpl>(*set.consent.holder);
+    loading = std::make_unique<Runtime::ScreenPreset::ScreenPresetsChangerImpl>(ads);
+    loading->SetActivePreset(set.loading.preset.Get(), false, true);
+    rateUs = std::make_unique<Runtime::ScreenPreset::ScreenPresetsChangerImpl>(ads);
+    rateUs->SetActivePreset(set.rateUs.preset.Get(), false, true);
+    if (catalogue) {
+        chestBox = std::make_unique<Runtime::Screens::ChestBox::ChestBoxImpl>(
+            *set.chestBox.holder, *catalogue, *set.chestBox.settings, *set.pending, audio, flights, counter,
+            ads, analytics);
+        chestRoom = std::make_unique<Runtime::Screens::ChestRoom::ChestRoomImpl>(
+            *set.chestRoom.holder,
+            static_cast<Runtime::Screens::ChestRoom::ChestRoomSettings&>(*set.chestRoom.settings),
+            std::make_shared<Runtime::GameState::ScreenPropertiesImpl>(), *catalogue, flights, ads, counter,
+            audio, *set.pending, analytics);
+    }
 }
 
 ScreensRig::~ScreensRig() = default;
@@ -53,17 +106,31 @@ Runtime::Screens::BaseScreenImpl* ScreensRig::Screen(std::string_view name) cons
     if (name == OrvaneScreensName::Pause) return pause.get();
     if (name == OrvaneScreensName::Fail) return fail.get();
     if (name == OrvaneScreensName::Final) return finish.get();
+    if (name == OrvaneScreensName::Settings) return settings.get();
+    if (name == OrvaneScreensName::GDPR) return consent.get();
+    if (name == OrvaneScreensName::ChestBoxScreen) return chestBox.get();
+    if (name == OrvaneScreensName::ChestRoomScreen) return chestRoom.get();
+    return nullptr;
+}
+
+Runtime::ScreenPreset::ScreenPresetsChangerImpl* ScreensRig::Changer(std::string_view name) const {
+    if (name == OrvaneScreensName::Loading) return loading.get();
+    if (name == OrvaneScreensName::RateUs) return rateUs.get();
+    if (Runtime::Screens::BaseScreenImpl* screen = Screen(name)) return &screen->ScreenPresetsChanger();
     return nullptr;
 }
 
 void ScreensRig::Open(std::string_view name) {
     Runtime::Screens::BaseScreenImpl* screen = Screen(name);
-    bw::SceneObject* root = set.provider->Owner().Node().Find(std::string(name))
-                                ? &set.provider->Owner().Node().Find(std::string(name))->Owner()
-                                : nullptr;
-    if (!screen || !root) throw std::invalid_argument("the rig cannot open " + std::string(name));
-    root->SetActive(true);
-    screen->Show();
+    Runtime::ScreenPreset::ScreenPresetsChangerImpl* changer = Changer(name);
+    bw::SceneNode* node = set.provider->Owner().Node().Find(std::string(name));
+    if (!changer || !node) throw std::invalid_argument("the rig cannot open " + std::string(name));
+    node->Owner().SetActive(true);
+    if (screen) {
+        screen->Show();
+    } else {
+        changer->ShowActivePreset();
+    }
 }
 
 }  // namespace screenstest

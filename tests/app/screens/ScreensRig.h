@@ -29,6 +29,18 @@ class FailScreenImpl;
 namespace FinalScreen {
 class FinalScreenImpl;
 }
+namespace SettingsScreen {
+class SettingsScreenImpl;
+}
+namespace ChestBox {
+class ChestBoxImpl;
+}
+namespace ChestRoom {
+class ChestRoomImpl;
+}
+namespace GDPRScreen {
+class GDPRScreenImpl;
+}
 }  // namespace Packages::Scripts::Runtime::Screens
 
 namespace Packages::Scripts::Runtime::RewardUI {
@@ -36,11 +48,23 @@ class DynamicChangeableNumberImpl;
 class DiamondFlightManagerImpl;
 }  // namespace Packages::Scripts::Runtime::RewardUI
 
+namespace Packages::Scripts::Runtime::Store {
+class ProductsContainer;
+}
+
+namespace Packages::Scripts::Runtime::ScreenPreset {
+class ScreenPresetsChangerImpl;
+}
+
 namespace Packages::Scripts::Runtime::Sound {
 class AudioPlayer;
 }
 
 namespace screenstest {
+
+// Registers the UI's and every package module's behaviours under their scene-data names,
+// once per program (the catalogue's product models and scene data need them).
+void RegisterScreenTypes();
 
 // An advert provider the caller drives: ready or not, rewards granted at once when ready.
 class RigAds final : public Packages::Scripts::Runtime::Screens::ScreenUtils::ScreenAds {
@@ -64,7 +88,10 @@ class RigAds final : public Packages::Scripts::Runtime::Screens::ScreenUtils::Sc
 
 class ScreensRig {
   public:
-    explicit ScreensRig(const app::ScreenSet& set);
+    // The chest box and the chest room need the scene's catalogue; without one they are not
+    // built.
+    explicit ScreensRig(const app::ScreenSet& set,
+                        Packages::Scripts::Runtime::Store::ProductsContainer* catalogue = nullptr);
     ~ScreensRig();
     ScreensRig(const ScreensRig&) = delete;
     ScreensRig& operator=(const ScreensRig&) = delete;
@@ -74,6 +101,9 @@ class ScreensRig {
     void Open(std::string_view name);
     // The screen class of a screen name; nullptr when the rig builds none for it.
     Packages::Scripts::Runtime::Screens::BaseScreenImpl* Screen(std::string_view name) const;
+    // The preset switcher of a screen (its screen class's, or the rig's own for a screen
+    // without a class); nullptr for an unknown name.
+    Packages::Scripts::Runtime::ScreenPreset::ScreenPresetsChangerImpl* Changer(std::string_view name) const;
 
     const app::ScreenSet& set;
     std::shared_ptr<RigAds> ads = std::make_shared<RigAds>();
@@ -86,6 +116,13 @@ class ScreensRig {
     std::unique_ptr<Packages::Scripts::Runtime::Screens::PauseScreen::PauseScreenImpl> pause;
     std::unique_ptr<Packages::Scripts::Runtime::Screens::FailScreen::FailScreenImpl> fail;
     std::unique_ptr<Packages::Scripts::Runtime::Screens::FinalScreen::FinalScreenImpl> finish;
+    std::unique_ptr<Packages::Scripts::Runtime::Screens::SettingsScreen::SettingsScreenImpl> settings;
+    std::unique_ptr<Packages::Scripts::Runtime::Screens::GDPRScreen::GDPRScreenImpl> consent;
+    std::unique_ptr<Packages::Scripts::Runtime::Screens::ChestBox::ChestBoxImpl> chestBox;
+    std::unique_ptr<Packages::Scripts::Runtime::Screens::ChestRoom::ChestRoomImpl> chestRoom;
+    // Screens without a screen class of their own are shown through a switcher.
+    std::unique_ptr<Packages::Scripts::Runtime::ScreenPreset::ScreenPresetsChangerImpl> loading;
+    std::unique_ptr<Packages::Scripts::Runtime::ScreenPreset::ScreenPresetsChangerImpl> rateUs;
 };
 
 }  // namespace screenstest
