@@ -4,6 +4,9 @@
 #include "app/catalogue/LoadCatalogue.h"
 #include "app/flow/GameFlow.h"
 #include "app/flow/RegisterAllTypes.h"
+#include "app/flow/SettingsWindow.h"
+#include "package/core/ScreenPropertiesImpl.h"
+#include "platform/storage/SettingsStore.h"
 #include "app/race/RaceScene.h"
 #include "app/screens/BuildScreens.h"
 #include "platform/audio/SoundSynth.h"
@@ -28,11 +31,28 @@ Game::Game(bw::Engine& engine, const GameOptions& options) : _engine(engine), _c
     c.autoplay = options.autoplay;
     bw::UiShapes::PaintAll();
 
+    ApplyFirstLaunch();
+    SettingsWindow::ApplySoundSwitch();
+
     _engine.Scenes().Register(SceneName, [this](bw::Scene& scene) { Build(scene); });
     _afterFrame = _engine.OnFrameEnd.Subscribe([this] { _context->recorder.AfterFrame(); });
 }
 
 Game::~Game() { _engine.OnFrameEnd.Unsubscribe(_afterFrame); }
+
+void Game::ApplyFirstLaunch() {
+    // A new player hears the game and feels it: sound and haptics start on. "IsFirstLaunch"
+    // is 1 during the very first launch and 0 on every later one.
+    Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl properties;
+    bw::SettingsStore& store = bw::SettingsStore::Active();
+    if (!store.HasKey(properties.IsFirstLaunchField)) {
+        properties.SetIsFirstLaunch(true);
+        properties.SetIsSound(true);
+        properties.SetIsHaptic(true);
+    } else if (properties.IsFirstLaunch()) {
+        properties.SetIsFirstLaunch(false);
+    }
+}
 
 void Game::Load() { _engine.Scenes().LoadNow(SceneName); }
 

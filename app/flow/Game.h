@@ -43,6 +43,7 @@ public:
 
 private:
     void Build(bw::Scene& scene);
+    static void ApplyFirstLaunch();
 
     bw::Engine& _engine;
     std::unique_ptr<GameContext> _context;

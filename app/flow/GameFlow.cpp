@@ -1,11 +1,17 @@
 #include "app/flow/GameFlow.h"
 
 #include <algorithm>
+#include <cctype>
 
-#include "app/ads/PackageScreenAds.h"
+#include "app/flow/BonusVisits.h"
+#include "app/flow/FlowServices.h"
+#include "app/flow/LaunchSequence.h"
+#include "app/flow/RateUsPopup.h"
+#include "app/flow/SettingsWindow.h"
 #include "app/flow/GameContext.h"
 #include "app/race/RaceEvents.h"
 #include "app/race/RaceProgress.h"
+#include "app/race/RaceScene.h"
 #include "gameplay/SwipeControl.h"
 #include "package/chest_box/ChestBoxProgressPanelImpl.h"
 #include "package/core/AudioPlayerImpl.h"
@@ -18,6 +24,8 @@
 #include "package/screens/FailScreenImpl.h"
 #include "package/screens/FinalScreenImpl.h"
 #include "package/screens/GameScreenImpl.h"
+#include "package/screens/PopupResolverImpl.h"
+#include "package/store/ProductsContainer.h"
 #include "package/screens/PauseScreenImpl.h"
 #include "package/screens/StartScreenImpl.h"
 #include "platform/core/Engine.h"
@@ -31,11 +39,7 @@ namespace app {
 namespace Pkg = Packages::Scripts::Runtime;
 using Pkg::GameState::ScreenPropertiesImpl;
 
-struct GameFlow::Services {
-    std::shared_ptr<Pkg::Sound::AudioPlayer> audio;
-    std::shared_ptr<Pkg::RewardUI::DynamicChangeableNumberImpl> counter;
-    std::shared_ptr<Pkg::RewardUI::DiamondFlightManagerImpl> flights;
-    std::shared_ptr<Pkg::Screens::ScreenUtils::ScreenAnalytics> analytics;
+struct GameFlow::Screens {
     std::unique_ptr<Pkg::Screens::StartScreen::StartScreenImpl> start;
     std::unique_ptr<Pkg::Screens::GameScreen::GameScreenImpl> game;
     std::unique_ptr<Pkg::Screens::PauseScreen::PauseScreenImpl> pause;
@@ -44,29 +48,6 @@ struct GameFlow::Services {
     bw::Subscription gameStart = 0;
     int segments = 3;
 };
-
-namespace {
-
-// The package's screens each derive from the base screen and from their own interface, so
-// they are switched through these two small helpers rather than through a common base.
-template <class TScreen>
-void ShowScreen(const bw::Ref<bw::SceneObject>& root, TScreen& screen) {
-    if (bw::SceneObject* object = root.Get()) object->SetActive(true);
-    screen.Show();
-}
-
-template <class TScreen>
-void HideScreen(const bw::Ref<bw::SceneObject>& root, TScreen& screen) {
-    screen.Hide();
-    if (bw::SceneObject* object = root.Get()) object->SetActive(false);
-}
-
-// Adds a listener to a button that may be missing from a screen's layout.
-void OnClick(bw::Button* button, std::function<void()> action) {
-    if (button) button->onClick.AddListener(std::move(action));
-}
-
-}  // namespace
 
 GameFlow::GameFlow() = default;
 GameFlow::GameFlow(const GameFlow& other) : bw::Behaviour(other) {}
@@ -85,44 +66,46 @@ void GameFlow::Operations(bw::OperationVisitor& ops) {
     ops("NextRace", [this] { NextRace(); });
 }
 
-void GameFlow::Note(const std::string& what) {
-    if (_context) _context->recorder.Note(what);
-    bw::Log::Info("Flow: " + what);
-}
+void GameFlow::Note(const std::string& what) { _services->Note(what); }
 
 void GameFlow::After(float seconds, std::function<void()> action) {
     bw::Ref<GameFlow> self(*this);
-    _screens.pending->ExecuteInSeconds(seconds, [self, action = std::move(action)] {
+    _services->After(seconds, [self, action = std::move(action)] {
         if (self) action();
     });
 }
 
-std::shared_ptr<Pkg::Screens::ScreenUtils::ScreenAds> GameFlow::Ads(const std::string& placement) {
-    return std::make_shared<PackageScreenAds>(*_context->ads, placement);
-}
-
 void GameFlow::BuildServices() {
     namespace RewardUI = Pkg::RewardUI;
-    _services = std::make_unique<Services>();
-    Services& s = *_services;
     ScreenSet::Reusable& r = _screens.reusable;
-    s.audio = std::make_shared<Pkg::Sound::AudioPlayerImpl>(
+    auto audio = std::make_shared<Pkg::Sound::AudioPlayerImpl>(
         std::make_shared<Pkg::Sound::AudioSourceGetterImpl>(*r.audioController));
-    s.counter = std::make_shared<RewardUI::DynamicChangeableNumberImpl>(
-        *r.counterProvider, std::make_shared<RewardUI::DynamicChangeableNumberSoundImpl>(*r.counterSound), s.audio);
-    s.flights = std::make_shared<RewardUI::DiamondFlightManagerImpl>(
-        *r.diamondProvider, std::make_shared<RewardUI::DiamondFlightSoundImpl>(*r.flightSound), s.audio);
-    if (r.counterCarrier) r.counterCarrier->SetDynamicChangeableNumber(s.counter);
-    if (r.flightManager) r.flightManager->SetDiamondFlightManager(s.flights);
-    s.analytics = std::shared_ptr<Pkg::Screens::ScreenUtils::ScreenAnalytics>(
-        _context->analytics.get(), [](auto*) {});
+    auto counter = std::make_shared<RewardUI::DynamicChangeableNumberImpl>(
+        *r.counterProvider, std::make_shared<RewardUI::DynamicChangeableNumberSoundImpl>(*r.counterSound), audio);
+    auto flights = std::make_shared<RewardUI::DiamondFlightManagerImpl>(
+        *r.diamondProvider, std::make_shared<RewardUI::DiamondFlightSoundImpl>(*r.flightSound), audio);
+    if (r.counterCarrier) r.counterCarrier->SetDynamicChangeableNumber(counter);
+    if (r.flightManager) r.flightManager->SetDiamondFlightManager(flights);
+    // The sink lives as long as the run; the screens only borrow it.
+    auto analytics = std::shared_ptr<Pkg::Screens::ScreenUtils::ScreenAnalytics>(_context->analytics.get(),
+                                                                                 [](auto*) {});
+    _services.reset(new FlowServices{*_context, _screens, audio, counter, flights, analytics,
+                                     bw::Ref<Pkg::Store::ProductsContainer>(
+                                         GetScene()->FindObjectOf<Pkg::Store::ProductsContainer>())});
 
+    _screensImpl = std::make_unique<Screens>();
+    Screens& s = *_screensImpl;
     s.start = std::make_unique<Pkg::Screens::StartScreen::StartScreenImpl>(*_screens.start.holder);
-    s.game = std::make_unique<Pkg::Screens::GameScreen::GameScreenImpl>(*_screens.game.holder, Ads("level-skip"));
+    s.game = std::make_unique<Pkg::Screens::GameScreen::GameScreenImpl>(*_screens.game.holder,
+                                                                        _services->Ads("level-skip"));
     s.pause = std::make_unique<Pkg::Screens::PauseScreen::PauseScreenImpl>(*_screens.pause.holder);
-    s.fail = std::make_unique<Pkg::Screens::FailScreen::FailScreenImpl>(*_screens.fail.holder, Ads("fail"));
+    s.fail = std::make_unique<Pkg::Screens::FailScreen::FailScreenImpl>(*_screens.fail.holder, _services->Ads("fail"));
     s.final = std::make_unique<Pkg::Screens::FinalScreen::FinalScreenImpl>(
-        *_screens.finish.holder, *_screens.pending, s.flights, s.counter, Ads("final"), s.analytics);
+        *_screens.finish.holder, *_screens.pending, flights, counter, _services->Ads("final"), analytics);
+
+    _launch = std::make_unique<LaunchSequence>(*_services);
+    _settings = std::make_unique<SettingsWindow>(
+        *_services, [this](std::function<void()> done) { _launch->ShowConsent(std::move(done)); });
 }
 
 void GameFlow::OnStart() {
@@ -151,28 +134,51 @@ void GameFlow::OnStart() {
     UpdateLevelText();
 
     FlowMemory& memory = _context->memory;
+    const bool firstLoadOfLaunch = !memory.launchDone;
     memory.launchDone = true;
     if (memory.straightIntoRace) {
         memory.straightIntoRace = false;
+        _state = State::Start;
         StartRace();
-    } else {
-        EnterStart();
+        return;
     }
+    _state = State::Launch;
+    _launch->Run(firstLoadOfLaunch, [self] {
+        if (self) self->EnterStart();
+    });
 }
 
 void GameFlow::UpdateLevelText() {
-    if (bw::Text* text = _screens.reusable.levelText.Get()) {
-        text->text = "LEVEL " + std::to_string(ScreenPropertiesImpl().Level() + 1);
+    bw::Text* shown = _screens.reusable.levelText.Get();
+    if (!shown) return;
+    // The race's own level label (its text and the stored "Level") is what the screens'
+    // shared label shows; the race's copy steps aside so that the number shows once.
+    bw::SceneObject* raceLabel = GetScene()->Find(RaceSceneNames::LevelLabel);
+    bw::Text* raceText = raceLabel ? raceLabel->GetComponentInChildren<bw::Text>() : nullptr;
+    std::string text = raceText ? raceText->text : "Level " + std::to_string(ScreenPropertiesImpl().Level());
+    if (raceText) {
+        // After a win the stored level has moved on; the label is rebuilt from its authored text.
+        const std::size_t space = text.rfind(' ');
+        if (space != std::string::npos) text = text.substr(0, space + 1) + std::to_string(ScreenPropertiesImpl().Level());
+        raceLabel->SetActive(false);
     }
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    shown->text = text;
 }
 
 void GameFlow::WireStartScreen() {
-    auto& start = *_services->start;
+    auto& start = *_screensImpl->start;
     OnClick(start.ButtonStartGame(), [this] { StartRace(); });
+    OnClick(start.ButtonSettings(), [this] { OpenSettings(); });
+}
+
+void GameFlow::OpenSettings() {
+    if (_state != State::Start || _settings->IsOpen()) return;
+    _settings->Open([] {});
 }
 
 void GameFlow::WireGameScreen() {
-    auto& game = *_services->game;
+    auto& game = *_screensImpl->game;
     OnClick(game.ButtonPause(), [this] { Pause(); });
     OnClick(game.ButtonRestart(), [this] { RestartRace(); });
     OnClick(game.ButtonLevelSkip(), [this] {
@@ -187,42 +193,42 @@ void GameFlow::WireGameScreen() {
             },
             "level-skip");
     });
-    if (auto* bar = _screens.game.progressBar.Get()) bar->SetSliderCount(_services->segments);
+    if (auto* bar = _screens.game.progressBar.Get()) bar->SetSliderCount(_screensImpl->segments);
 }
 
 void GameFlow::WirePauseScreen() {
-    auto& pause = *_services->pause;
+    auto& pause = *_screensImpl->pause;
     OnClick(pause.ButtonContinue(), [this] { Resume(); });
     OnClick(pause.ButtonRestart(), [this] {
-        _services->pause->ScreenPresetsChanger().SetActivePreset(_services->pause->ScreenPresetRestart(), true, false);
-        _services->pause->ShowRestartScreen();
+        _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetRestart(), true, false);
+        _screensImpl->pause->ShowRestartScreen();
     });
     OnClick(pause.ButtonContinueNo(), [this] {
-        _services->pause->ScreenPresetsChanger().SetActivePreset(_services->pause->ScreenPresetPause(), true, false);
-        _services->pause->ShowPauseScreen();
+        _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetPause(), true, false);
+        _screensImpl->pause->ShowPauseScreen();
     });
     OnClick(pause.ButtonContinueYes(), [this] { RestartRace(); });
 }
 
 void GameFlow::WireFailScreen() {
-    OnClick(_services->fail->TapToContinueButton(), [this] {
+    OnClick(_screensImpl->fail->TapToContinueButton(), [this] {
         if (_state != State::Lost) return;
         LeaveTo(false);
     });
 }
 
 void GameFlow::WireFinalScreen() {
-    auto& final = *_services->final;
+    auto& final = *_screensImpl->final;
     OnClick(final.ButtonGetX(), [this] {
         if (_state != State::Won || _rewardPaid || _multiplied) return;
         _context->ads->Show(
             [self = bw::Ref<GameFlow>(*this)] {
                 if (!self || self->_rewardPaid || self->_multiplied) return;
                 self->_multiplied = true;
-                self->_services->final->AddMultiplierReward();
+                self->_screensImpl->final->AddMultiplierReward();
                 self->_reward *= RewardMultiplier;
-                self->_services->final->ScreenPresetsChanger().SetActivePreset(
-                    self->_services->final->ScreenPresetFinalRewardedShown(), true, false);
+                self->_screensImpl->final->ScreenPresetsChanger().SetActivePreset(
+                    self->_screensImpl->final->ScreenPresetFinalRewardedShown(), true, false);
                 self->Note("reward multiplied");
             },
             "final-multiplier");
@@ -240,14 +246,15 @@ void GameFlow::WireFinalScreen() {
 
 void GameFlow::EnterStart() {
     _state = State::Start;
-    ShowScreen(_screens.start.root, *_services->start);
+    ShowScreen(_screens.start.root, *_screensImpl->start);
     Note("start screen");
     // The autopilot presses start like a player who has seen the screen.
     if (_context->autoplay) After(0.8f, [this] { StartRace(); });
 }
 
 void GameFlow::StartRace() {
-    if (_state != State::Start && _state != State::Launch) return;
+    if (_state != State::Start) return;
+    if (_settings && _settings->IsOpen()) return;
     // The race starts as the first touch on the input surface would start it.
     if (::Runtime::SwipeControl* swipe = ::Runtime::SwipeControl::Init.Get()) {
         bw::PointerEventData touch;
@@ -259,10 +266,10 @@ void GameFlow::StartRace() {
 }
 
 void GameFlow::ShowGameScreen() {
-    if (_state == State::Start) HideScreen(_screens.start.root, *_services->start);
+    if (_state == State::Start) HideScreen(_screens.start.root, *_screensImpl->start);
     _state = State::Race;
     ++_context->memory.races;
-    ShowScreen(_screens.game.root, *_services->game);
+    ShowScreen(_screens.game.root, *_screensImpl->game);
     Note("race started");
 }
 
@@ -270,7 +277,7 @@ void GameFlow::OnFrame() {
     if (_state != State::Race || !_services) return;
     if (const RaceProgress* progress = FindRaceProgress(*GetScene())) {
         if (auto* bar = _screens.game.progressBar.Get()) {
-            bar->UpdateProgressValue(progress->Progress() * static_cast<float>(_services->segments));
+            bar->UpdateProgressValue(progress->Progress() * static_cast<float>(_screensImpl->segments));
         }
     }
 }
@@ -288,16 +295,16 @@ void GameFlow::Pause() {
     if (_state != State::Race) return;
     _state = State::Paused;
     SetWorldPaused(true);
-    _services->pause->ScreenPresetsChanger().SetActivePreset(_services->pause->ScreenPresetPause(), false, false);
-    ShowScreen(_screens.pause.root, *_services->pause);
-    _services->pause->ShowPauseScreen();
+    _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetPause(), false, false);
+    ShowScreen(_screens.pause.root, *_screensImpl->pause);
+    _screensImpl->pause->ShowPauseScreen();
     Note("paused");
 }
 
 void GameFlow::Resume() {
     if (_state != State::Paused) return;
-    _services->pause->ScreenPresetsChanger().HideActivePreset();
-    HideScreen(_screens.pause.root, *_services->pause);
+    _screensImpl->pause->ScreenPresetsChanger().HideActivePreset();
+    HideScreen(_screens.pause.root, *_screensImpl->pause);
     SetWorldPaused(false);
     _state = State::Race;
     Note("resumed");
@@ -336,9 +343,9 @@ void GameFlow::OnRaceWon() {
 }
 
 void GameFlow::ShowFinal() {
-    HideScreen(_screens.game.root, *_services->game);
+    HideScreen(_screens.game.root, *_screensImpl->game);
     if (_context->autoplay) After(2.0f, [this] { CollectReward(); });
-    auto& final = *_services->final;
+    auto& final = *_screensImpl->final;
     final.SetReward(_reward);
     final.SetMultiplier(RewardMultiplier);
     final.ScreenPresetsChanger().SetActivePreset(final.ScreenPresetFinalMain(), false, false);
@@ -360,7 +367,7 @@ void GameFlow::ShowFinal() {
 void GameFlow::CollectReward() {
     if (_state != State::Won || _rewardPaid) return;
     _rewardPaid = true;
-    auto& final = *_services->final;
+    auto& final = *_screensImpl->final;
     final.ScreenPresetsChanger().SetActivePreset(final.ScreenPresetFinalNextClicked(), true, false);
     // The stored balance first, then the payout's flight and count-up show it arriving.
     ScreenPropertiesImpl properties;
@@ -372,8 +379,35 @@ void GameFlow::CollectReward() {
 
 void GameFlow::BeginExtras() {
     _state = State::Extras;
-    HideScreen(_screens.finish.root, *_services->final);
+    HideScreen(_screens.finish.root, *_screensImpl->final);
     _extras.clear();
+    bw::Ref<GameFlow> self(*this);
+    auto next = [self] {
+        if (self) self->RunNextExtra();
+    };
+    const int levelsWon = ScreenPropertiesImpl().Level();
+    if (ChestBoxVisit::Due()) {
+        _extras.push_back([this, next] {
+            _chestBox = std::make_unique<ChestBoxVisit>(*_services, next);
+            _chestBox->Show();
+        });
+    }
+    if (ChestRoomVisit::Due(levelsWon)) {
+        _extras.push_back([this, next] {
+            _chestRoom = std::make_unique<ChestRoomVisit>(*_services, next);
+            _chestRoom->Show();
+        });
+    }
+    // Popups come last, one at most, by priority.
+    _extras.push_back([this, next, levelsWon] {
+        _rateUs = std::make_shared<RateUsPopup>(*_services, levelsWon, next);
+        Pkg::Screens::Popups::PopupResolverImpl resolver({_rateUs});
+        if (auto popup = resolver.Next()) {
+            popup->Show();
+        } else {
+            next();
+        }
+    });
     RunNextExtra();
 }
 
@@ -392,8 +426,8 @@ void GameFlow::OnRaceLost() {
     _state = State::Lost;
     Note("race lost");
     After(1.0f, [this] {
-        HideScreen(_screens.game.root, *_services->game);
-        ShowScreen(_screens.fail.root, *_services->fail);
+        HideScreen(_screens.game.root, *_screensImpl->game);
+        ShowScreen(_screens.fail.root, *_screensImpl->fail);
         if (_context->autoplay) After(1.5f, [this] { LeaveTo(false); });
     });
 }

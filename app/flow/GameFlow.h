@@ -50,6 +50,12 @@ class ProductsContainer;
 namespace app {
 
 struct GameContext;
+struct FlowServices;
+class LaunchSequence;
+class SettingsWindow;
+class ChestBoxVisit;
+class ChestRoomVisit;
+class RateUsPopup;
 
 class GameFlow : public bw::Behaviour {
     BW_COMPONENT(GameFlow)
@@ -86,7 +92,7 @@ public:
     static constexpr int ChestBoxStep = 20;
 
 private:
-    struct Services;
+    struct Screens;
     void BuildServices();
     void WireStartScreen();
     void WireGameScreen();
@@ -106,11 +112,17 @@ private:
     void UpdateLevelText();
     void After(float seconds, std::function<void()> action);
     void Note(const std::string& what);
-    std::shared_ptr<Packages::Scripts::Runtime::Screens::ScreenUtils::ScreenAds> Ads(const std::string& placement);
+    void OpenSettings();
 
     GameContext* _context = nullptr;
     ScreenSet _screens;
-    std::unique_ptr<Services> _services;
+    std::unique_ptr<FlowServices> _services;
+    std::unique_ptr<Screens> _screensImpl;
+    std::unique_ptr<LaunchSequence> _launch;
+    std::unique_ptr<SettingsWindow> _settings;
+    std::unique_ptr<ChestBoxVisit> _chestBox;
+    std::unique_ptr<ChestRoomVisit> _chestRoom;
+    std::shared_ptr<RateUsPopup> _rateUs;
     State _state = State::Launch;
     int _reward = 0;
     bool _rewardPaid = false;

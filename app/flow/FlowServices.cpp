@@ -1,0 +1,23 @@
+#include "app/flow/FlowServices.h"
+
+#include "app/ads/PackageScreenAds.h"
+#include "app/flow/GameContext.h"
+#include "platform/core/Log.h"
+
+namespace app {
+
+void FlowServices::After(float seconds, std::function<void()> action) const {
+    if (auto* pending = screens.pending.Get()) pending->ExecuteInSeconds(seconds, std::move(action));
+}
+
+std::shared_ptr<Packages::Scripts::Runtime::Screens::ScreenUtils::ScreenAds> FlowServices::Ads(
+    const std::string& placement) const {
+    return std::make_shared<PackageScreenAds>(*context.ads, placement);
+}
+
+void FlowServices::Note(const std::string& what) const {
+    context.recorder.Note(what);
+    bw::Log::Info("Flow: " + what);
+}
+
+}  // namespace app
