@@ -3,6 +3,7 @@
 #include "app/catalogue/CatalogueReader.h"
 #include "app/catalogue/LoadCatalogue.h"
 #include "app/flow/GameFlow.h"
+#include "app/flow/PlayerLook.h"
 #include "app/flow/RegisterAllTypes.h"
 #include "app/flow/SettingsWindow.h"
 #include "package/core/ScreenPropertiesImpl.h"
@@ -26,6 +27,7 @@ Game::Game(bw::Engine& engine, const GameOptions& options) : _engine(engine), _c
     c.race = LoadRaceAssets(race);
     c.screens = ScreenAssets::FromSounds(c.race.sounds);
     c.catalogue = ReadCatalogueFile(CatalogueFile());
+    PlayerLook::Listen(c.catalogue);
     c.ads = std::make_unique<AdvertProvider>(engine, options.ads, options.seed);
     c.analytics = std::make_unique<JsonLinesAnalytics>(bw::DataFolder::Path() / "analytics.jsonl");
     c.autoplay = options.autoplay;
