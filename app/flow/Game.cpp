@@ -7,6 +7,7 @@
 #include "app/flow/RegisterAllTypes.h"
 #include "app/flow/SettingsWindow.h"
 #include "package/core/ScreenPropertiesImpl.h"
+#include "package/daily_missions/TextAsset.h"
 #include "platform/storage/SettingsStore.h"
 #include "app/race/RaceScene.h"
 #include "app/screens/BuildScreens.h"
@@ -26,6 +27,8 @@ Game::Game(bw::Engine& engine, const GameOptions& options) : _engine(engine), _c
     race.soundSeed = options.seed;
     c.race = LoadRaceAssets(race);
     c.screens = ScreenAssets::FromSounds(c.race.sounds);
+    c.screens.missionsTable =
+        Packages::Scripts::Runtime::DailyMissions::TextAsset::FromFile(CatalogueFile().parent_path() / "daily_missions.tsv");
     c.catalogue = ReadCatalogueFile(CatalogueFile());
     PlayerLook::Listen(c.catalogue);
     c.ads = std::make_unique<AdvertProvider>(engine, options.ads, options.seed);

@@ -6,6 +6,7 @@
 #include "app/flow/BonusVisits.h"
 #include "app/flow/FlowServices.h"
 #include "app/flow/LaunchSequence.h"
+#include "app/flow/MissionProgress.h"
 #include "app/flow/RateUsPopup.h"
 #include "app/flow/SettingsWindow.h"
 #include "app/flow/GameContext.h"
@@ -132,6 +133,8 @@ void GameFlow::OnStart() {
         });
     }
     UpdateLevelText();
+    MissionProgress::MirrorLevel();
+    MissionProgress::Attach(*GetScene());
 
     FlowMemory& memory = _context->memory;
     const bool firstLoadOfLaunch = !memory.launchDone;
@@ -269,6 +272,7 @@ void GameFlow::ShowGameScreen() {
     if (_state == State::Start) HideScreen(_screens.start.root, *_screensImpl->start);
     _state = State::Race;
     ++_context->memory.races;
+    MissionProgress::Report(MissionProgress::RacesStarted);
     ShowScreen(_screens.game.root, *_screensImpl->game);
     Note("race started");
 }
@@ -334,6 +338,8 @@ void GameFlow::OnRaceWon() {
     ++_context->memory.wins;
     Note("race won");
     UpdateLevelText();
+    MissionProgress::MirrorLevel();
+    MissionProgress::Report(MissionProgress::LevelsWon);
     ScreenPropertiesImpl properties;
     _reward = RewardForLevel(properties.Level());
     _rewardPaid = false;
@@ -373,6 +379,7 @@ void GameFlow::CollectReward() {
     ScreenPropertiesImpl properties;
     properties.SetAmount(properties.Amount() + _reward);
     final.ApplyReward();
+    MissionProgress::Report(MissionProgress::DiamondsEarned, _reward);
     Note("reward collected: " + std::to_string(_reward));
     After(2.2f, [this] { BeginExtras(); });
 }
