@@ -12,6 +12,7 @@
 #include "app/harness/Autopilot.h"
 #include "app/harness/HeadlessGame.h"
 #include "app/harness/PointerScript.h"
+#include "app/window/Haptics.h"
 #include "app/window/RunWindowed.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -60,6 +61,7 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
     bw::Engine engine;
     std::unique_ptr<Game> game;
     std::unique_ptr<Autopilot> autopilot;
+    Haptics haptics;
     return RunWindowed(
         engine, window,
         [&](GameWindow& gameWindow) {
@@ -68,6 +70,7 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
             gameOptions.ads = AdvertProvider::ParseMode(options.ads);
             gameOptions.autoplay = options.autoplay;
             game = std::make_unique<Game>(engine, gameOptions);
+            game->Context().rumble = [&haptics](float strength, int ms) { haptics.Rumble(strength, ms); };
             if (options.autoplay) {
                 engine.Scenes().OnSceneLoaded.Subscribe([&](bw::Scene& scene) {
                     autopilot = std::make_unique<Autopilot>(scene, bw::InputQueue::Main());

@@ -2,6 +2,7 @@
 // What lasts a whole run of the program and every load of the game scene shares: the assets,
 // the catalogue, the advert provider, the analytics sink and the flow's memory.
 
+#include <functional>
 #include <memory>
 
 #include "app/ads/AdvertProvider.h"
@@ -22,6 +23,8 @@ struct GameContext {
     std::unique_ptr<JsonLinesAnalytics> analytics;
     FlowMemory memory;
     FlowRecorder recorder;
+    // A short rumble of the device (strength 0..1, milliseconds); empty where there is none.
+    std::function<void(float, int)> rumble;
     // The player is a robot: it taps through the screens and races by itself (--autoplay).
     bool autoplay = false;
 };

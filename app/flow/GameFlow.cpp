@@ -332,9 +332,14 @@ void GameFlow::NextRace() {
     if (_state == State::Won) CollectReward();
 }
 
+void GameFlow::Rumble(float strength, int milliseconds) {
+    if (_context->rumble && ScreenPropertiesImpl().IsHaptic()) _context->rumble(strength, milliseconds);
+}
+
 void GameFlow::OnRaceWon() {
     if (_state != State::Race) return;
     _state = State::Won;
+    Rumble(0.6f, 180);
     ++_context->memory.wins;
     Note("race won");
     UpdateLevelText();
@@ -431,6 +436,7 @@ void GameFlow::RunNextExtra() {
 void GameFlow::OnRaceLost() {
     if (_state != State::Race) return;
     _state = State::Lost;
+    Rumble(1.0f, 350);
     Note("race lost");
     After(1.0f, [this] {
         HideScreen(_screens.game.root, *_screensImpl->game);

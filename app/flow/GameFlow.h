@@ -113,6 +113,8 @@ private:
     void After(float seconds, std::function<void()> action);
     void Note(const std::string& what);
     void OpenSettings();
+    // A rumble when the player has haptics on and the device has one.
+    void Rumble(float strength, int milliseconds);
 
     GameContext* _context = nullptr;
     ScreenSet _screens;
