@@ -189,15 +189,29 @@ void ExpectEndedCleanly(const Outcome& run, const std::string& what) {
     }
 }
 
+// The lines of stderr that are not the log's information lines (the game's progress).
+std::vector<std::string> Complaints(const std::string& err) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const std::size_t end = std::min(err.find('\n', start), err.size());
+        const std::string line = err.substr(start, end - start);
+        if (line.rfind("[info] ", 0) != 0) lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
 // The run stopped with `status` and one line on stderr that says what is wrong.
 void ExpectOneLineFailure(const Outcome& run, int status, const std::string& what,
                           const std::string& mentions = "") {
     ExpectEndedCleanly(run, what);
     EXPECT_EQ(run.status, status) << what << ": " << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << what << ": " << run.err;
-    EXPECT_EQ(run.err.rfind("breezeway: ", 0), 0u) << what << ": " << run.err;
+    const std::vector<std::string> lines = Complaints(run.err);
+    ASSERT_EQ(lines.size(), 1u) << what << ": " << run.err;
+    EXPECT_EQ(lines[0].rfind("breezeway: ", 0), 0u) << what << ": " << run.err;
     if (!mentions.empty()) {
-        EXPECT_NE(run.err.find(mentions), std::string::npos) << what << ": " << run.err;
+        EXPECT_NE(lines[0].find(mentions), std::string::npos) << what << ": " << run.err;
     }
 }
 
@@ -448,6 +462,44 @@ TEST_F(ProgramInputTest, CoursesWithoutTrackOrFinishRaceUntilTheLongestRunAndEnd
     }
 }
 
+TEST_F(ProgramInputTest, DamagedDataOfTheScreensDoesNotStopTheGame) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& data)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"collected bonus days that are not JSON",
+         [this](const fs::path& data) {
+             Breezeway({"store", "set", "json_daily_bonuses.json", "{{{", "--data-dir", data.string()});
+         }},
+        {"collected bonus days with a number too large",
+         [this](const fs::path& data) {
+             Breezeway({"store", "set", "json_daily_bonuses.json", "1e400", "--data-dir", data.string()});
+         }},
+        {"a missions save of random bytes",
+         [](const fs::path& data) {
+             fs::create_directories(data / "SavedData");
+             std::ofstream save(data / "SavedData" / "MissionsForDayContainer.dat", std::ios::binary);
+             for (int i = 0; i < 3000; ++i)
+                 save.put(static_cast<char>((i * 7919 + 13) % 251));
+         }},
+        {"an empty missions save",
+         [](const fs::path& data) {
+             fs::create_directories(data / "SavedData");
+             std::ofstream(data / "SavedData" / "MissionsForDayContainer.dat", std::ios::binary);
+         }},
+    };
+    for (const Case& c : cases) {
+        const fs::path data = temp / (std::string("screens-") + c.name);
+        fs::create_directories(data);
+        c.damage(data);
+        const Outcome run =
+            Breezeway({"--headless", "--autoplay", "--seconds", "30", "--data-dir", data.string()});
+        ExpectEndedCleanly(run, c.name);
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    }
+}
+
 TEST_F(ProgramInputTest, DamagedPointerScriptsAndUnwritableReportsAreReported) {
     const fs::path data = temp / "data";
     struct Case {
@@ -462,6 +514,7 @@ TEST_F(ProgramInputTest, DamagedPointerScriptsAndUnwritableReportsAreReported) {
         {"an event of an unknown type", R"([{"t": 0.1, "type": "teleport"}])", {}, 2},
         {"an event with a text time", R"([{"t": "soon", "type": "down"}])", {}, 2},
         {"an event before the start", R"([{"t": -5, "type": "click"}])", {}, 2},
+        {"a tap without a target", R"([{"t": 0.5, "type": "tap"}])", {}, 2},
         {"a report that cannot be written",
          nullptr,
          {"--report", (temp / "a-file" / "report.json").string()},
@@ -482,7 +535,7 @@ TEST_F(ProgramInputTest, DamagedPointerScriptsAndUnwritableReportsAreReported) {
     const fs::path odd = temp / "odd.json";
     std::ofstream(odd) << R"([{"t": 0, "type": "up"}, {"t": 0, "type": "drag", "dx": 1e30, "dy": -1e30},
         {"t": 0.1, "type": "down"}, {"t": 0.1, "type": "down"}, {"t": 0.2, "type": "click"},
-        {"t": 1e300, "type": "beginDrag"}])";
+        {"t": 0.3, "type": "tap", "target": "No/Such/Element"}, {"t": 1e300, "type": "beginDrag"}])";
     const Outcome run =
         Breezeway({"--headless", "--seconds", "2", "--input", odd.string(), "--data-dir", data.string()});
     ExpectEndedCleanly(run, "odd events");
