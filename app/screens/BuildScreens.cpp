@@ -8,11 +8,14 @@
 #include "app/screens/layouts/FinalScreenLayout.h"
 #include "app/screens/layouts/GameScreenLayout.h"
 #include "app/screens/layouts/LoadingLayout.h"
+#include "app/screens/layouts/NativeShopLayout.h"
 #include "app/screens/layouts/PauseScreenLayout.h"
 #include "app/screens/layouts/RateUsLayout.h"
 #include "app/screens/layouts/ReusableUiLayout.h"
 #include "app/screens/layouts/SettingsLayout.h"
+#include "app/screens/layouts/ShopLayout.h"
 #include "app/screens/layouts/StartScreenLayout.h"
+#include "app/screens/layouts/StorageLayout.h"
 #include "app/ui/UiNode.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -63,6 +66,9 @@ ScreenSet BuildScreens(bw::Scene& scene, const ScreenAssets& assets, const Scree
     screens::BuildFinalScreen(context);
     screens::BuildChestRoom(context);
     screens::BuildChestBox(context);
+    screens::BuildShop(context);
+    screens::BuildNativeShop(context);
+    screens::BuildStorage(context);
     screens::BuildPauseScreen(context);
     screens::BuildSettings(context);
     screens::BuildRateUs(context);

@@ -13,6 +13,10 @@
 #include "package/core/PendingMono.h"
 #include "package/core/ScreenProviderImpl.h"
 #include "package/core/UIScreensLayer.h"
+#include "package/native_shop/NativeShopScreen.h"
+#include "package/native_shop/ShopStorageButtonSettings.h"
+#include "package/native_shop/ShopStorageCharacterView.h"
+#include "package/native_shop/ShopStorageProductsInitial.h"
 #include "package/reward_ui/DiamondFlightManagerMono.h"
 #include "package/reward_ui/DiamondFlightSoundReferenceHolderMono.h"
 #include "package/reward_ui/DiamondProviderMono.h"
@@ -33,6 +37,11 @@
 #include "package/screens/StartScreenReferenceHolderMono.h"
 #include "package/screens/ToggleMono.h"
 #include "package/store/DiamondWalletMono.h"
+#include "package/store/GetDiamondsButton.h"
+#include "package/store/SaleImageView.h"
+#include "package/store/ShelfMark.h"
+#include "package/store/ShopFactory.h"
+#include "package/store/ShopScrolling.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -85,6 +94,10 @@ struct ScreenSet {
         bw::Ref<bw::Button> buttonNativeShop;
         bw::Ref<bw::Button> buttonStorage;
         bw::Ref<bw::Button> buttonChestRoom;
+        // The "SALE" badge on the store tile, after levels won without opening the store.
+        bw::Ref<Packages::Scripts::Runtime::Store::SaleImageView> sale;
+        // Hides the wardrobe tile below its level.
+        bw::Ref<Packages::Scripts::Runtime::NativeShop::ShopStorageButtonSettings> storageLevel;
     } start;
 
     struct Game {
@@ -160,6 +173,43 @@ struct ScreenSet {
         // The prize chances and diamond chests; handed to ChestRoomImpl.
         bw::Ref<Packages::Scripts::Runtime::Screens::ChestRoom::ChestRoomSettingsMono> settings;
     } chestRoom;
+
+    // The shelf store: its behaviours find what they need in the scene themselves; the flow
+    // only shows and hides it (switching the root on and off) and wires the close button. The
+    // advert button shows its advert through the scene's RewardedAdvertService.
+    struct Shop {
+        bw::Ref<bw::SceneObject> root;
+        bw::Ref<bw::SceneObject> preset;
+        bw::Ref<bw::Button> buttonClose;
+        bw::Ref<bw::Button> randomButton;
+        bw::Ref<Packages::Scripts::Runtime::Store::ShopFactory> factory;
+        bw::Ref<Packages::Scripts::Runtime::Store::ShopScrolling> scrolling;
+        bw::Ref<Packages::Scripts::Runtime::Store::ShelfMark> marks;
+        bw::Ref<Packages::Scripts::Runtime::Store::GetDiamondsButton> getDiamonds;
+    } shop;
+
+    // The shop of offers: show it, then OpenNativeShop(0) for the offer slots or
+    // OpenNativeShop(1) for the reward cases (once per scene load, as the shop works). Its
+    // behaviours find the catalogue, the counter and the advert service themselves.
+    struct NativeShop {
+        bw::Ref<bw::SceneObject> root;
+        bw::Ref<Packages::Scripts::Runtime::NativeShop::NativeShopScreen> shop;
+        bw::Ref<bw::SceneObject> preset;
+        bw::Ref<bw::Button> buttonClose;
+        // The ribbon's text ("Special offers"), for the flow to name the shop type shown.
+        bw::Ref<bw::Text> title;
+    } nativeShop;
+
+    // The wardrobe ("ShopScreenStorage"): rebuilds its strip each time it is switched on. The
+    // character preview copies the scene object tagged "Player" (the race's player must carry
+    // that tag) with the equipped blade.
+    struct Storage {
+        bw::Ref<bw::SceneObject> root;
+        bw::Ref<Packages::Scripts::Runtime::NativeShop::ShopStorageProductsInitial> grid;
+        bw::Ref<Packages::Scripts::Runtime::NativeShop::ShopStorageCharacterView> character;
+        bw::Ref<bw::SceneObject> preset;
+        bw::Ref<bw::Button> buttonClose;
+    } storage;
 };
 
 }  // namespace app

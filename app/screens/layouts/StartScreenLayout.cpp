@@ -61,6 +61,15 @@ void BuildStartScreen(ScreenContext& context) {
     notice.Active(false);
     UiNode shop = ScreenKit::TileButton(screen, "ButtonShop", bw::UiShape::Star, "Skins", Colours::Violet,
                                         ScreenKit::Left, {ColumnInset, RowTop - RowStep});
+    UiNode sale = ScreenKit::Place(shop, "Sale", {1, 1}, {-18, -6}, {110, 54});
+    sale.Image(Palette::Danger, bw::UiShape::Rounded32).Outline(Palette::Paper, 4);
+    ScreenKit::Place(sale, "Text", ScreenKit::Centre, {0, 0}, {110, 54})
+        .Label("SALE", TextSize::Small - 8, Palette::Paper);
+    sale.Object().Node().SetLocalEulerAngles({0, 0, -12});
+    sale.Active(false);
+    auto& saleView = shop.Object().AddComponent<Packages::Scripts::Runtime::Store::SaleImageView>();
+    saleView.saleImage = sale.Object();
+    saleView.maxLevelCompleted = 3;
     UiNode storage =
         ScreenKit::TileButton(screen, "ButtonStorage", bw::UiShape::Heart, "Wardrobe", Colours::Pink,
                               ScreenKit::Left, {ColumnInset, RowTop - 2 * RowStep});
@@ -114,6 +123,11 @@ void BuildStartScreen(ScreenContext& context) {
     set.buttonNativeShop = offers.GetButton();
     set.buttonStorage = storage.GetButton();
     set.buttonChestRoom = chests.GetButton();
+    set.sale = saleView;
+    auto& storageLevel =
+        storage.Object().AddComponent<Packages::Scripts::Runtime::NativeShop::ShopStorageButtonSettings>();
+    storageLevel.targetLevel = 2;
+    set.storageLevel = storageLevel;
 }
 
 }  // namespace app::screens

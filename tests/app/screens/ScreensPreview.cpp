@@ -28,6 +28,7 @@
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 #include "platform/render/gl/GlError.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlWindow.h"
@@ -92,6 +93,13 @@ int Shoot(bw::GlRenderer& renderer, const Options& options, const std::string& s
     engine.Scenes().Register("Preview", [&](bw::Scene& scene) {
         Meadow(scene);
         catalogue = &*app::LoadCatalogue(scene).container;
+        // A stand-in for the race's player, for the wardrobe's preview: the first skin's model
+        // with a hand to hold the blade.
+        bw::SceneObject& player = scene.CreateObject("Player");
+        player.SetTag("Player");
+        if (auto skin = catalogue->Products().front()->Object3D()) bw::Instantiate(*skin, player);
+        player.CreateChild("Hand").CreateChild("Grip");
+        player.Node().SetPosition({0, -1000, 0});
         set = std::make_unique<app::ScreenSet>(
             app::BuildScreens(scene, app::ScreenAssets::FromSounds(bw::SoundSynth(7).MakeAll())));
     });
@@ -106,6 +114,10 @@ int Shoot(bw::GlRenderer& renderer, const Options& options, const std::string& s
     engine.RunFrames(1);
     for (const std::string& name : names)
         rig.Open(name);
+    // The shop types: offers unless the reward cases are asked for.
+    if (names.back() == "NativeShopScreen")
+        set->nativeShop.shop->OpenNativeShop(preset == "RewardCases" ? 1 : 0);
+    if (preset == "RewardCases") preset.clear();
     if (!preset.empty()) {
         Packages::Scripts::Runtime::ScreenPreset::ScreenPresetsChangerImpl* last = rig.Changer(names.back());
         bw::SceneNode* node = set->provider->Owner().Node().Find(names.back() + "/" + preset);

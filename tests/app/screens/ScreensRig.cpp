@@ -82,10 +82,11 @@ ScreensRig::ScreensRig(const app::ScreenSet& screens, Runtime::Store::ProductsCo
         *set.finish.holder, *set.pending, flights, counter, ads, analytics);
     settings = std::make_unique<Runtime::Screens::SettingsScreen::SettingsScreenImpl>(*set.settings.holder);
     consent = std::make_unique<Runtime::Screens::GDPRScreen::GDPRScreenImpl>(*set.consent.holder);
-    loading = std::make_unique<Runtime::ScreenPreset::ScreenPresetsChangerImpl>(ads);
-    loading->SetActivePreset(set.loading.preset.Get(), false, true);
-    rateUs = std::make_unique<Runtime::ScreenPreset::ScreenPresetsChangerImpl>(ads);
-    rateUs->SetActivePreset(set.rateUs.preset.Get(), false, true);
+    AddChanger(OrvaneScreensName::Loading, set.loading.preset.Get());
+    AddChanger(OrvaneScreensName::RateUs, set.rateUs.preset.Get());
+    AddChanger(OrvaneScreensName::Shop, set.shop.preset.Get());
+    AddChanger(OrvaneScreensName::NativeShop, set.nativeShop.preset.Get());
+    AddChanger(Runtime::NativeShop::ShopStorageProductsInitial::ObjectName, set.storage.preset.Get());
     if (catalogue) {
         chestBox = std::make_unique<Runtime::Screens::ChestBox::ChestBoxImpl>(
             *set.chestBox.holder, *catalogue, *set.chestBox.settings, *set.pending, audio, flights, counter,
@@ -114,10 +115,15 @@ Runtime::Screens::BaseScreenImpl* ScreensRig::Screen(std::string_view name) cons
 }
 
 Runtime::ScreenPreset::ScreenPresetsChangerImpl* ScreensRig::Changer(std::string_view name) const {
-    if (name == OrvaneScreensName::Loading) return loading.get();
-    if (name == OrvaneScreensName::RateUs) return rateUs.get();
+    if (auto found = _changers.find(name); found != _changers.end()) return found->second.get();
     if (Runtime::Screens::BaseScreenImpl* screen = Screen(name)) return &screen->ScreenPresetsChanger();
     return nullptr;
+}
+
+void ScreensRig::AddChanger(std::string_view name, bw::SceneObject* preset) {
+    auto changer = std::make_unique<Runtime::ScreenPreset::ScreenPresetsChangerImpl>(ads);
+    changer->SetActivePreset(preset, false, true);
+    _changers.emplace(std::string(name), std::move(changer));
 }
 
 void ScreensRig::Open(std::string_view name) {

@@ -4,6 +4,7 @@
 // reusable UI, every screen class on its reference holder, and an advert provider whose
 // readiness the caller sets. `Open(name)` switches a screen on and shows its active preset.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -120,9 +121,13 @@ class ScreensRig {
     std::unique_ptr<Packages::Scripts::Runtime::Screens::GDPRScreen::GDPRScreenImpl> consent;
     std::unique_ptr<Packages::Scripts::Runtime::Screens::ChestBox::ChestBoxImpl> chestBox;
     std::unique_ptr<Packages::Scripts::Runtime::Screens::ChestRoom::ChestRoomImpl> chestRoom;
+
+  private:
     // Screens without a screen class of their own are shown through a switcher.
-    std::unique_ptr<Packages::Scripts::Runtime::ScreenPreset::ScreenPresetsChangerImpl> loading;
-    std::unique_ptr<Packages::Scripts::Runtime::ScreenPreset::ScreenPresetsChangerImpl> rateUs;
+    void AddChanger(std::string_view name, bw::SceneObject* preset);
+    std::map<std::string, std::unique_ptr<Packages::Scripts::Runtime::ScreenPreset::ScreenPresetsChangerImpl>,
+             std::less<>>
+        _changers;
 };
 
 }  // namespace screenstest
