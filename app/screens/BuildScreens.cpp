@@ -4,6 +4,7 @@
 #include "app/screens/layouts/ChestBoxLayout.h"
 #include "app/screens/layouts/ChestRoomLayout.h"
 #include "app/screens/layouts/ConsentLayout.h"
+#include "app/screens/layouts/DailyMissionsLayout.h"
 #include "app/screens/layouts/FailScreenLayout.h"
 #include "app/screens/layouts/FinalScreenLayout.h"
 #include "app/screens/layouts/GameScreenLayout.h"
@@ -68,7 +69,8 @@ ScreenSet BuildScreens(bw::Scene& scene, const ScreenAssets& assets, const Scree
     screens::BuildChestBox(context);
     screens::BuildShop(context);
     screens::BuildNativeShop(context);
-    screens::BuildStorage(context);
+        screens::BuildStorage(context);
+    screens::BuildDailyMissions(context);
     screens::BuildPauseScreen(context);
     screens::BuildSettings(context);
     screens::BuildRateUs(context);

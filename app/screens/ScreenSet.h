@@ -13,6 +13,10 @@
 #include "package/core/PendingMono.h"
 #include "package/core/ScreenProviderImpl.h"
 #include "package/core/UIScreensLayer.h"
+#include "package/daily_missions/DailyMissionScreenMono.h"
+#include "package/daily_missions/MissionScreenDisplayMono.h"
+#include "package/daily_missions/MissionsContainerMono.h"
+#include "package/daily_missions/TimerDailyMissionsMono.h"
 #include "package/native_shop/NativeShopScreen.h"
 #include "package/native_shop/ShopStorageButtonSettings.h"
 #include "package/native_shop/ShopStorageCharacterView.h"
@@ -209,7 +213,26 @@ struct ScreenSet {
         bw::Ref<Packages::Scripts::Runtime::NativeShop::ShopStorageCharacterView> character;
         bw::Ref<bw::SceneObject> preset;
         bw::Ref<bw::Button> buttonClose;
-    } storage;
+        } storage;
+
+    // The missions screen finds the cycle and the clock on the object tagged "DailyMissions"
+    // and the catalogue on the one tagged "ProductsContainer" when it is first shown. The data
+    // object is built with the screens when the assets carry the designer's table; the game
+    // reports progress through MissionsContainerMono::MissionsForDayContainerInstance().
+    struct DailyMissions {
+        bw::Ref<bw::SceneObject> root;
+        bw::Ref<Packages::Scripts::Runtime::DailyMissions::DailyMissionScreenMono> screen;
+        bw::Ref<bw::SceneObject> preset;
+        bw::Ref<bw::Button> buttonClose;
+        // The prize panel first, then the task panels.
+        std::vector<bw::Ref<bw::SceneObject>> panels;
+        // The data object "DailyMissionsData" (empty without a table).
+        bw::Ref<bw::SceneObject> data;
+        bw::Ref<Packages::Scripts::Runtime::DailyMissions::MissionsContainerMono> container;
+        bw::Ref<Packages::Scripts::Runtime::DailyMissions::TimerDailyMissionsMono> timer;
+        // IsShowScreen after a win, NextLevelShowing when the player goes on.
+        bw::Ref<Packages::Scripts::Runtime::DailyMissions::MissionScreenDisplayMono> display;
+    } dailyMissions;
 };
 
 }  // namespace app

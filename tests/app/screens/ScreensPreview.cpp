@@ -24,6 +24,7 @@
 #include "package/core/BaseScreenImpl.h"
 #include "package/core/ScreenPresetsChangerImpl.h"
 #include "package/core/ScreenPropertiesImpl.h"
+#include "package/daily_missions/TextAsset.h"
 #include "package/screens/FinalScreenImpl.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
@@ -100,8 +101,10 @@ int Shoot(bw::GlRenderer& renderer, const Options& options, const std::string& s
         if (auto skin = catalogue->Products().front()->Object3D()) bw::Instantiate(*skin, player);
         player.CreateChild("Hand").CreateChild("Grip");
         player.Node().SetPosition({0, -1000, 0});
-        set = std::make_unique<app::ScreenSet>(
-            app::BuildScreens(scene, app::ScreenAssets::FromSounds(bw::SoundSynth(7).MakeAll())));
+        app::ScreenAssets assets = app::ScreenAssets::FromSounds(bw::SoundSynth(7).MakeAll());
+        assets.missionsTable = Packages::Scripts::Runtime::DailyMissions::TextAsset::FromFile(
+            std::filesystem::path(BW_ASSETS_DIR) / "daily_missions.tsv");
+        set = std::make_unique<app::ScreenSet>(app::BuildScreens(scene, assets));
     });
     engine.Scenes().LoadNow("Preview");
     screenstest::ScreensRig rig(*set, catalogue);

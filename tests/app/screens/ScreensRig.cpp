@@ -87,6 +87,7 @@ ScreensRig::ScreensRig(const app::ScreenSet& screens, Runtime::Store::ProductsCo
     AddChanger(OrvaneScreensName::Shop, set.shop.preset.Get());
     AddChanger(OrvaneScreensName::NativeShop, set.nativeShop.preset.Get());
     AddChanger(Runtime::NativeShop::ShopStorageProductsInitial::ObjectName, set.storage.preset.Get());
+    AddChanger(OrvaneScreensName::DailyMissions, set.dailyMissions.preset.Get());
     if (catalogue) {
         chestBox = std::make_unique<Runtime::Screens::ChestBox::ChestBoxImpl>(
             *set.chestBox.holder, *catalogue, *set.chestBox.settings, *set.pending, audio, flights, counter,
