@@ -25,7 +25,7 @@ fi
 
 build=$root/build-fuzz
 shared=$root/../shared
-all_targets=(nrbf missions_save course catalogue daily_missions_table daily_bonus)
+all_targets=(nrbf missions_save course catalogue daily_missions_table daily_bonus pointer_script)
 read -r -a targets <<< "${FUZZ_TARGETS:-${all_targets[*]}}"
 
 # clang 16: the first Debian clang whose C++20 builds the whole game.
@@ -68,7 +68,7 @@ seed_links() {
 
 options_for() {
   case $1 in
-    course | catalogue | daily_bonus) echo "-dict=$root/tests/fuzz/json.dict" ;;
+    course | catalogue | daily_bonus | pointer_script) echo "-dict=$root/tests/fuzz/json.dict" ;;
     daily_missions_table) echo "-dict=$root/tests/fuzz/tsv.dict" ;;
   esac
 }
