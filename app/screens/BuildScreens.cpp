@@ -4,6 +4,7 @@
 #include "app/screens/layouts/ChestBoxLayout.h"
 #include "app/screens/layouts/ChestRoomLayout.h"
 #include "app/screens/layouts/ConsentLayout.h"
+#include "app/screens/layouts/DailyBonusLayout.h"
 #include "app/screens/layouts/DailyMissionsLayout.h"
 #include "app/screens/layouts/FailScreenLayout.h"
 #include "app/screens/layouts/FinalScreenLayout.h"
@@ -17,6 +18,7 @@
 #include "app/screens/layouts/ShopLayout.h"
 #include "app/screens/layouts/StartScreenLayout.h"
 #include "app/screens/layouts/StorageLayout.h"
+#include "app/screens/layouts/VipLayout.h"
 #include "app/ui/UiNode.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -69,12 +71,14 @@ ScreenSet BuildScreens(bw::Scene& scene, const ScreenAssets& assets, const Scree
     screens::BuildChestBox(context);
     screens::BuildShop(context);
     screens::BuildNativeShop(context);
-        screens::BuildStorage(context);
+    screens::BuildStorage(context);
     screens::BuildDailyMissions(context);
+    screens::BuildVip(context);
     screens::BuildPauseScreen(context);
     screens::BuildSettings(context);
     screens::BuildRateUs(context);
     screens::BuildConsent(context);
+    screens::BuildDailyBonus(context);
     screens::BuildLoading(context);
 
     set.reusable.root->Node().SetAsLastSibling();

@@ -72,6 +72,10 @@ UiNode ScreenKit::Ribbon(bw::SceneObject& parent, const std::string& name, const
         .Shadow(bw::Color(0, 0, 0, 0.25f), {0, -10});
     UiNode label(ribbon, "Text");
     label.Fill(10).Label(text, TextSize::Heading, Palette::Paper).Shadow(Darker(color, 0.55f), {0, -5});
+    bw::Text& shown = *label.GetText();
+    shown.resizeTextForBestFit = true;
+    shown.resizeTextMaxSize = static_cast<int>(TextSize::Heading);
+    shown.resizeTextMinSize = static_cast<int>(TextSize::Heading * 0.55f);
     return ribbon;
 }
 

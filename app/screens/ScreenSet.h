@@ -13,6 +13,9 @@
 #include "package/core/PendingMono.h"
 #include "package/core/ScreenProviderImpl.h"
 #include "package/core/UIScreensLayer.h"
+#include "package/daily_bonus/CustomChestBoxScreen.h"
+#include "package/daily_bonus/DailyBonusController.h"
+#include "package/daily_bonus/DailyBonusScreen.h"
 #include "package/daily_missions/DailyMissionScreenMono.h"
 #include "package/daily_missions/MissionScreenDisplayMono.h"
 #include "package/daily_missions/MissionsContainerMono.h"
@@ -21,6 +24,9 @@
 #include "package/native_shop/ShopStorageButtonSettings.h"
 #include "package/native_shop/ShopStorageCharacterView.h"
 #include "package/native_shop/ShopStorageProductsInitial.h"
+#include "package/offers/HidePopUp.h"
+#include "package/offers/VipReward.h"
+#include "package/offers/VipScreenOptionState.h"
 #include "package/reward_ui/DiamondFlightManagerMono.h"
 #include "package/reward_ui/DiamondFlightSoundReferenceHolderMono.h"
 #include "package/reward_ui/DiamondProviderMono.h"
@@ -213,7 +219,7 @@ struct ScreenSet {
         bw::Ref<Packages::Scripts::Runtime::NativeShop::ShopStorageCharacterView> character;
         bw::Ref<bw::SceneObject> preset;
         bw::Ref<bw::Button> buttonClose;
-        } storage;
+    } storage;
 
     // The missions screen finds the cycle and the clock on the object tagged "DailyMissions"
     // and the catalogue on the one tagged "ProductsContainer" when it is first shown. The data
@@ -233,6 +239,50 @@ struct ScreenSet {
         // IsShowScreen after a win, NextLevelShowing when the player goes on.
         bw::Ref<Packages::Scripts::Runtime::DailyMissions::MissionScreenDisplayMono> display;
     } dailyMissions;
+
+    // The daily bonus ("DailyBonus", not a screen of the table): switching its root on runs
+    // the day check; when a bonus is due its window shows, else nothing does. The collect
+    // button pays today's crystals (on the counter only: store them in Amount) or, on the
+    // fifth day, opens the chest screen ("DailyBonusChestBox"), whose prize (Prize() or
+    // PrizeDiamondsCount()) the flow pays out from its buttons.
+    struct DailyBonus {
+        bw::Ref<bw::SceneObject> root;
+        bw::Ref<Packages::Scripts::Runtime::DailyBonus::DailyBonusScreen> screen;
+        bw::Ref<Packages::Scripts::Runtime::DailyBonus::DailyBonusController> controller;
+        // Off once the bonus has gone (its hide animation ends by switching it off).
+        bw::Ref<bw::SceneObject> window;
+        bw::Ref<bw::Button> buttonCollect;
+        bw::Ref<bw::SceneObject> chestRoot;
+        bw::Ref<Packages::Scripts::Runtime::DailyBonus::CustomChestBoxScreen> chestBox;
+        bw::Ref<bw::Button> chestOpenForFree;
+        bw::Ref<bw::Button> chestGetPrize;
+        bw::Ref<bw::Button> chestNext;
+        bw::Ref<bw::Button> chestNoThanks;
+    } dailyBonus;
+
+    // The VIP offer: the claim button plays the window's closing animation, whose end hides
+    // the screen (HidePopUp: `hideEvent`); starting the VIP level is the flow's. No thanks
+    // skips the level (stored Level + 1, scene reload).
+    struct Vip {
+        bw::Ref<bw::SceneObject> root;
+        bw::Ref<bw::SceneObject> preset;
+        // ChangeScreenOption(1 or 2) replays an option card's opening.
+        bw::Ref<Packages::Scripts::Runtime::Offers::VipScreenOptionState> options;
+        bw::Ref<bw::Button> buttonClaim;
+        bw::Ref<bw::Button> buttonNoThanks;
+        bw::Ref<Packages::Scripts::Runtime::Offers::HidePopUp> hide;
+    } vip;
+
+    // The no-ads popup ("NoAdsOffer"): once the offer is granted call reward->GetReward(); it
+    // stores the diamonds, flies them into the counter and hides itself after 2 s. Give its
+    // flight manager carrier the shared manager first.
+    struct NoAds {
+        bw::Ref<bw::SceneObject> root;
+        bw::Ref<bw::SceneObject> preset;
+        bw::Ref<Packages::Scripts::Runtime::Offers::VipReward> reward;
+        bw::Ref<Packages::Scripts::Runtime::RewardUI::DiamondFlightManagerMono> flightManager;
+        bw::Ref<Packages::Scripts::Runtime::Offers::HidePopUp> hide;
+    } noAds;
 };
 
 }  // namespace app

@@ -112,6 +112,7 @@ int Shoot(bw::GlRenderer& renderer, const Options& options, const std::string& s
     set->reusable.levelText->text = "LEVEL 7";
     rig.finish->SetReward(50);
     rig.finish->SetMultiplier(3);
+    set->dailyBonus.screen->daysForWaiting = 0;
     set->game.progressBar->SetSliderCount(3);
     set->game.progressBar->UpdateProgressValue(1.4f);
     engine.RunFrames(1);

@@ -88,6 +88,8 @@ ScreensRig::ScreensRig(const app::ScreenSet& screens, Runtime::Store::ProductsCo
     AddChanger(OrvaneScreensName::NativeShop, set.nativeShop.preset.Get());
     AddChanger(Runtime::NativeShop::ShopStorageProductsInitial::ObjectName, set.storage.preset.Get());
     AddChanger(OrvaneScreensName::DailyMissions, set.dailyMissions.preset.Get());
+    AddChanger(OrvaneScreensName::VipLevel, set.vip.preset.Get());
+    AddChanger("NoAdsOffer", set.noAds.preset.Get());
     if (catalogue) {
         chestBox = std::make_unique<Runtime::Screens::ChestBox::ChestBoxImpl>(
             *set.chestBox.holder, *catalogue, *set.chestBox.settings, *set.pending, audio, flights, counter,
@@ -131,8 +133,10 @@ void ScreensRig::Open(std::string_view name) {
     Runtime::Screens::BaseScreenImpl* screen = Screen(name);
     Runtime::ScreenPreset::ScreenPresetsChangerImpl* changer = Changer(name);
     bw::SceneNode* node = set.provider->Owner().Node().Find(std::string(name));
-    if (!changer || !node) throw std::invalid_argument("the rig cannot open " + std::string(name));
+    if (!node) throw std::invalid_argument("the rig cannot open " + std::string(name));
     node->Owner().SetActive(true);
+    // A screen that shows itself when switched on (the daily bonus, its chest).
+    if (!changer) return;
     if (screen) {
         screen->Show();
     } else {
