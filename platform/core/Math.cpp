@@ -5,11 +5,16 @@
 namespace bw {
 
 Quat EulerToQuat(Vec3 degrees) {
-    const Vec3 r = glm::radians(degrees);
-    const Quat qx = glm::angleAxis(r.x, Vec3{1, 0, 0});
-    const Quat qy = glm::angleAxis(r.y, Vec3{0, 1, 0});
-    const Quat qz = glm::angleAxis(r.z, Vec3{0, 0, 1});
-    return qy * qx * qz;
+    // qy * qx * qz written out: three half-angle sine/cosine pairs and no quaternion products
+    // (animations turn many objects every frame).
+    const Vec3 half = glm::radians(degrees) * 0.5f;
+    const float sx = std::sin(half.x), cx = std::cos(half.x);
+    const float sy = std::sin(half.y), cy = std::cos(half.y);
+    const float sz = std::sin(half.z), cz = std::cos(half.z);
+    return Quat{cy * cx * cz + sy * sx * sz,  // w
+                cy * sx * cz + sy * cx * sz,  // x
+                sy * cx * cz - cy * sx * sz,  // y
+                cy * cx * sz - sy * sx * cz};  // z
 }
 
 Vec3 QuatToEuler(Quat q) {

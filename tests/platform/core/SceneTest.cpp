@@ -190,3 +190,20 @@ TEST(LayersTest, NamesAndMasks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MathTest, EulerAnglesTurnZThenXThenYAndComeBack) {
+    const bw::Vec3 cases[] = {{0, 0, 0}, {0, 90, 0}, {30, 0, 0}, {0, 0, 45}, {10, 20, 30}, {-40, 170, 95}};
+    for (const bw::Vec3 euler : cases) {
+        const bw::Vec3 r = glm::radians(euler);
+        const bw::Quat expected = glm::angleAxis(r.y, bw::Vec3{0, 1, 0}) * glm::angleAxis(r.x, bw::Vec3{1, 0, 0}) *
+                                  glm::angleAxis(r.z, bw::Vec3{0, 0, 1});
+        const bw::Quat q = bw::EulerToQuat(euler);
+        EXPECT_NEAR(std::abs(glm::dot(q, expected)), 1.0f, 1e-5f) << euler.x << " " << euler.y << " " << euler.z;
+        const bw::Quat back = bw::EulerToQuat(bw::QuatToEuler(q));
+        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-4f);
+    }
+}
+
+}  // namespace
