@@ -62,8 +62,10 @@ DB::CompletedDaysSkin& DayTile(bw::SceneObject& row, int day, int crystals, bool
 
 // The fifth day's chest: the prize stands at the prize point; the free or the advert layout
 // holds the button that opens it. Paying the prize and leaving are the flow's.
-bw::SceneObject& ChestScreen(ScreenContext& context) {
-    bw::SceneObject& screen = context.AddScreen("DailyBonusChestBox");
+bw::SceneObject& ChestScreen(ScreenContext& context, bw::SceneObject& bonus) {
+    UiNode chestScreen = UiNode::Stretch(bonus, "DailyBonusChestBox");
+    chestScreen.Active(false);
+    bw::SceneObject& screen = chestScreen;
     UiNode background = ScreenKit::Background(screen, "Background", Colours::Night);
     ScreenKit::Rays(background, "Rays", ScreenKit::Centre, {0, 200}, 1500, Palette::Gold.WithAlpha(0.5f));
     ScreenKit::Ribbon(screen, "Title", "Day 5 chest!", Palette::Gold, ScreenKit::Top, {0, -300}, 600);
@@ -128,8 +130,6 @@ bw::SceneObject& ChestScreen(ScreenContext& context) {
 }  // namespace
 
 void BuildDailyBonus(ScreenContext& context) {
-    bw::SceneObject& chestScreen = ChestScreen(context);
-
     bw::SceneObject& root = context.AddScreen("DailyBonus");
     // The window the day check shows; everything of the bonus is inside it.
     UiNode window = UiNode::Stretch(root, "DailyBonusWindow");
@@ -174,6 +174,8 @@ void BuildDailyBonus(ScreenContext& context) {
         ScreenKit::ActionButton(panel, "ButtonCollect", "Collect", ButtonStyle::Primary, ScreenKit::Bottom,
                                 {0, 150}, {600, 170}, true, bw::UiShape::Check);
 
+    // The fifth day's chest is the bonus's own second page.
+    bw::SceneObject& chestScreen = ChestScreen(context, root);
     auto& controller = panel.Object().AddComponent<DB::DailyBonusController>();
     controller.crystalsAmount = crystals;
     controller.dailyScreen = window.Object();

@@ -1,8 +1,8 @@
 #pragma once
 // "DailyBonus": the once-a-day window with five day tiles (collected days checked, today's
-// tile golden), today's reward and the collect button; and "DailyBonusChestBox", the chest
-// of the fifth day with its prize. Switching "DailyBonus" on runs the day check: the window
-// appears only when a bonus is due.
+// tile golden), today's reward and the collect button; and its second page
+// "DailyBonusChestBox", the chest of the fifth day with its prize. Switching "DailyBonus" on runs the day
+// check: the window appears only when a bonus is due.
 
 namespace app::screens {
 

@@ -36,7 +36,7 @@ void BuildLoading(ScreenContext& context) {
             .Image(bw::Color::White(), bw::UiShape::Circle);
     }
 
-    UiNode logo = ScreenKit::Place(screen, "Logo", ScreenKit::Centre, {0, 330}, {1000, 560});
+    UiNode logo = ScreenKit::Place(screen, "Logo", ScreenKit::Centre, {0, 330}, {940, 560});
     UiNode rays = ScreenKit::Place(logo, "Rays", ScreenKit::Centre, {0, 120}, {700, 700});
     rays.Icon(bw::UiShape::Glow, Palette::Paper.WithAlpha(0.8f));
     ScreenKit::Place(logo, "Gem", ScreenKit::Centre, {0, 150}, {240, 240})
@@ -44,7 +44,7 @@ void BuildLoading(ScreenContext& context) {
         .Object()
         .AddComponent<bw::AnimationController>()
         .SetController(ScreenAnimations::Pulse(0.08f, 1.4f));
-    ScreenKit::Heading(logo, "Title", "BREEZEWAY", 132, ScreenKit::Centre, {0, -60}, {1000, 190},
+    ScreenKit::Heading(logo, "Title", "BREEZEWAY", 132, ScreenKit::Centre, {0, -60}, {940, 190},
                        Palette::Gold);
     ScreenKit::Place(logo, "Tagline", ScreenKit::Centre, {0, -170}, {800, 70})
         .Label("Eat, fly, win!", TextSize::Body, Palette::Paper)
@@ -66,7 +66,7 @@ void BuildLoading(ScreenContext& context) {
     auto& loading = screen.AddComponent<LoadingScreen::FakeLoading>();
     loading.SetProgressBar(&slider);
     loading.SetProgressText(caption.GetText());
-    loading.SetLoadingTime(2.5f);
+    loading.SetLoadingTime(1.6f);
     loading.SetRandomizeTime(true);
 
     PresetBuilder preset(screen, "ScreenPresetLoading");

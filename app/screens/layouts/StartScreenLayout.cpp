@@ -46,7 +46,7 @@ void BuildStartScreen(ScreenContext& context) {
     // The race stays visible behind the menu; a touch that misses the buttons reaches it.
     bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.3f, false);
 
-    UiNode logo = ScreenKit::Heading(screen, "Logo", "BREEZEWAY", 132, ScreenKit::Top, {0, -360}, {1000, 190},
+    UiNode logo = ScreenKit::Heading(screen, "Logo", "BREEZEWAY", 132, ScreenKit::Top, {0, -360}, {940, 190},
                                      Palette::Gold);
     ScreenKit::Place(logo, "Tagline", ScreenKit::Bottom, {0, -40}, {800, 70})
         .Label("Eat, fly, win!", TextSize::Body, Palette::Paper)

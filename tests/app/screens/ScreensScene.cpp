@@ -1,19 +1,42 @@
 #include "tests/app/screens/ScreensScene.h"
 
+#include <filesystem>
+
 #include "app/catalogue/LoadCatalogue.h"
+#include "package/core/ScreenPropertiesImpl.h"
+#include "package/daily_missions/TextAsset.h"
+#include "package/store/ProductsContainer.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 #include "platform/ui/InputQueue.h"
 #include "platform/ui/Screen.h"
 
 namespace screenstest {
 
-ScreensScene::ScreensScene(bool withCatalogue) : _withCatalogue(withCatalogue) {
+ScreensScene::ScreensScene(SceneSetup setup) : _setup(setup) {
     RegisterScreenTypes();
     bw::InputQueue::Main().Clear();
+    bw::Screen::Reset();
+    bw::Screen::SetSize(setup.width, setup.height);
+    if (setup.safeArea) bw::Screen::SetSafeArea(*setup.safeArea);
+    Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl properties;
+    properties.SetAmount(1250);
+    // Far enough for every start screen tile to show.
+    properties.SetLevel(setup.level);
+
     assets = app::ScreenAssets::FromSounds(bw::SoundSynth(3).MakeAll());
+    assets.missionsTable = Packages::Scripts::Runtime::DailyMissions::TextAsset::FromFile(
+        std::filesystem::path(BW_ASSETS_DIR) / "daily_missions.tsv");
     engine.Scenes().Register("Screens", [this](bw::Scene& scene) {
-        catalogue = _withCatalogue ? &*app::LoadCatalogue(scene).container : nullptr;
+        catalogue = nullptr;
+        if (_setup.withCatalogue) {
+            catalogue = &*app::LoadCatalogue(scene).container;
+            bw::SceneObject& player = scene.CreateObject("Player");
+            player.SetTag("Player");
+            if (auto skin = catalogue->Products().front()->Object3D()) bw::Instantiate(*skin, player);
+            player.CreateChild("Hand");
+        }
         set = app::BuildScreens(scene, assets);
     });
     engine.Scenes().LoadNow("Screens");
@@ -22,6 +45,7 @@ ScreensScene::ScreensScene(bool withCatalogue) : _withCatalogue(withCatalogue) {
 ScreensScene::~ScreensScene() {
     _rig.reset();
     engine.Scenes().Unload();
+    bw::Screen::Reset();
 }
 
 ScreensRig& ScreensScene::Rig() {

@@ -1,12 +1,15 @@
 #pragma once
 // A real scene built the way the game builds its screens: the product catalogue from the
-// game's own file, then every screen; stepped frame by frame on a real settings store in a
-// temporary folder, with the silent audio device.
+// game's own file, a stand-in for the race's player (tagged "Player", for the wardrobe),
+// then every screen with the game's synthesised sounds and missions table; stepped frame by
+// frame on a real settings store in a temporary folder, with the silent audio device.
 
 #include <memory>
+#include <optional>
 
 #include "app/screens/BuildScreens.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Rectangle.h"
 #include "tests/app/screens/ScreensRig.h"
 #include "tests/package/core/support/PackageTestEnvironment.h"
 
@@ -16,13 +19,23 @@ class ProductsContainer;
 
 namespace screenstest {
 
+struct SceneSetup {
+    int width = 1080;
+    int height = 1920;
+    std::optional<bw::Rectangle> safeArea;
+    bool withCatalogue = true;
+    // The stored level when the scene is built.
+    int level = 3;
+};
+
 class ScreensScene {
   public:
-    // Loads the scene; `withCatalogue` false builds the screens without a catalogue.
-    explicit ScreensScene(bool withCatalogue = true);
+    explicit ScreensScene(SceneSetup setup = {});
     ~ScreensScene();
+    ScreensScene(const ScreensScene&) = delete;
+    ScreensScene& operator=(const ScreensScene&) = delete;
 
-    // Builds the screen classes on the set (once).
+    // The screen classes on the set (built on first use).
     ScreensRig& Rig();
     bw::Scene& Scene() { return *engine.ActiveScene(); }
     void RunFor(double seconds) { engine.RunFor(seconds); }
@@ -38,7 +51,7 @@ class ScreensScene {
 
   private:
     std::unique_ptr<ScreensRig> _rig;
-    bool _withCatalogue;
+    SceneSetup _setup;
 };
 
 }  // namespace screenstest
