@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "app/flow/BonusVisits.h"
 #include "app/flow/FlowServices.h"
+#include "app/flow/GameContext.h"
 #include "app/flow/LaunchSequence.h"
 #include "app/flow/MissionProgress.h"
 #include "app/flow/RateUsPopup.h"
 #include "app/flow/SettingsWindow.h"
-#include "app/flow/GameContext.h"
 #include "app/race/RaceEvents.h"
 #include "app/race/RaceProgress.h"
 #include "app/race/RaceScene.h"
@@ -25,10 +26,10 @@
 #include "package/screens/FailScreenImpl.h"
 #include "package/screens/FinalScreenImpl.h"
 #include "package/screens/GameScreenImpl.h"
-#include "package/screens/PopupResolverImpl.h"
-#include "package/store/ProductsContainer.h"
 #include "package/screens/PauseScreenImpl.h"
+#include "package/screens/PopupResolverImpl.h"
 #include "package/screens/StartScreenImpl.h"
+#include "package/store/ProductsContainer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -67,7 +68,9 @@ void GameFlow::Operations(bw::OperationVisitor& ops) {
     ops("NextRace", [this] { NextRace(); });
 }
 
-void GameFlow::Note(const std::string& what) { _services->Note(what); }
+void GameFlow::Note(const std::string& what) {
+    _services->Note(what);
+}
 
 void GameFlow::After(float seconds, std::function<void()> action) {
     bw::Ref<GameFlow> self(*this);
@@ -82,17 +85,18 @@ void GameFlow::BuildServices() {
     auto audio = std::make_shared<Pkg::Sound::AudioPlayerImpl>(
         std::make_shared<Pkg::Sound::AudioSourceGetterImpl>(*r.audioController));
     auto counter = std::make_shared<RewardUI::DynamicChangeableNumberImpl>(
-        *r.counterProvider, std::make_shared<RewardUI::DynamicChangeableNumberSoundImpl>(*r.counterSound), audio);
+        *r.counterProvider, std::make_shared<RewardUI::DynamicChangeableNumberSoundImpl>(*r.counterSound),
+        audio);
     auto flights = std::make_shared<RewardUI::DiamondFlightManagerImpl>(
         *r.diamondProvider, std::make_shared<RewardUI::DiamondFlightSoundImpl>(*r.flightSound), audio);
     if (r.counterCarrier) r.counterCarrier->SetDynamicChangeableNumber(counter);
     if (r.flightManager) r.flightManager->SetDiamondFlightManager(flights);
     // The sink lives as long as the run; the screens only borrow it.
-    auto analytics = std::shared_ptr<Pkg::Screens::ScreenUtils::ScreenAnalytics>(_context->analytics.get(),
-                                                                                 [](auto*) {});
-    _services.reset(new FlowServices{*_context, _screens, audio, counter, flights, analytics,
-                                     bw::Ref<Pkg::Store::ProductsContainer>(
-                                         GetScene()->FindObjectOf<Pkg::Store::ProductsContainer>())});
+    auto analytics =
+        std::shared_ptr<Pkg::Screens::ScreenUtils::ScreenAnalytics>(_context->analytics.get(), [](auto*) {});
+    _services.reset(new FlowServices{
+        *_context, _screens, audio, counter, flights, analytics,
+        bw::Ref<Pkg::Store::ProductsContainer>(GetScene()->FindObjectOf<Pkg::Store::ProductsContainer>())});
 
     _screensImpl = std::make_unique<Screens>();
     Screens& s = *_screensImpl;
@@ -100,7 +104,8 @@ void GameFlow::BuildServices() {
     s.game = std::make_unique<Pkg::Screens::GameScreen::GameScreenImpl>(*_screens.game.holder,
                                                                         _services->Ads("level-skip"));
     s.pause = std::make_unique<Pkg::Screens::PauseScreen::PauseScreenImpl>(*_screens.pause.holder);
-    s.fail = std::make_unique<Pkg::Screens::FailScreen::FailScreenImpl>(*_screens.fail.holder, _services->Ads("fail"));
+    s.fail = std::make_unique<Pkg::Screens::FailScreen::FailScreenImpl>(*_screens.fail.holder,
+                                                                        _services->Ads("fail"));
     s.final = std::make_unique<Pkg::Screens::FinalScreen::FinalScreenImpl>(
         *_screens.finish.holder, *_screens.pending, flights, counter, _services->Ads("final"), analytics);
 
@@ -124,12 +129,19 @@ void GameFlow::OnStart() {
 
     bw::Ref<GameFlow> self(*this);
     ConnectRaceEvents(
-        *GetScene(), [self] { if (self) self->OnRaceWon(); }, [self] { if (self) self->OnRaceLost(); });
+        *GetScene(),
+        [self] {
+            if (self) self->OnRaceWon();
+        },
+        [self] {
+            if (self) self->OnRaceLost();
+        });
     // The race starts with the first touch on the race's input surface, whether the player
     // pressed the start button or touched the course.
     if (::Runtime::SwipeControl* swipe = ::Runtime::SwipeControl::Init.Get()) {
         swipe->GameStart.Subscribe([self] {
-            if (self && (self->_state == State::Start || self->_state == State::Launch)) self->ShowGameScreen();
+            if (self && (self->_state == State::Start || self->_state == State::Launch))
+                self->ShowGameScreen();
         });
     }
     UpdateLevelText();
@@ -162,10 +174,12 @@ void GameFlow::UpdateLevelText() {
     if (raceText) {
         // After a win the stored level has moved on; the label is rebuilt from its authored text.
         const std::size_t space = text.rfind(' ');
-        if (space != std::string::npos) text = text.substr(0, space + 1) + std::to_string(ScreenPropertiesImpl().Level());
+        if (space != std::string::npos)
+            text = text.substr(0, space + 1) + std::to_string(ScreenPropertiesImpl().Level());
         raceLabel->SetActive(false);
     }
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     shown->text = text;
 }
 
@@ -190,7 +204,8 @@ void GameFlow::WireGameScreen() {
             [self = bw::Ref<GameFlow>(*this)] {
                 if (!self) return;
                 ScreenPropertiesImpl properties;
-                properties.SetLevel(properties.Level() + 1);
+                const int level = properties.Level();
+                if (level < std::numeric_limits<int>::max()) properties.SetLevel(level + 1);
                 self->Note("level skipped");
                 self->LeaveTo(false);
             },
@@ -203,11 +218,13 @@ void GameFlow::WirePauseScreen() {
     auto& pause = *_screensImpl->pause;
     OnClick(pause.ButtonContinue(), [this] { Resume(); });
     OnClick(pause.ButtonRestart(), [this] {
-        _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetRestart(), true, false);
+        _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(
+            _screensImpl->pause->ScreenPresetRestart(), true, false);
         _screensImpl->pause->ShowRestartScreen();
     });
     OnClick(pause.ButtonContinueNo(), [this] {
-        _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetPause(), true, false);
+        _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetPause(),
+                                                                    true, false);
         _screensImpl->pause->ShowPauseScreen();
     });
     OnClick(pause.ButtonContinueYes(), [this] { RestartRace(); });
@@ -299,7 +316,8 @@ void GameFlow::Pause() {
     if (_state != State::Race) return;
     _state = State::Paused;
     SetWorldPaused(true);
-    _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetPause(), false, false);
+    _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetPause(),
+                                                                false, false);
     ShowScreen(_screens.pause.root, *_screensImpl->pause);
     _screensImpl->pause->ShowPauseScreen();
     Note("paused");
@@ -367,8 +385,8 @@ void GameFlow::ShowFinal() {
     const int after = std::min(100, before + ChestBoxStep);
     properties.SetChestBoxProgress(after);
     if (auto* holder = _screens.finish.chestProgress.Get(); holder && after > before) {
-        auto panel = std::make_shared<Pkg::Screens::ChestBox::ChestBoxProgressPanelImpl>(*holder, *_screens.pending,
-                                                                                              before);
+        auto panel = std::make_shared<Pkg::Screens::ChestBox::ChestBoxProgressPanelImpl>(
+            *holder, *_screens.pending, before);
         panel->SetProgress(static_cast<float>(after - before));
         // The panel's steps run on the scheduler; keep it alive for them.
         After(5.0f, [panel] {});

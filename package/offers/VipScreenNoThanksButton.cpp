@@ -1,5 +1,6 @@
 #include "package/offers/VipScreenNoThanksButton.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
@@ -19,7 +20,8 @@ void VipScreenNoThanksButton::OnDisabled() {
 
 void VipScreenNoThanksButton::SkipVipLevel() {
     if (!_properties) _properties = std::make_unique<GameState::ScreenPropertiesImpl>();
-    _properties->SetLevel(_properties->Level() + 1);
+    const int level = _properties->Level();
+    if (level < std::numeric_limits<int>::max()) _properties->SetLevel(level + 1);
     bw::Engine* engine = bw::Engine::Current();
     if (!engine) throw std::logic_error("No engine runs to reload the scene");
     bw::SceneManager& scenes = engine->Scenes();

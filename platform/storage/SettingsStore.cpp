@@ -15,18 +15,21 @@ struct SettingsStore::Impl {
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* remove = nullptr;
 
-    ~Impl() {
-        sqlite3_finalize(get);
-        sqlite3_finalize(put);
-        sqlite3_finalize(remove);
-        if (db) sqlite3_close(db);
-    }
+    ~Impl() { Close(); }
+
+    // Thrown by Open when the file is not a store or its pages are damaged.
+    struct DamagedStore : StorageError {
+        using StorageError::StorageError;
+    };
 
     void Exec(const char* sql) const {
         char* error = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const int status = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+        if (status != SQLITE_OK) {
             std::string message = error ? error : "unknown error";
             sqlite3_free(error);
+            const int primary = status & 0xff;
+            if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw DamagedStore(message);
             throw StorageError(std::string("Settings store: ") + message);
         }
     }
@@ -37,6 +40,11 @@ struct SettingsStore::Impl {
             const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
             throw StorageError("Settings store '" + path + "' could not be opened: " + message);
         }
+        // SQLite falls back to reading only when the file is write-protected; every later
+        // write would then be lost, so such a store is refused at once.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            throw StorageError("Settings store '" + path + "' is a read-only file: the game could not save");
+        }
         sqlite3_busy_timeout(db, 5000);
         if (path != ":memory:") {
             // WAL with NORMAL sync: each commit is durable against a killed process (the log
@@ -44,12 +52,38 @@ struct SettingsStore::Impl {
             Exec("PRAGMA journal_mode=WAL");
             Exec("PRAGMA synchronous=NORMAL");
         }
-        Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+            "value)");
         Prepare("SELECT type, value FROM settings WHERE key = ?1", &get);
-        Prepare("INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
-                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                &put);
+        Prepare(
+            "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+            &put);
         Prepare("DELETE FROM settings WHERE key = ?1", &remove);
+        if (path != ":memory:" && !Intact()) throw DamagedStore("failed its integrity check");
+    }
+
+    // True when the file's pages and the table's index agree.
+    bool Intact() const {
+        sqlite3_stmt* check = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
+        bool ok = sqlite3_step(check) == SQLITE_ROW;
+        if (ok) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            ok = text && std::string_view(text) == "ok";
+        }
+        sqlite3_finalize(check);
+        return ok;
+    }
+
+    void Close() {
+        sqlite3_finalize(get);
+        sqlite3_finalize(put);
+        sqlite3_finalize(remove);
+        get = put = remove = nullptr;
+        if (db) sqlite3_close(db);
+        db = nullptr;
     }
 
     void Prepare(const char* sql, sqlite3_stmt** statement) const {
@@ -79,13 +113,42 @@ SettingsStore*& ActiveSlot() {
 }
 }  // namespace
 
-SettingsStore::SettingsStore() : _file(":memory:"), _impl(std::make_unique<Impl>()) { _impl->Open(":memory:"); }
-
-SettingsStore::SettingsStore(const std::filesystem::path& file) : _file(file), _impl(std::make_unique<Impl>()) {
-    _impl->Open(file.string());
+SettingsStore::SettingsStore() : _file(":memory:"), _impl(std::make_unique<Impl>()) {
+    _impl->Open(":memory:");
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::InMemory() { return std::unique_ptr<SettingsStore>(new SettingsStore()); }
+SettingsStore::SettingsStore(const std::filesystem::path& file)
+    : _file(file), _impl(std::make_unique<Impl>()) {
+    try {
+        _impl->Open(file.string());
+    } catch (const Impl::DamagedStore& damage) {
+        // A damaged store is kept aside for inspection and the game goes on with a new one:
+        // the defaults are a better start than a game that never opens again.
+        _impl->Close();
+        std::filesystem::path aside = file;
+        aside += ".corrupt";
+        std::error_code ignored;
+        std::filesystem::rename(file, aside, ignored);
+        if (ignored)
+            throw StorageError("Settings store '" + file.string() +
+                               "' is damaged and could not be set aside");
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::path side = file;
+            side += suffix;
+            std::filesystem::path sideAside = aside;
+            sideAside += suffix;
+            std::filesystem::rename(side, sideAside, ignored);
+        }
+        Log::Error("Settings store '" + file.string() + "' was damaged (" + damage.what() + "); kept as '" +
+                   aside.string() + "', starting from the defaults");
+        _impl = std::make_unique<Impl>();
+        _impl->Open(file.string());
+    }
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
+    return std::unique_ptr<SettingsStore>(new SettingsStore());
+}
 
 SettingsStore::~SettingsStore() {
     if (ActiveSlot() == this) ActiveSlot() = nullptr;
@@ -134,13 +197,20 @@ void SettingsStore::Write(std::string_view key, const Value& value) {
         sqlite3_bind_text(put, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
     }
     if (sqlite3_step(put) != SQLITE_DONE) {
-        Log::Error("Settings store: could not write '" + std::string(key) + "': " + sqlite3_errmsg(_impl->db));
+        Log::Error("Settings store: could not write '" + std::string(key) +
+                   "': " + sqlite3_errmsg(_impl->db));
     }
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) { Write(key, value); }
-void SettingsStore::SetFloat(std::string_view key, float value) { Write(key, value); }
-void SettingsStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Write(key, value);
+}
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    Write(key, value);
+}
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
 
 bool SettingsStore::HasKey(std::string_view key) const {
     StatementScope scope{_impl->get};
@@ -152,7 +222,8 @@ void SettingsStore::DeleteKey(std::string_view key) {
     StatementScope scope{_impl->remove};
     BindKey(_impl->remove, key);
     if (sqlite3_step(_impl->remove) != SQLITE_DONE) {
-        Log::Error("Settings store: could not delete '" + std::string(key) + "': " + sqlite3_errmsg(_impl->db));
+        Log::Error("Settings store: could not delete '" + std::string(key) +
+                   "': " + sqlite3_errmsg(_impl->db));
     }
 }
 
@@ -166,7 +237,8 @@ void SettingsStore::DeleteAll() {
 
 void SettingsStore::Save() {
     if (_file == ":memory:") return;
-    if (sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) !=
+        SQLITE_OK) {
         // Busy (another process reads): the log keeps every value safe meanwhile.
         Log::Info(std::string("Settings store: checkpoint postponed: ") + sqlite3_errmsg(_impl->db));
     }
@@ -204,6 +276,8 @@ SettingsStore& SettingsStore::Active() {
     return *fallback;
 }
 
-void SettingsStore::SetActive(SettingsStore* store) { ActiveSlot() = store; }
+void SettingsStore::SetActive(SettingsStore* store) {
+    ActiveSlot() = store;
+}
 
 }  // namespace bw

@@ -179,7 +179,7 @@ TEST_F(RaceHarnessTest, AScriptThatCannotBeReadSaysWhy) {
         {R"({"t": 1})", "a list of pointer events"},
         {R"([{"type": "down"}])", "event 0: \"t\" must be a time"},
         {R"([{"t": -1, "type": "down"}])", "event 0: \"t\" must be a time"},
-        {R"([{"t": 1, "type": "down"}, {"t": 2, "type": "tap"}])", "event 1: \"type\" is \"tap\""},
+        {R"([{"t": 1, "type": "down"}, {"t": 2, "type": "tap"}])", "event 1: a tap needs a \"target\""},
         {R"([{"t": 1, "type": "drag", "dx": "far"}])", "\"dx\" must be a number"},
         {R"([{"t": 1, "type": "drag")", "is not valid JSON"},
     };

@@ -29,18 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Known faults, reported for a fix; the cases that show them are skipped until then. Set one
-// to true with the fix.
-// A damaged settings file stops the program with a message that does not name the file,
-// where the stored-data rules say it is kept aside as "<name>.corrupt" and the game goes on
-// with the defaults.
-constexpr bool DamagedSettingsFileIsSetAside = false;
-// A read-only settings file in a writable folder is opened without complaint; every write is
-// then lost with a log line and the run ends with status 0.
-constexpr bool ReadOnlySettingsFileIsRefused = false;
-// A level won at the highest stored level overflows the stored "Level".
-constexpr bool LevelAtTheTopDoesNotOverflow = false;
-
 // The longest a run may take before it counts as a hang.
 constexpr auto LongestRun = std::chrono::seconds(180);
 // The unprivileged user that runs the cases about folder permissions when the tests run as
@@ -275,8 +263,6 @@ TEST_F(ProgramInputTest, DataFoldersThatCannotBeUsedAreReported) {
 }
 
 TEST_F(ProgramInputTest, ARaceWithAReadOnlySettingsFileDoesNotEndAsASuccess) {
-    if (!ReadOnlySettingsFileIsRefused)
-        GTEST_SKIP() << "known fault: a read-only settings file is used and loses every write";
     const fs::path data = FolderWithStore("read-only-store");
     fs::permissions(data, fs::perms::all);
     fs::permissions(data / "settings.sqlite3",
@@ -286,8 +272,6 @@ TEST_F(ProgramInputTest, ARaceWithAReadOnlySettingsFileDoesNotEndAsASuccess) {
 }
 
 TEST_F(ProgramInputTest, DamagedSettingsFilesAreSetAsideOrReportedByName) {
-    if (!DamagedSettingsFileIsSetAside)
-        GTEST_SKIP() << "known fault: a damaged settings file stops the program";
     struct Case {
         const char* name;
         std::function<void(const fs::path& file)> damage;
@@ -350,8 +334,6 @@ TEST_F(ProgramInputTest, StoredValuesOfTheWrongTypeOrAtTheEdgesRaceOnDefaults) {
 }
 
 TEST_F(ProgramInputTest, ALevelWonAtTheHighestStoredLevelDoesNotWrapAround) {
-    if (!LevelAtTheTopDoesNotOverflow)
-        GTEST_SKIP() << "known fault: the stored level overflows past 2147483647";
     // The course of that level is the last; the seeds are tried until the autopilot wins it.
     for (int seed = 1; seed <= 12; ++seed) {
         const fs::path data = FolderWithStore("top-" + std::to_string(seed), 2147483647);

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/StorageError.h"
@@ -65,16 +67,60 @@ TEST(SettingsStoreTest, AnotherStoreOnTheSameFileSeesCommittedValuesAtOnce) {
     EXPECT_EQ(reader.GetInt("Amount"), 150);
 }
 
-TEST(SettingsStoreTest, AFileThatIsNotAStoreFailsWithAClearError) {
-    bwtest::TempFolder folder;
-    const auto file = folder / "broken.sqlite3";
-    {
-        std::FILE* f = std::fopen(file.c_str(), "wb");
-        std::fputs("this is not a database, just some text that fills the header page......", f);
-        std::fclose(f);
+// A damaged file is kept aside as "<name>.corrupt" and a new, empty store takes its place, so
+// a game whose save was damaged starts again from the defaults instead of never opening.
+TEST(SettingsStoreTest, ADamagedFileIsSetAsideAndANewStoreStarts) {
+    struct Case {
+        const char* name;
+        void (*damage)(const std::filesystem::path& file);
+    };
+    const Case cases[] = {
+        {"text instead of a database",
+         [](const std::filesystem::path& file) {
+             std::FILE* f = std::fopen(file.c_str(), "wb");
+             std::fputs("this is not a database, just some text that fills the header page......", f);
+             std::fclose(f);
+         }},
+        {"pages overwritten",
+         [](const std::filesystem::path& file) {
+             std::FILE* f = std::fopen(file.c_str(), "r+b");
+             const long size = static_cast<long>(std::filesystem::file_size(file));
+             for (long at = 100; at < size; at += 53) {
+                 std::fseek(f, at, SEEK_SET);
+                 std::fputc(0x5a, f);
+             }
+             std::fclose(f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bwtest::TempFolder folder;
+        const auto file = folder / "settings.sqlite3";
+        {
+            bw::SettingsStore store(file);
+            for (int i = 0; i < 200; ++i) store.SetInt("Key" + std::to_string(i), i);
+            store.Save();
+        }
+        std::filesystem::remove(folder / "settings.sqlite3-wal");
+        c.damage(file);
+        const auto damagedSize = std::filesystem::file_size(file);
+        bw::SettingsStore store(file);
+        EXPECT_EQ(store.GetInt("Key7", -1), -1);
+        store.SetInt("Level", 3);
+        EXPECT_EQ(store.GetInt("Level"), 3);
+        ASSERT_TRUE(std::filesystem::exists(folder / "settings.sqlite3.corrupt"));
+        EXPECT_EQ(std::filesystem::file_size(folder / "settings.sqlite3.corrupt"), damagedSize);
     }
-    EXPECT_THROW(bw::SettingsStore store(file), bw::StorageError);
-    EXPECT_THROW(bw::SettingsStore store(folder / "missing-folder" / "s.sqlite3"), bw::StorageError);
+}
+
+TEST(SettingsStoreTest, AStoreThatCannotBeCreatedFailsWithAClearError) {
+    bwtest::TempFolder folder;
+    try {
+        bw::SettingsStore store(folder / "missing-folder" / "s.sqlite3");
+        ADD_FAILURE() << "opened a store in a missing folder";
+    } catch (const bw::StorageError& error) {
+        EXPECT_NE(std::string(error.what()).find("s.sqlite3"), std::string::npos) << error.what();
+    }
 }
 
 // A child process writes "Counter" = 1, 2, 3 ... and reports each committed value through a
