@@ -126,8 +126,7 @@ void BuildChestRoom(ScreenContext& context) {
         .Label("Main prize", TextSize::Small - 6, Palette::Paper);
 
     UiNode handler = ScreenKit::Place(screen, "ChestRoomHandler", ScreenKit::Centre, {0, -80}, {780, 780});
-    handler.Image(bw::Color(0.62f, 0.5f, 1.0f, 0.18f), bw::UiShape::Rounded64)
-        .Outline(Palette::Gold.WithAlpha(0.6f), 4);
+    handler.Image(bw::Color::Hex(0x4A4F96), bw::UiShape::Rounded64).Outline(Palette::Gold.WithAlpha(0.6f), 4);
     UiNode panelChests = ScreenKit::Place(screen, "PanelChests", ScreenKit::Centre, {0, -80}, {740, 740});
     const std::shared_ptr<bw::AnimatorAsset> animator = ChestRoom::MakeSmallChestAnimator();
     for (int i = 0; i < Chests; ++i)

@@ -57,7 +57,7 @@ void BuildGameScreen(ScreenContext& context) {
 
     UiNode skip =
         ScreenKit::ActionButton(screen, "ButtonLevelSkip", "Skip", ButtonStyle::Accent, ScreenKit::TopRight,
-                                {-165, -290}, {260, 100}, true, bw::UiShape::Arrow);
+                                {-180, -290}, {260, 100}, true, bw::UiShape::Arrow);
     ScreenKit::AdBadge(skip);
 
     UiNode bar = ScreenKit::Place(screen, "ProgressBar", ScreenKit::Top, {-20, -185}, {BarWidth, 40});

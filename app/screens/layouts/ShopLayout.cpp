@@ -63,19 +63,18 @@ UiNode CellTemplate(bw::SceneObject& templates) {
                                      ScreenKit::Centre, {0, 0}, {Cell.x - 30, Cell.y - 30});
     locked.Image(bw::Color::Hex(0xE4DCF5), bw::UiShape::Rounded32);
     ScreenKit::Place(locked, "Lock", ScreenKit::Centre, {0, 10}, {130, 130}).Icon(bw::UiShape::Lock);
-    ScreenKit::Place(locked, "Mark", ScreenKit::Bottom, {0, 40}, {100, 50})
-        .Label("?", TextSize::Heading, Colours::Violet);
+
     cell.Object().AddComponent<Store::ProductInit>();
     return cell;
 }
 
 UiNode RandomButton(bw::SceneObject& screen) {
     UiNode button = ScreenKit::ActionButton(screen, "ButtonUnlockRandom", "Random", ButtonStyle::Primary,
-                                            ScreenKit::Bottom, {-235, 290}, {440, 180});
+                                            ScreenKit::Bottom, {-215, 290}, {400, 180});
     if (bw::SceneNode* caption = button.Object().Node().Find("Text")) {
         UiNode::Wrap(caption->Owner()).Anchors({0, 0.5f}, {1, 1}).Size({-24, -8}).At({0, -4});
     }
-    UiNode price = ScreenKit::Place(button, "Gem", ScreenKit::Centre, {-70, -36}, {62, 62});
+    UiNode price = ScreenKit::Place(button, "Gem", ScreenKit::Centre, {-65, -36}, {62, 62});
     price.Icon(bw::UiShape::Gem);
     ScreenKit::Place(button, std::string(Store::ShelfClass::CostTextName), ScreenKit::Centre, {30, -36},
                      {180, 70})
@@ -86,13 +85,13 @@ UiNode RandomButton(bw::SceneObject& screen) {
 // The advert button: "+100" diamonds; the film badge while adverts can be had, a grey badge
 // while the network is gone.
 UiNode GetDiamondsButton(bw::SceneObject& screen) {
-    UiNode button = ScreenKit::Place(screen, "ButtonGetDiamonds", ScreenKit::Bottom, {235, 290}, {440, 180});
+    UiNode button = ScreenKit::Place(screen, "ButtonGetDiamonds", ScreenKit::Bottom, {215, 290}, {400, 180});
     button.Image(Palette::Accent, bw::UiShape::Rounded64, true)
         .Outline(bw::Color::Hex(0xBF6931), 5)
         .Shadow(bw::Color(0, 0, 0, 0.22f), {0, -10});
     auto& clickable = button.Object().AddComponent<bw::Button>();
     clickable.targetGraphic = button.GetImage();
-    ScreenKit::Place(button, "Gem", ScreenKit::Centre, {-120, 0}, {100, 100}).Icon(bw::UiShape::Gem);
+    ScreenKit::Place(button, "Gem", ScreenKit::Centre, {-105, 0}, {100, 100}).Icon(bw::UiShape::Gem);
     ScreenKit::Place(button, std::string(Store::GetDiamondsButton::TextName), ScreenKit::Centre, {50, 0},
                      {240, 100})
         .Label("+100", TextSize::Button, Palette::Paper);

@@ -75,6 +75,16 @@ TEST_P(ScreenLayoutTest, ShownElementsStayOnScreenAndButtonsDoNotOverlap) {
                 EXPECT_GE(r.y, -2.0f) << element << " " << Describe(r);
                 EXPECT_LE(r.XMax(), screen.x + 2.0f) << element << " " << Describe(r);
                 EXPECT_LE(r.YMax(), screen.y + 2.0f) << element << " " << Describe(r);
+                // Advert badges sit on their buttons' corners: they must stay on the screen too.
+                for (bw::UiRect* part : e.rect->Owner().GetComponentsInChildren<bw::UiRect>()) {
+                    const std::string& partName = part->Owner().Name();
+                    if (partName.find("AdBadge") == std::string::npos && partName.rfind("image_ads", 0) != 0)
+                        continue;
+                    const bw::Rectangle b = part->ScreenRect();
+                    EXPECT_TRUE(b.x >= -2.0f && b.XMax() <= screen.x + 2.0f && b.y >= -2.0f &&
+                                b.YMax() <= screen.y + 2.0f)
+                        << partName << " of " << element << " " << Describe(b);
+                }
                 for (bw::Button* button : e.rect->Owner().GetComponentsInChildren<bw::Button>()) {
                     if (!seen.insert(button).second) continue;
                     const bw::Rectangle b = button->GetComponent<bw::UiRect>()->ScreenRect();
