@@ -37,7 +37,8 @@ DaysCompletedInfo DaysCompletedInfo::FromJson(std::string_view text) {
     nlohmann::json value;
     try {
         value = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // A syntax error, or a number too large for a double (out_of_range).
         throw DailyBonusDataError(std::string("not JSON (") + error.what() + ")");
     }
     if (!value.is_object()) throw DailyBonusDataError("the JSON value is not an object");

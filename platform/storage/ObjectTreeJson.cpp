@@ -268,9 +268,16 @@ struct PendingFields {
     std::string where;
 };
 
+// Object trees nest far less deeply than this; a deeper one is damaged or hostile, and reading
+// it would only exhaust the stack.
+constexpr int MaxTreeDepth = 256;
+
 void ReadObject(const json& j, SceneObject& object, const ComponentRegistry& registry,
-                std::vector<PendingFields>& pending, const std::string& where) {
+                std::vector<PendingFields>& pending, const std::string& where, int depth = 0) {
     if (!j.is_object()) throw SceneDataError(where + ": an object was expected");
+    if (depth > MaxTreeDepth)
+        throw SceneDataError(where.substr(0, 200) + "...: children nest deeper than " +
+                             std::to_string(MaxTreeDepth) + " levels");
     if (auto it = j.find("tag"); it != j.end()) object.SetTag(it->get<std::string>());
     if (auto it = j.find("layer"); it != j.end()) {
         if (it->is_string()) {
@@ -313,7 +320,7 @@ void ReadObject(const json& j, SceneObject& object, const ComponentRegistry& reg
     if (auto it = j.find("children"); it != j.end()) {
         for (const json& child : *it) {
             const std::string name = child.value("name", "");
-            ReadObject(child, object.CreateChild(name), registry, pending, where + "/" + name);
+            ReadObject(child, object.CreateChild(name), registry, pending, where + "/" + name, depth + 1);
         }
     }
     if (auto it = j.find("active"); it != j.end()) object.SetActive(it->get<bool>());

@@ -52,7 +52,7 @@ TEST(DaysCompletedInfoJson, RefusesTextThatIsNotTheDaysObject) {
     for (const std::string text :
          {"", "  ", "not json", R"({"CompletedDaysData":["a")", "[]", "\"a\"", "42",
           R"({"CompletedDaysData":"12/23/2026"})", R"({"CompletedDaysData":{"0":"a"}})",
-          R"({"CompletedDaysData":["a",null]})"}) {
+          R"({"CompletedDaysData":["a",null]})", R"({"CompletedDaysData":[1e400]})"}) {
         EXPECT_THROW(DaysCompletedInfo::FromJson(text), Bonus::DailyBonusDataError) << text;
     }
 }

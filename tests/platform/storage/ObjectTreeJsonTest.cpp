@@ -119,6 +119,11 @@ TEST_F(ObjectTreeJsonTest, SceneReferencesResolveWhenLoadedIntoAScene) {
 }
 
 TEST_F(ObjectTreeJsonTest, DataThatCannotBeReadFailsWithWhereAndWhat) {
+    // A tree nested 20,000 deep: refused, never read down to the end of the stack.
+    std::string nested;
+    for (int i = 0; i < 20000; ++i) nested += R"({"name": "n", "children": [)";
+    nested += "{}";
+    for (int i = 0; i < 20000; ++i) nested += "]}";
     struct Case {
         const char* tree;
         const char* message;
@@ -133,6 +138,7 @@ TEST_F(ObjectTreeJsonTest, DataThatCannotBeReadFailsWithWhereAndWhat) {
         {R"({"name": "A", "layer": "Nowhere"})", "no layer named 'Nowhere'"},
         {R"({"name": "A", "position": [1, 2]})", "a list of 3 numbers"},
         {R"({"name": "A", "components": [{"type": "Test.Sample", "fields": {"tint": "#12"}}]})", "is not a colour"},
+        {nested.c_str(), "children nest deeper than"},
     };
     for (const Case& c : cases) {
         try {
