@@ -13,7 +13,9 @@ namespace app {
 using Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl;
 namespace Screens = Packages::Scripts::Runtime::Screens;
 
-bool ChestBoxVisit::Due() { return ScreenPropertiesImpl().ChestBoxProgress() >= FullProgress; }
+bool ChestBoxVisit::Due() {
+    return ScreenPropertiesImpl().ChestBoxProgress() >= FullProgress;
+}
 
 ChestBoxVisit::ChestBoxVisit(FlowServices& services, std::function<void()> done)
     : _services(services), _done(std::move(done)) {}
@@ -30,8 +32,8 @@ void ChestBoxVisit::Show() {
     ScreenPropertiesImpl().SetChestBoxProgress(0);
     if (auto* root = set.root.Get()) root->SetActive(true);
     _screen = std::make_unique<Screens::ChestBox::ChestBoxImpl>(
-        *set.holder, *catalogue, *set.settings, *_services.screens.pending, _services.audio, _services.flights,
-        _services.counter, _services.Ads("chest-box"), _services.analytics);
+        *set.holder, *catalogue, *set.settings, *_services.screens.pending, _services.audio,
+        _services.flights, _services.counter, _services.Ads("chest-box"), _services.analytics);
     // Five wins filled the box: this one opens for free (the advert opening stays for the
     // box's other layouts).
     _screen->ScreenPresetsChanger().SetActivePreset(_screen->ScreenPresetOpenForFree(), false, false);

@@ -21,7 +21,7 @@ class ChestRoomImpl;
 namespace app {
 
 class ChestBoxVisit {
-public:
+  public:
     static constexpr int FullProgress = 100;
     // Whether the stored chest-box progress has reached full.
     static bool Due();
@@ -31,7 +31,7 @@ public:
     // Empties the progress and shows the chest box, with the free opening.
     void Show();
 
-private:
+  private:
     void Leave();
     FlowServices& _services;
     std::function<void()> _done;
@@ -40,7 +40,7 @@ private:
 };
 
 class ChestRoomVisit {
-public:
+  public:
     // Every third won level.
     static bool Due(int levelsWon) { return levelsWon > 0 && levelsWon % 3 == 0; }
 
@@ -48,7 +48,7 @@ public:
     ~ChestRoomVisit();
     void Show();
 
-private:
+  private:
     void Leave();
     FlowServices& _services;
     std::function<void()> _done;

@@ -13,6 +13,12 @@ struct FlowMemory {
     int wins = 0;
     // The next load skips the start screen and goes straight into the race (restart buttons).
     bool straightIntoRace = false;
+    // The VIP level was claimed: the next load races the bonus course.
+    bool vipRaceNext = false;
+    // This load races the bonus course (set by the scene builder).
+    bool vipRaceNow = false;
+    // The level the VIP offer was last shown before, so that closing it does not bring it back.
+    int vipOfferedLevel = -1;
 };
 
 }  // namespace app

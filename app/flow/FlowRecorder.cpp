@@ -40,7 +40,9 @@ void FlowRecorder::AfterFrame() {
     }
 }
 
-void FlowRecorder::Note(const std::string& what) { _marks.push_back({bw::Time::Now(), what}); }
+void FlowRecorder::Note(const std::string& what) {
+    _marks.push_back({bw::Time::Now(), what});
+}
 
 std::vector<std::string> FlowRecorder::Showing() const {
     std::vector<std::string> names;
@@ -59,7 +61,8 @@ std::string FlowRecorder::ReportJson(const AdvertProvider* ads) const {
         report["screens"].push_back(visit);
     }
     report["events"] = nlohmann::json::array();
-    for (const Mark& m : _marks) report["events"].push_back({{"t", m.t}, {"what", m.what}});
+    for (const Mark& m : _marks)
+        report["events"].push_back({{"t", m.t}, {"what", m.what}});
     report["adverts"] = nlohmann::json::array();
     if (ads) {
         for (const AdvertProvider::Record& r : ads->History()) {

@@ -14,7 +14,7 @@ namespace app {
 class AdvertProvider;
 
 class FlowRecorder {
-public:
+  public:
     struct ScreenVisit {
         std::string name;
         double shownAt = 0;
@@ -41,7 +41,7 @@ public:
     std::string ReportJson(const AdvertProvider* ads) const;
     void WriteReport(const std::filesystem::path& file, const AdvertProvider* ads) const;
 
-private:
+  private:
     struct Watched {
         bw::Ref<bw::SceneObject> object;
         std::string name;

@@ -42,7 +42,8 @@ struct FlowServices {
     // Runs `action` after `seconds` on the screens' scheduler (nothing once the scene ended).
     void After(float seconds, std::function<void()> action) const;
     // Rewarded adverts as the package sees them, reported under `placement`.
-    std::shared_ptr<Packages::Scripts::Runtime::Screens::ScreenUtils::ScreenAds> Ads(const std::string& placement) const;
+    std::shared_ptr<Packages::Scripts::Runtime::Screens::ScreenUtils::ScreenAds> Ads(
+        const std::string& placement) const;
     // Notes a step of the flow in the flow report and the log.
     void Note(const std::string& what) const;
 };

@@ -26,7 +26,7 @@ struct GameOptions {
 };
 
 class Game {
-public:
+  public:
     static constexpr const char* SceneName = "Game";
 
     Game(bw::Engine& engine, const GameOptions& options);
@@ -41,7 +41,7 @@ public:
     // The flow of the scene loaded now; nullptr between loads.
     GameFlow* Flow() const;
 
-private:
+  private:
     void Build(bw::Scene& scene);
     static void ApplyFirstLaunch();
 

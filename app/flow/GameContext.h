@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/ads/AdvertProvider.h"
+#include "app/ads/PackageScreenAds.h"
 #include "app/analytics/JsonLinesAnalytics.h"
 #include "app/catalogue/Catalogue.h"
 #include "app/flow/FlowMemory.h"
@@ -20,6 +21,9 @@ struct GameContext {
     ScreenAssets screens;
     Catalogue catalogue;
     std::unique_ptr<AdvertProvider> ads;
+    // Rewarded adverts for the advert components of the store, the native shop and the reward
+    // cases, which find them through the scene's RewardedAdvertService.
+    std::unique_ptr<PackageScreenAds> sceneAds;
     std::unique_ptr<JsonLinesAnalytics> analytics;
     FlowMemory memory;
     FlowRecorder recorder;

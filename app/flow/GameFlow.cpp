@@ -5,12 +5,17 @@
 #include <limits>
 
 #include "app/flow/BonusVisits.h"
+#include "app/flow/DailyBonusVisit.h"
 #include "app/flow/FlowServices.h"
 #include "app/flow/GameContext.h"
 #include "app/flow/LaunchSequence.h"
 #include "app/flow/MissionProgress.h"
+#include "app/flow/MissionsWindow.h"
+#include "app/flow/NoAdsGift.h"
 #include "app/flow/RateUsPopup.h"
 #include "app/flow/SettingsWindow.h"
+#include "app/flow/ShopWindows.h"
+#include "app/flow/VipOffer.h"
 #include "app/race/RaceEvents.h"
 #include "app/race/RaceProgress.h"
 #include "app/race/RaceScene.h"
@@ -112,6 +117,18 @@ void GameFlow::BuildServices() {
     _launch = std::make_unique<LaunchSequence>(*_services);
     _settings = std::make_unique<SettingsWindow>(
         *_services, [this](std::function<void()> done) { _launch->ShowConsent(std::move(done)); });
+    _shops = std::make_unique<ShopWindows>(*_services);
+    _missions = std::make_unique<MissionsWindow>(*_services);
+    _noAds = std::make_unique<NoAdsGift>(*_services);
+    bw::Ref<GameFlow> self(*this);
+    _vip = std::make_unique<VipOffer>(
+        *_services,
+        [self] {
+            if (self) self->ClaimVipLevel();
+        },
+        [self] {
+            if (self && self->_state == State::Start) self->Note("vip offer closed");
+        });
 }
 
 void GameFlow::OnStart() {
@@ -158,8 +175,17 @@ void GameFlow::OnStart() {
         return;
     }
     _state = State::Launch;
-    _launch->Run(firstLoadOfLaunch, [self] {
-        if (self) self->EnterStart();
+    _launch->Run(firstLoadOfLaunch, [self, firstLoadOfLaunch] {
+        if (!self) return;
+        if (!firstLoadOfLaunch) {
+            self->EnterStart();
+            return;
+        }
+        // Coming back on a new day: the daily bonus before the start screen.
+        self->_dailyBonus = std::make_unique<DailyBonusVisit>(*self->_services, [self] {
+            if (self) self->EnterStart();
+        });
+        self->_dailyBonus->Show();
     });
 }
 
@@ -187,11 +213,64 @@ void GameFlow::WireStartScreen() {
     auto& start = *_screensImpl->start;
     OnClick(start.ButtonStartGame(), [this] { StartRace(); });
     OnClick(start.ButtonSettings(), [this] { OpenSettings(); });
+    OnClick(start.ButtonDailyMissions(), [this] { FromStartScreen([this] { _missions->Open({}); }); });
+    OnClick(start.ButtonVipShop(), [this] {
+        FromStartScreen([this] {
+            if (VipOffer::Due(ScreenPropertiesImpl().Level()) && _context->memory.vipRaceNow == false &&
+                !_context->race.bonusCourses.empty()) {
+                _vip->Show();
+            } else if (!_noAds->Grant({})) {
+                Note("vip already granted");
+            }
+        });
+    });
+    ScreenSet::Start& tiles = _screens.start;
+    OnClick(tiles.buttonShop.Get(), [this] { FromStartScreen([this] { _shops->OpenStore({}); }); });
+    OnClick(tiles.buttonStorage.Get(), [this] { FromStartScreen([this] { _shops->OpenStorage({}); }); });
+    OnClick(tiles.buttonNativeShop.Get(),
+            [this] { FromStartScreen([this] { _shops->OpenNativeShop(0, {}); }); });
+    // The chest room outside its turn costs an advert.
+    OnClick(tiles.buttonChestRoom.Get(), [this] {
+        FromStartScreen([this] {
+            _services->Ads("chest-room-tile")->ActionAfterReward([self = bw::Ref<GameFlow>(*this)] {
+                if (!self || self->_state != State::Start || self->StartWindowOpen()) return;
+                self->_chestRoom = std::make_unique<ChestRoomVisit>(*self->_services, [] {});
+                self->_chestRoom->Show();
+            });
+        });
+    });
+}
+
+bool GameFlow::StartWindowOpen() const {
+    const bw::SceneObject* room = _screens.chestRoom.root.Get();
+    return _context->ads->IsShowing() || (_settings && _settings->IsOpen()) ||
+           (_shops && _shops->AnyOpen()) || (_missions && _missions->IsOpen()) || (_vip && _vip->IsOpen()) ||
+           (_noAds && _noAds->IsOpen()) || (room && room->ActiveSelf());
+}
+
+void GameFlow::FromStartScreen(const std::function<void()>& open) {
+    if (_state != State::Start || StartWindowOpen()) return;
+    open();
 }
 
 void GameFlow::OpenSettings() {
-    if (_state != State::Start || _settings->IsOpen()) return;
-    _settings->Open([] {});
+    FromStartScreen([this] { _settings->Open([] {}); });
+}
+
+void GameFlow::OfferVipLevel() {
+    const int level = ScreenPropertiesImpl().Level();
+    FlowMemory& memory = _context->memory;
+    if (!VipOffer::Due(level) || memory.vipRaceNow || memory.vipOfferedLevel == level) return;
+    if (_context->race.bonusCourses.empty() || !_vip->Available()) return;
+    memory.vipOfferedLevel = level;
+    _vip->Show();
+}
+
+void GameFlow::ClaimVipLevel() {
+    if (_state != State::Start) return;
+    _context->memory.vipRaceNext = true;
+    _context->memory.straightIntoRace = true;
+    LeaveTo(false);
 }
 
 void GameFlow::WireGameScreen() {
@@ -268,13 +347,18 @@ void GameFlow::EnterStart() {
     _state = State::Start;
     ShowScreen(_screens.start.root, *_screensImpl->start);
     Note("start screen");
+    OfferVipLevel();
     // The autopilot presses start like a player who has seen the screen.
     if (_context->autoplay) After(0.8f, [this] { StartRace(); });
 }
 
 void GameFlow::StartRace() {
     if (_state != State::Start) return;
-    if (_settings && _settings->IsOpen()) return;
+    if (StartWindowOpen()) {
+        // The autopilot waits for the window over the start screen to close.
+        if (_context->autoplay) After(0.8f, [this] { StartRace(); });
+        return;
+    }
     // The race starts as the first touch on the input surface would start it.
     if (::Runtime::SwipeControl* swipe = ::Runtime::SwipeControl::Init.Get()) {
         bw::PointerEventData touch;
@@ -365,6 +449,8 @@ void GameFlow::OnRaceWon() {
     MissionProgress::Report(MissionProgress::LevelsWon);
     ScreenPropertiesImpl properties;
     _reward = RewardForLevel(properties.Level());
+    if (_context->memory.vipRaceNow) _reward *= VipOffer::RewardFactor;
+    ShopWindows::CountWin();
     _rewardPaid = false;
     _multiplied = false;
     // A moment to see the finish before the screen comes up.
@@ -428,6 +514,12 @@ void GameFlow::BeginExtras() {
             _chestRoom->Show();
         });
     }
+    if (ShopWindows::NativeShopDue(levelsWon)) {
+        _extras.push_back([this, next] { _shops->OpenNativeShop(0, next); });
+    }
+    if (_missions->DueAfterWin()) {
+        _extras.push_back([this, next] { _missions->Open(next); });
+    }
     // Popups come last, one at most, by priority.
     _extras.push_back([this, next, levelsWon] {
         _rateUs = std::make_shared<RateUsPopup>(*_services, levelsWon, next);
@@ -443,6 +535,7 @@ void GameFlow::BeginExtras() {
 
 void GameFlow::RunNextExtra() {
     if (_extras.empty()) {
+        _missions->LevelPassed();
         LeaveTo(true);
         return;
     }

@@ -56,10 +56,15 @@ class SettingsWindow;
 class ChestBoxVisit;
 class ChestRoomVisit;
 class RateUsPopup;
+class ShopWindows;
+class MissionsWindow;
+class DailyBonusVisit;
+class VipOffer;
+class NoAdsGift;
 
 class GameFlow : public bw::Behaviour {
     BW_COMPONENT(GameFlow)
-public:
+  public:
     enum class State { Launch, Start, Race, Paused, Won, Lost, Extras, Leaving };
 
     GameFlow();
@@ -91,7 +96,7 @@ public:
     static constexpr int RewardMultiplier = 3;
     static constexpr int ChestBoxStep = 20;
 
-private:
+  private:
     struct Screens;
     void BuildServices();
     void WireStartScreen();
@@ -113,6 +118,12 @@ private:
     void After(float seconds, std::function<void()> action);
     void Note(const std::string& what);
     void OpenSettings();
+    // Whether a window over the start screen (settings, shops, missions, offers) is open.
+    bool StartWindowOpen() const;
+    // Runs `open` from a start-screen tile when no other window is open.
+    void FromStartScreen(const std::function<void()>& open);
+    void OfferVipLevel();
+    void ClaimVipLevel();
     // A rumble when the player has haptics on and the device has one.
     void Rumble(float strength, int milliseconds);
 
@@ -125,6 +136,11 @@ private:
     std::unique_ptr<ChestBoxVisit> _chestBox;
     std::unique_ptr<ChestRoomVisit> _chestRoom;
     std::shared_ptr<RateUsPopup> _rateUs;
+    std::unique_ptr<ShopWindows> _shops;
+    std::unique_ptr<MissionsWindow> _missions;
+    std::unique_ptr<DailyBonusVisit> _dailyBonus;
+    std::unique_ptr<VipOffer> _vip;
+    std::unique_ptr<NoAdsGift> _noAds;
     State _state = State::Launch;
     int _reward = 0;
     bool _rewardPaid = false;

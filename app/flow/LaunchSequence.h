@@ -15,7 +15,7 @@ class GDPRScreenImpl;
 namespace app {
 
 class LaunchSequence {
-public:
+  public:
     explicit LaunchSequence(FlowServices& services);
     ~LaunchSequence();
 
@@ -25,7 +25,7 @@ public:
     void ShowConsent(std::function<void()> done);
     bool Running() const { return _running; }
 
-private:
+  private:
     void AfterLoading();
 
     FlowServices& _services;

@@ -10,7 +10,7 @@ class Scene;
 namespace app {
 
 class MissionProgress {
-public:
+  public:
     enum Kind { LevelsWon = 0, FoodEaten = 1, CrossingsCompleted = 2, DiamondsEarned = 3, RacesStarted = 4 };
 
     // Follows the player of a newly loaded race.

@@ -39,7 +39,8 @@ void KeepLooksOnly(bw::SceneObject& object) {
         bw::Component& c = *object.Components()[i];
         if (!dynamic_cast<bw::MeshRenderer*>(&c)) bw::DestroyImmediate(c);
     }
-    for (std::size_t i = 0; i < object.Node().ChildCount(); ++i) KeepLooksOnly(object.Node().Child(i).Owner());
+    for (std::size_t i = 0; i < object.Node().ChildCount(); ++i)
+        KeepLooksOnly(object.Node().Child(i).Owner());
 }
 
 void ApplySkin(bw::SceneObject& model, const bw::Template& look) {
@@ -78,7 +79,8 @@ void ApplyBlade(bw::SceneObject& model, const bw::Template& look) {
 void PayDiamonds(bw::Scene& scene, const Store::Product& product) {
     int amount = PlayerLook::DefaultDiamonds;
     if (const auto& look = product.Object3D()) {
-        if (auto* prize = look->Root().GetComponentInChildren<Packages::Scripts::Runtime::RewardUI::DiamondPrize>(true);
+        if (auto* prize =
+                look->Root().GetComponentInChildren<Packages::Scripts::Runtime::RewardUI::DiamondPrize>(true);
             prize && prize->Reward() > 0) {
             amount = prize->Reward();
         }

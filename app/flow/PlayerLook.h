@@ -17,7 +17,7 @@ namespace app {
 struct Catalogue;
 
 class PlayerLook {
-public:
+  public:
     // The blob's body in catalogue models is one unit tall; the racing player is six.
     static constexpr float ModelScale = 6.0f;
     // Diamonds a diamond product gives when its model names no amount.

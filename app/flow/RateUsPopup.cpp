@@ -27,10 +27,13 @@ void RateUsPopup::Show() {
         OnClick(set.buttonRate.Get(), [this] {
             // The store page opens through the system's URL handler (http and https only).
             auto store = std::shared_ptr<Packages::Scripts::Runtime::Screens::RateUs::Store>(
-                Packages::Scripts::Runtime::Screens::RateUs::StoreFactory::CreateStore(bw::AppIdentifier::Get()));
+                Packages::Scripts::Runtime::Screens::RateUs::StoreFactory::CreateStore(
+                    bw::AppIdentifier::Get()));
             if (auto* pending = _services.screens.pending.Get()) {
-                pending->StartRoutine([](std::shared_ptr<Packages::Scripts::Runtime::Screens::RateUs::Store> s)
-                                          -> bw::Routine { co_await s->OpenAppPage(); }(store));
+                pending->StartRoutine(
+                    [](std::shared_ptr<Packages::Scripts::Runtime::Screens::RateUs::Store> s) -> bw::Routine {
+                        co_await s->OpenAppPage();
+                    }(store));
             }
             ScreenPropertiesImpl().SetIsRateUsClicked(true);
             _services.Note("rated");
@@ -41,7 +44,8 @@ void RateUsPopup::Show() {
     _showing = true;
     if (auto* root = set.root.Get()) root->SetActive(true);
     if (auto* preset = set.preset.Get()) {
-        if (auto* reader = preset->GetComponent<Packages::Scripts::Runtime::ScreenPreset::ScreenStateReaderMono>()) {
+        if (auto* reader =
+                preset->GetComponent<Packages::Scripts::Runtime::ScreenPreset::ScreenStateReaderMono>()) {
             reader->Show();
         }
     }

@@ -10,7 +10,7 @@
 namespace app {
 
 class RateUsPopup final : public Packages::Scripts::Runtime::Screens::Popups::Popup {
-public:
+  public:
     static constexpr int RatePriority = 5;
 
     RateUsPopup(FlowServices& services, int levelsWon, std::function<void()> done);
@@ -21,7 +21,7 @@ public:
     void Show() override;
     bool Showing() const { return _showing; }
 
-private:
+  private:
     void Close();
     FlowServices& _services;
     int _levelsWon;

@@ -22,7 +22,8 @@ SettingsWindow::SettingsWindow(FlowServices& services, std::function<void(std::f
     auto* holder = services.screens.settings.holder.Get();
     if (!holder) return;
     _screen = std::make_shared<Settings::SettingsScreenImpl>(*holder);
-    _view = std::make_unique<Settings::SettingViewSetterImpl>(std::make_shared<ScreenPropertiesImpl>(), _screen);
+    _view =
+        std::make_unique<Settings::SettingViewSetterImpl>(std::make_shared<ScreenPropertiesImpl>(), _screen);
     _view->SetCurrentSettings();
     if (auto* sound = services.screens.settings.toggleSound.Get()) {
         sound->SubscribeChangedToggle([this](bool on) {

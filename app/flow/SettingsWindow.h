@@ -15,7 +15,7 @@ class SettingViewSetterImpl;
 namespace app {
 
 class SettingsWindow {
-public:
+  public:
     // `showConsent` opens the consent screen and calls back when it closes.
     SettingsWindow(FlowServices& services, std::function<void(std::function<void()>)> showConsent);
     ~SettingsWindow();
@@ -26,7 +26,7 @@ public:
     // The stored sound switch applied to the audio output.
     static void ApplySoundSwitch();
 
-private:
+  private:
     void Close();
 
     FlowServices& _services;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "app/race/FoodFactory.h"
 #include "app/race/RaceTypes.h"
@@ -22,18 +23,26 @@ std::filesystem::path DefaultLevelsFolder() {
     return std::filesystem::path(BW_ASSETS_DIR) / "levels";
 }
 
-std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& folder) {
+namespace {
+// The files "<prefix>*.json" of a folder in name order; none when the folder is missing.
+std::vector<std::filesystem::path> FilesNamed(const std::filesystem::path& folder, std::string_view prefix) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.rfind("course", 0) == 0 && entry.path().extension() == ".json") {
+        if (entry.is_regular_file() && name.rfind(prefix, 0) == 0 && entry.path().extension() == ".json") {
             files.push_back(entry.path());
         }
     }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+}  // namespace
+
+std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files = FilesNamed(folder, "course");
     if (files.empty())
         throw bw::SceneDataError("no course files (course*.json) in '" + folder.string() + "'");
-    std::sort(files.begin(), files.end());
     return files;
 }
 
@@ -59,6 +68,10 @@ RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
         for (const auto& file : CourseFiles(folder)) {
             assets.courses.push_back(bw::ObjectTreeJson::LoadTemplateFile(file, context));
             assets.courseFiles.push_back(file);
+        }
+        // The bonus courses are optional: without them the game offers no VIP level.
+        for (const auto& file : FilesNamed(folder / "bonus", "bonus")) {
+            assets.bonusCourses.push_back(bw::ObjectTreeJson::LoadTemplateFile(file, context));
         }
     }
     return assets;

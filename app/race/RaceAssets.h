@@ -47,6 +47,8 @@ struct RaceAssets {
     // The courses in level order, and the files they came from.
     std::vector<std::shared_ptr<bw::Template>> courses;
     std::vector<std::filesystem::path> courseFiles;
+    // The VIP level's courses ("bonus/bonus*.json"); empty when the build has none.
+    std::vector<std::shared_ptr<bw::Template>> bonusCourses;
     bw::SoundBank sounds;
 };
 
