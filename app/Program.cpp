@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/GameServices.h"
@@ -12,6 +13,7 @@
 #include "app/harness/Autopilot.h"
 #include "app/harness/HeadlessGame.h"
 #include "app/harness/PointerScript.h"
+#include "app/harness/ScriptedPointerInput.h"
 #include "app/window/Haptics.h"
 #include "app/window/RunWindowed.h"
 #include "platform/core/Engine.h"
@@ -48,7 +50,9 @@ int PlayHeadless(const ProgramOptions& options, std::ostream& out) {
     return PlayHeadlessGame(game, out);
 }
 
-// The game in a window: drawn, played with mouse or touch, paused with Esc.
+// The game in a window: drawn, played with mouse or touch, paused with Esc. A pointer script
+// plays into it as into a headless run (at the screenshot run's fixed step the two meet the
+// same screens at the same times), and the flow report is written once the window closes.
 int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
     WindowOptions window;
     window.width = options.windowWidth;
@@ -56,13 +60,18 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
     window.safeArea = options.safeArea;
     window.screenshotFile = options.screenshotFile;
     window.frames = options.frames;
+    // Read before the window opens: a script that cannot be read stops the program at once.
+    std::optional<PointerScript> script;
+    if (!options.inputFile.empty()) script = PointerScript::Load(options.inputFile);
 
     bw::Random::Seed(options.seed);
+    bw::InputQueue::Main().Clear();
     bw::Engine engine;
     std::unique_ptr<Game> game;
     std::unique_ptr<Autopilot> autopilot;
+    std::shared_ptr<PointerScriptCursor> cursor;
     Haptics haptics;
-    return RunWindowed(
+    const int status = RunWindowed(
         engine, window,
         [&](GameWindow& gameWindow) {
             GameOptions gameOptions;
@@ -71,6 +80,12 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
             gameOptions.autoplay = options.autoplay;
             game = std::make_unique<Game>(engine, gameOptions);
             game->Context().rumble = [&haptics](float strength, int ms) { haptics.Rumble(strength, ms); };
+            if (script) {
+                // The pointer starts in the middle of the window's screen, now that it is known.
+                cursor = StartPointerScript(std::move(*script));
+                engine.Scenes().OnSceneLoaded.Subscribe(
+                    [&](bw::Scene& scene) { scene.System<ScriptedPointerInput>().SetCursor(cursor); });
+            }
             if (options.autoplay) {
                 engine.Scenes().OnSceneLoaded.Subscribe([&](bw::Scene& scene) {
                     autopilot = std::make_unique<Autopilot>(scene, bw::InputQueue::Main());
@@ -86,6 +101,11 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
             game->Load();
         },
         err);
+    if (game && !options.flowReportFile.empty()) {
+        game->Context().recorder.WriteReport(options.flowReportFile, game->Context().ads.get());
+    }
+    bw::InputQueue::Main().Clear();
+    return status;
 }
 
 }  // namespace

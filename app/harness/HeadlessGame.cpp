@@ -18,18 +18,12 @@
 #include "platform/core/Time.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/InputQueue.h"
-#include "platform/ui/Screen.h"
 
 namespace app {
 
 int PlayHeadlessGame(const HeadlessGameOptions& options, std::ostream& out) {
     std::shared_ptr<PointerScriptCursor> cursor;
-    if (!options.inputFile.empty()) {
-        cursor = std::make_shared<PointerScriptCursor>();
-        cursor->script = PointerScript::Load(options.inputFile);
-        cursor->pointer.position = bw::Screen::Size() * 0.5f;
-        cursor->pointer.pressPosition = cursor->pointer.position;
-    }
+    if (!options.inputFile.empty()) cursor = StartPointerScript(PointerScript::Load(options.inputFile));
 
     bw::Random::Seed(options.seed);
     bw::InputQueue& input = bw::InputQueue::Main();

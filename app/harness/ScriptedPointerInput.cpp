@@ -10,12 +10,16 @@
 
 namespace app {
 
-void ScriptedPointerInput::SetScript(PointerScript script) {
+std::shared_ptr<PointerScriptCursor> StartPointerScript(PointerScript script) {
     auto cursor = std::make_shared<PointerScriptCursor>();
     cursor->script = std::move(script);
     cursor->pointer.position = bw::Screen::Size() * 0.5f;
     cursor->pointer.pressPosition = cursor->pointer.position;
-    _cursor = std::move(cursor);
+    return cursor;
+}
+
+void ScriptedPointerInput::SetScript(PointerScript script) {
+    _cursor = StartPointerScript(std::move(script));
 }
 
 void ScriptedPointerInput::Tap(const std::string& path) {

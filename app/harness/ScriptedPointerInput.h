@@ -24,6 +24,9 @@ struct PointerScriptCursor {
     bw::PointerEventData pointer;
 };
 
+// A cursor at the start of `script`, its pointer in the middle of the screen as it is now.
+std::shared_ptr<PointerScriptCursor> StartPointerScript(PointerScript script);
+
 class ScriptedPointerInput : public bw::SceneSystem {
   public:
     explicit ScriptedPointerInput(bw::Scene& scene) : _scene(scene) {}

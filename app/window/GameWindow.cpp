@@ -187,6 +187,7 @@ int GameWindow::Run(const std::function<void(GameWindow&)>& setup, std::ostream&
     if (setup) setup(*this);
 
     int status = 0;
+    const auto lastFrame = static_cast<std::uint64_t>(std::max(1, _options.frames));
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (!_closeRequested && !_engine.QuitRequested()) {
@@ -207,15 +208,21 @@ int GameWindow::Run(const std::function<void(GameWindow&)>& setup, std::ostream&
         last = now;
         const float dt = screenshot ? FixedStep : std::clamp(elapsed, 0.0f, LongestStep);
 
+        // A screenshot run steps every frame but draws only the one it writes: the picture is
+        // the same, and a late screen costs little more than the game's own steps.
+        const bool draw = !screenshot || _frames + 1 >= lastFrame;
+        _engine.SetRenderer(draw ? impl.renderer.get() : nullptr);
         OnBeforeFrame.Invoke();
         _engine.Frame(dt);
         const float cpu =
             static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency);
-        if (impl.overlay) impl.overlay->Draw(_engine, impl.renderer->Stats(), elapsed, cpu);
-        impl.window->Swap();
+        if (draw) {
+            if (impl.overlay) impl.overlay->Draw(_engine, impl.renderer->Stats(), elapsed, cpu);
+            impl.window->Swap();
+        }
         ++_frames;
 
-        if (screenshot && _frames >= static_cast<std::uint64_t>(std::max(1, _options.frames))) {
+        if (screenshot && _frames >= lastFrame) {
             try {
                 impl.renderer->SaveScreenshot(_options.screenshotFile);
                 bw::Log::Info("Screenshot written to " + _options.screenshotFile);
@@ -232,6 +239,7 @@ int GameWindow::Run(const std::function<void(GameWindow&)>& setup, std::ostream&
         }
     }
 
+    _engine.SetRenderer(impl.renderer.get());
     // Closing is going to the background for good: the game saves its state in its paused hooks.
     impl.pointers.CancelAll();
     setPaused(true);

@@ -3,8 +3,8 @@
 // build the game, then runs the engine frame by frame until the window closes. Mouse and
 // touch become raw pointer input; Esc (or a phone's back key) raises a pause request; F11
 // switches full screen; F1 shows the developer overlay; losing focus pauses the app; closing
-// runs the app-paused hooks and saves the settings store. With a screenshot file it draws a
-// fixed number of frames at a fixed step, writes the last one and closes.
+// runs the app-paused hooks and saves the settings store. With a screenshot file it steps a
+// fixed number of frames at a fixed step, draws and writes the last one and closes.
 
 #include <cstdint>
 #include <functional>

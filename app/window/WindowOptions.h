@@ -16,8 +16,8 @@ struct WindowOptions {
     // corner: the part not covered by an emulated notch. It keeps its distances to the
     // window's edges when the window is resized.
     std::optional<std::array<int, 4>> safeArea;
-    // When set, `frames` frames are drawn at a fixed step of 1/60 s in a hidden window, the
-    // last one is written to this PNG file and the window closes.
+    // When set, `frames` frames are run at a fixed step of 1/60 s in a hidden window, the last
+    // one is drawn and written to this PNG file and the window closes.
     std::string screenshotFile;
     int frames = 120;
     bool vsync = true;
