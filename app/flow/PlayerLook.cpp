@@ -7,6 +7,7 @@
 #include "package/store/GlobalDiamonds.h"
 #include "package/store/Product.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
@@ -41,6 +42,17 @@ void KeepLooksOnly(bw::SceneObject& object) {
     }
     for (std::size_t i = 0; i < object.Node().ChildCount(); ++i)
         KeepLooksOnly(object.Node().Child(i).Owner());
+}
+
+// Everything below `object` on the UI layer, with only what draws it.
+void SetLayerDeep(bw::SceneObject& object) {
+    object.SetLayer(bw::Layers::UI);
+    for (std::size_t i = object.Components().size(); i-- > 0;) {
+        bw::Component& c = *object.Components()[i];
+        if (!dynamic_cast<bw::MeshRenderer*>(&c)) bw::DestroyImmediate(c);
+    }
+    for (std::size_t i = 0; i < object.Node().ChildCount(); ++i)
+        SetLayerDeep(object.Node().Child(i).Owner());
 }
 
 void ApplySkin(bw::SceneObject& model, const bw::Template& look) {
@@ -92,6 +104,25 @@ void PayDiamonds(bw::Scene& scene, const Store::Product& product) {
 }
 
 }  // namespace
+
+void PlayerLook::RefreshPreviewSource(bw::Scene& scene) {
+    if (bw::SceneObject* old = scene.Find(std::string("/") + PreviewSourceName)) bw::DestroyImmediate(*old);
+    bw::SceneObject* model = PlayerModel(scene);
+    if (!model) return;
+    bw::SceneObject& source = scene.CreateObject(PreviewSourceName);
+    source.SetTag(PreviewTag);
+    // Far below the course, where no camera looks; the preview's copy is drawn in the
+    // wardrobe's place on the UI layer.
+    source.Node().SetPosition({0, -10000, 0});
+    source.SetLayer(bw::Layers::UI);
+    bw::SceneObject& body = bw::Instantiate(*model, source);
+    body.Node().SetLocalPosition({0, 0, 0});
+    body.Node().SetLocalRotation(bw::Quat{1, 0, 0, 0});
+    for (bw::SceneObject* part : std::vector<bw::SceneObject*>{&source, &body})
+        part->SetLayer(bw::Layers::UI);
+    for (std::size_t i = 0; i < body.Node().ChildCount(); ++i)
+        SetLayerDeep(body.Node().Child(i).Owner());
+}
 
 void PlayerLook::Listen(const Catalogue& catalogue) {
     for (const auto& product : catalogue.Products()) {

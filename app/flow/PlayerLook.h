@@ -26,6 +26,12 @@ class PlayerLook {
     // Listens to every product of the catalogue (once per run: products outlive scenes).
     static void Listen(const Catalogue& catalogue);
     static void Apply(bw::Scene& scene, const Packages::Scripts::Runtime::Store::Product& product);
+    // The wardrobe's character preview copies the object tagged "Player": a looks-only copy of
+    // the racing player's body (its skin and blade as they are now), kept out of the world
+    // under PreviewSourceName. Made afresh on every call.
+    static constexpr const char* PreviewTag = "Player";
+    static constexpr const char* PreviewSourceName = "PlayerPreviewSource";
+    static void RefreshPreviewSource(bw::Scene& scene);
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/flow/ShopWindows.h"
 
 #include "app/flow/GameContext.h"
+#include "app/flow/PlayerLook.h"
 #include "package/native_shop/NativeShopScreen.h"
 #include "package/store/SaleImageView.h"
 
@@ -34,6 +35,8 @@ void ShopWindows::OpenStore(std::function<void()> onClose) {
 
 void ShopWindows::OpenStorage(std::function<void()> onClose) {
     if (!_storage.Exists() || AnyOpen()) return;
+    if (bw::SceneObject* root = _services.screens.storage.root.Get())
+        PlayerLook::RefreshPreviewSource(*root->GetScene());
     _onClose = std::move(onClose);
     _storage.Show();
     _services.Note("storage");
