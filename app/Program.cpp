@@ -11,6 +11,7 @@
 #include "app/flow/Game.h"
 #include "app/flow/GameFlow.h"
 #include "app/harness/Autopilot.h"
+#include "app/harness/FlowReportFile.h"
 #include "app/harness/HeadlessGame.h"
 #include "app/harness/PointerScript.h"
 #include "app/harness/ScriptedPointerInput.h"
@@ -102,7 +103,7 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
         },
         err);
     if (game && !options.flowReportFile.empty()) {
-        game->Context().recorder.WriteReport(options.flowReportFile, game->Context().ads.get());
+        WriteFlowReport(game->Context(), engine.ActiveScene(), options.flowReportFile);
     }
     bw::InputQueue::Main().Clear();
     return status;

@@ -8,6 +8,7 @@
 #include "app/flow/Game.h"
 #include "app/flow/GameFlow.h"
 #include "app/harness/Autopilot.h"
+#include "app/harness/FlowReportFile.h"
 #include "app/harness/PointerScript.h"
 #include "app/harness/RaceRecorder.h"
 #include "app/harness/ScriptedPointerInput.h"
@@ -75,7 +76,7 @@ int PlayHeadlessGame(const HeadlessGameOptions& options, std::ostream& out) {
         file << report.ToJson().dump(2) << "\n";
         if (!file.flush()) throw std::runtime_error("the report could not be written to '" + options.reportFile + "'");
     }
-    if (!options.flowReportFile.empty()) game.Context().recorder.WriteReport(options.flowReportFile, game.Context().ads.get());
+    if (!options.flowReportFile.empty()) WriteFlowReport(game.Context(), engine.ActiveScene(), options.flowReportFile);
     out << report.Summary() << "\n";
     return 0;
 }
