@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/race/RaceDesign.h"
+#include "gameplay/Eat.h"
 #include "gameplay/Path.h"
 #include "gameplay/PlayerController.h"
 #include "platform/core/Scene.h"
@@ -33,6 +34,32 @@ void Autopilot::Press() {
 void Autopilot::Release() {
     _input.PointerUp(_pointer);
     _pressed = false;
+}
+
+bw::Vec3 Autopilot::Target(bw::Vec3 at, bw::Vec3 waypoint) {
+    if (_framesToFoodLookup-- <= 0) {
+        _framesToFoodLookup = 30;
+        _food.clear();
+        for (const Runtime::Eat* food : _scene.FindObjectsOf<Runtime::Eat>())
+            _food.emplace_back(food->Owner());
+    }
+    const bw::Vec3 way{waypoint.x - at.x, 0.0f, waypoint.z - at.z};
+    const float wayLength = glm::length(way);
+    if (wayLength < 1e-3f) return waypoint;
+    const float cosLimit = std::cos(glm::radians(FoodAngle));
+    bw::Vec3 best = waypoint;
+    float bestDistance = FoodReach;
+    for (const bw::Ref<bw::SceneObject>& food : _food) {
+        if (!food || !food->ActiveInHierarchy()) continue;
+        const bw::Vec3 p = food->Node().Position();
+        const bw::Vec3 d{p.x - at.x, 0.0f, p.z - at.z};
+        const float distance = glm::length(d);
+        if (distance < 1.0f || distance >= bestDistance) continue;
+        if (glm::dot(d, way) / (distance * wayLength) < cosLimit) continue;
+        best = p;
+        bestDistance = distance;
+    }
+    return best;
 }
 
 void Autopilot::Update() {
@@ -67,7 +94,7 @@ void Autopilot::Update() {
     }
     if (_waypoint >= static_cast<int>(points.size())) return;
 
-    const bw::Vec3 toward = points[static_cast<std::size_t>(_waypoint)]->Node().Position() - at;
+    const bw::Vec3 toward = Target(at, points[static_cast<std::size_t>(_waypoint)]->Node().Position()) - at;
     const float turn = std::remainder(Heading(toward) - Heading(player->Node().Forward()), 360.0f);
     const float step = std::clamp(turn, -MostTurnPerFrame, MostTurnPerFrame);
     const float pixels = step / controller->speedRotation;

@@ -2,9 +2,12 @@
 // Steers the player like a bot steers itself (towards the path's waypoints, taking the next
 // one within 60 units) but through the real input: it presses on the screen, which starts
 // the race, and drags sideways as a finger would, so the player's turns come from the input
-// surface and the player controller. Call Update before every frame.
+// surface and the player controller. Unlike a bot it needs its fat, so on the way it turns
+// for food that lies a little off its line ahead, as a player would. Call Update before
+// every frame.
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
@@ -24,6 +27,9 @@ class Autopilot {
     static constexpr float SwitchDistance = 60.0f;
     // The pointer lifts and presses again in the middle before it leaves this margin.
     static constexpr float ScreenMargin = 120.0f;
+    // Food is sought this far ahead, at most this many degrees off the way to the waypoint.
+    static constexpr float FoodReach = 70.0f;
+    static constexpr float FoodAngle = 30.0f;
 
     Autopilot(bw::Scene& scene, bw::InputQueue& input);
 
@@ -34,6 +40,9 @@ class Autopilot {
   private:
     void Press();
     void Release();
+    // The heading to steer for: the nearest food within reach near the way to `waypoint`, or
+    // the waypoint itself.
+    bw::Vec3 Target(bw::Vec3 at, bw::Vec3 waypoint);
 
     bw::Scene& _scene;
     bw::InputQueue& _input;
@@ -42,6 +51,9 @@ class Autopilot {
     bool _pressed = false;
     bool _done = false;
     bw::Vec2 _pointer{0, 0};
+    // The course's food, looked up again now and then (eaten food is gone from the scene).
+    std::vector<bw::Ref<bw::SceneObject>> _food;
+    int _framesToFoodLookup = 0;
 };
 
 }  // namespace app
