@@ -116,8 +116,9 @@ void PlayerLook::RefreshPreviewSource(bw::Scene& scene) {
     source.Node().SetPosition({0, -10000, 0});
     source.SetLayer(bw::Layers::UI);
     bw::SceneObject& body = bw::Instantiate(*model, source);
+    // Facing the player, who races away from the camera, with the equipped blade in its hand.
     body.Node().SetLocalPosition({0, 0, 0});
-    body.Node().SetLocalRotation(bw::Quat{1, 0, 0, 0});
+    body.Node().SetLocalEulerAngles({0, 180, 0});
     for (bw::SceneObject* part : std::vector<bw::SceneObject*>{&source, &body})
         part->SetLayer(bw::Layers::UI);
     for (std::size_t i = 0; i < body.Node().ChildCount(); ++i)
