@@ -63,8 +63,8 @@ void VipScreen(ScreenContext& context) {
     options.Object().AddComponent<Offers::VipScreenOptionState>();
     OptionCard(options, "OptionLevel", -205, bw::UiShape::Star, Palette::Accent, "Bonus level",
                "Three times the diamonds");
-    OptionCard(options, "OptionSkin", 205, bw::UiShape::Heart, Colours::Pink, "VIP look",
-               "Race in a golden skin");
+    OptionCard(options, "OptionCourse", 205, bw::UiShape::Heart, Colours::Pink, "Secret course",
+               "Only VIPs race it");
 
     UiNode buttons = ScreenKit::Place(window, "Buttons", ScreenKit::Centre, {0, -380}, {820, 330});
     UiNode claim = ScreenKit::ActionButton(buttons, "ButtonClaim", "Play VIP", ButtonStyle::Accent,
