@@ -77,7 +77,8 @@ TEST(DumpToolTest, DamagedFileAndBadArguments) {
         graph.SetRoot(graph.MakeString("cut"));
         return graph;
     }());
-    bytes.resize(bytes.size() - 3);
+    ASSERT_GT(bytes.size(), 3u);
+    bytes.erase(bytes.end() - 3, bytes.end());
     WriteFile(folder / "cut.dat", bytes);
     const ToolRun damaged = Tool("dump " + (folder / "cut.dat").string());
     EXPECT_EQ(damaged.status, 1);
