@@ -33,6 +33,7 @@ KeysPanelImpl::KeysPanelImpl(bw::SceneObject& keysPanelObject,
                        std::to_string(_keysImage.size()) + " key pictures; it needs " +
                        std::to_string(MaxKeys));
     SetCurrentCountKeys(_currentKeys);
+    // Keys set through the caller's accessor relight the panel (its OnChestRoomKeysChanged).
     _keysChanged =
         _screenProperties->SubscribeOnChestRoomKeysChanged([this](int count) { SetCurrentCountKeys(count); });
 }

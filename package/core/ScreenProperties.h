@@ -11,7 +11,8 @@ class ScreenProperties {
   public:
     virtual ~ScreenProperties() = default;
 
-    // Raised with the new key count when this instance changes ChestRoomKeysAmount.
+    // Event OnChestRoomKeysChanged: raised with the new key count when ChestRoomKeysAmount is
+    // set through this instance. Subscribe and unsubscribe add or remove one handler.
     virtual bw::Subscription SubscribeOnChestRoomKeysChanged(PropertiesChange<int> handler) = 0;
     virtual void UnsubscribeOnChestRoomKeysChanged(bw::Subscription subscription) = 0;
 

@@ -59,6 +59,7 @@ class ScreenPropertiesImpl final : public ScreenProperties {
     static bool ReadFlag(std::string_view key);
     static void WriteFlag(std::string_view key, bool value);
 
+    // This instance's own OnChestRoomKeysChanged subscribers, empty at construction.
     bw::Event<int> _onChestRoomKeysChanged;
 };
 

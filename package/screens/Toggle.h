@@ -10,7 +10,7 @@ class Toggle {
   public:
     virtual ~Toggle() = default;
 
-    // Called on every click with the state the click switches to.
+    // Event ChangedToggle: called on every click with the state the click switches to.
     virtual bw::Subscription SubscribeChangedToggle(ToggleEvent handler) = 0;
     virtual void UnsubscribeChangedToggle(bw::Subscription subscription) = 0;
 

@@ -90,6 +90,7 @@ class ToggleMono : public bw::Behaviour, public Toggle {
     bw::RoutineHandle _clickCoroutine;
     // Where the running click slide is heading.
     bool _clickTarget = false;
+    // The ChangedToggle subscribers: the click reports.
     bw::Event<bool> _changedToggle;
     bw::Ref<bw::Button> _registeredButton;
     bw::Subscription _clickListener = 0;
