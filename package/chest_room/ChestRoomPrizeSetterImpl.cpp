@@ -64,15 +64,21 @@ void ChestRoomPrizeSetterImpl::DiamondFly(bw::SceneNode& startPoint, int amount)
         _diamondFlightManager->CreateDiamondFlight(FlyingDiamonds(amount), startPoint);
     // The setter may be gone by the time these run; they hold what they need.
     const bw::Vec2 radius = _radius;
-    _pending->ExecuteInSeconds(0.0f, [flight, radius] {
-        flight->ScatterDiamonds(ScatterSpeed, DiamondsGap, radius.x, radius.y, DiamondsZPos);
-    });
+    _pending->ExecuteInSeconds(0.0f, [flight, radius] { SetDiamondFly(flight, radius); });
     std::shared_ptr<RewardUI::DynamicChangeableNumber> counter = _dynamicChangeableNumber;
-    _pending->ExecuteInSeconds(RunDelay, [flight, counter, amount] {
-        flight->RunDiamondsFromPoint(counter->LocalParentPosition(), RunSpeed, DiamondsGap, true,
-                                     DiamondsZPos);
-        counter->SetDeltaNumber(CounterStartTime, CounterProcessingTime, amount, false);
-    });
+    _pending->ExecuteInSeconds(RunDelay,
+                               [flight, counter, amount] { DiamondFlightEnd(flight, *counter, amount); });
+}
+
+void ChestRoomPrizeSetterImpl::SetDiamondFly(const std::shared_ptr<RewardUI::DiamondFlight>& flight,
+                                             bw::Vec2 radius) {
+    flight->ScatterDiamonds(ScatterSpeed, DiamondsGap, radius.x, radius.y, DiamondsZPos);
+}
+
+void ChestRoomPrizeSetterImpl::DiamondFlightEnd(const std::shared_ptr<RewardUI::DiamondFlight>& flight,
+                                                RewardUI::DynamicChangeableNumber& counter, int amount) {
+    flight->RunDiamondsFromPoint(counter.LocalParentPosition(), RunSpeed, DiamondsGap, true, DiamondsZPos);
+    counter.SetDeltaNumber(CounterStartTime, CounterProcessingTime, amount, false);
 }
 
 }  // namespace Packages::Scripts::Runtime::Screens::ChestRoom

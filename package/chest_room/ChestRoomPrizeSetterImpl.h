@@ -50,7 +50,13 @@ class ChestRoomPrizeSetterImpl final : public ChestRoomPrizeSetter {
     const std::shared_ptr<Store::Product>& Prize() const { return _prize; }
 
   private:
+    // Creates the flight for `amount` at `startPoint` and schedules its two steps.
     void DiamondFly(bw::SceneNode& startPoint, int amount);
+    // The burst out of the start point, on the next frame.
+    static void SetDiamondFly(const std::shared_ptr<RewardUI::DiamondFlight>& flight, bw::Vec2 radius);
+    // Half a second after the payout: the run to the counter, which then counts the amount up.
+    static void DiamondFlightEnd(const std::shared_ptr<RewardUI::DiamondFlight>& flight,
+                                 RewardUI::DynamicChangeableNumber& counter, int amount);
 
     std::shared_ptr<RewardUI::DiamondFlightManager> _diamondFlightManager;
     std::shared_ptr<RewardUI::DynamicChangeableNumber> _dynamicChangeableNumber;
