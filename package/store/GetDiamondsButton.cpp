@@ -27,7 +27,7 @@ GetDiamondsButton::GetDiamondsButton(const GetDiamondsButton& other)
       _diamondNumberToGet(other._diamondNumberToGet) {}
 
 void GetDiamondsButton::OnEnabled() {
-    _wallet = &GlobalDiamonds::RequireWallet(*GetScene());
+    _gameDiamondsNumber = &GlobalDiamonds::RequireWallet(*GetScene());
     _buttonComponent = GetComponent<bw::Button>();
     if (!_buttonComponent)
         throw MissingArgumentError("GetDiamondsButton '" + Owner().Name() + "' has no button");
@@ -80,7 +80,7 @@ void GetDiamondsButton::UpdateReward() {
 
 void GetDiamondsButton::RewardedShown() {
     if (bw::Button* button = _buttonComponent.Get()) button->interactable = true;
-    if (IDiamondWallet* wallet = _wallet.Get()) wallet->Add(_diamondNumberToGet);
+    if (IDiamondWallet* wallet = _gameDiamondsNumber.Get()) wallet->Add(_diamondNumberToGet);
     ShopWrapper::SetGetDiamondsButtonClicksNumber();
     UpdateReward();
     if (bw::Scene* scene = GetScene()) {

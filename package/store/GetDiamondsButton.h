@@ -59,7 +59,8 @@ class GetDiamondsButton : public bw::Behaviour {
     bw::Ref<bw::Text> _textNumber;
     bw::Ref<bw::SceneObject> _adsOnImage;
     bw::Ref<bw::SceneObject> _adsOffImage;
-    bw::Ref<IDiamondWallet> _wallet;
+    // The game's diamonds: the wallet that pays through the counter tagged "GlobalDiamonds".
+    bw::Ref<IDiamondWallet> _gameDiamondsNumber;
     bw::Ref<IDiamondsToGet> _diamondsToGet;
     bw::Ref<bw::SceneObject> _diamondsToGetController;
     int _diamondNumberToGet = 0;

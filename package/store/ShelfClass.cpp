@@ -25,7 +25,7 @@ void ShelfClass::OnStart() {
     bw::SceneNode* costNode = _getRandomButton ? _getRandomButton->Node().Find(CostTextName) : nullptr;
     _costText = costNode ? costNode->Owner().GetComponent<bw::Text>() : nullptr;
     if (!_costText) throw MissingArgumentError("Cost text component not found");
-    _wallet = &GlobalDiamonds::RequireWallet(scene);
+    _gameDiamondsNumber = &GlobalDiamonds::RequireWallet(scene);
 
     AllProducts.clear();
     for (ProductInit* cell : scene.FindObjectsOf<ProductInit>())
@@ -77,7 +77,7 @@ bool ShelfClass::ReadPrice(int& price) const {
 void ShelfClass::RefreshRandomButton() {
     if (!_getRandomButton) return;
     int price = 0;
-    const bool payable = ReadPrice(price) && _wallet && _wallet->CanPay(price);
+    const bool payable = ReadPrice(price) && _gameDiamondsNumber && _gameDiamondsNumber->CanPay(price);
     _getRandomButton->interactable = !_lotteryRunning && payable && !DisabledProducts().empty();
 }
 
@@ -97,7 +97,7 @@ void ShelfClass::GetRandomItem() {
                        (_costText ? _costText->text : std::string()) + "' is not a whole number of diamonds");
         return;
     }
-    if (DisabledProducts().empty() || !_wallet || !_wallet->CanPay(price)) {
+    if (DisabledProducts().empty() || !_gameDiamondsNumber || !_gameDiamondsNumber->CanPay(price)) {
         RefreshRandomButton();
         return;
     }
@@ -127,7 +127,7 @@ bw::Routine ShelfClass::RandomUnlock(int price) {
     ProductInit* chosen = locked[last].Get();
     if (!chosen || chosen->IsBought()) {
         bw::Log::Error("ShelfClass '" + Owner().Name() + "': the drawn product is gone; nothing was sold");
-    } else if (!_wallet || !_wallet->TryPay(price)) {
+    } else if (!_gameDiamondsNumber || !_gameDiamondsNumber->TryPay(price)) {
         bw::Log::Error("ShelfClass '" + Owner().Name() + "': the balance no longer covers " +
                        std::to_string(price) + " diamonds; nothing was sold");
     } else {

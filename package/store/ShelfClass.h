@@ -81,7 +81,8 @@ class ShelfClass : public bw::Behaviour {
     bw::Ref<ShopScrolling> scrolling;
     std::string _groupTitle;
     bw::Ref<bw::Text> _costText;
-    bw::Ref<IDiamondWallet> _wallet;
+    // The game's diamonds: the wallet that pays through the counter tagged "GlobalDiamonds".
+    bw::Ref<IDiamondWallet> _gameDiamondsNumber;
     bw::Ref<bw::Button> _getRandomButton;
     bw::Ref<bw::Button> _closeButton;
     bw::Ref<bw::Text> _groupTitleText;
