@@ -86,6 +86,7 @@ void NativeShopDefaultButton::Operations(bw::OperationVisitor& v) {
     v("SetCostText", [this] { SetCostText(); });
     v("SubtractCurrency", [this] { SubtractCurrency(); });
     v("BuyForDiamonds", [this] { BuyForDiamonds(); });
+    v("SetTargetDiamonds", [this] { SetTargetDiamonds(); });
 }
 
 }  // namespace Packages::Scripts::Runtime::NativeShop

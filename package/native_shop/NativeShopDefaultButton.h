@@ -32,6 +32,11 @@ class NativeShopDefaultButton : public NativeShopSlotButton {
     // Pays, then unlocks and equips the slot's product with its mark, frame, effects and
     // sound, and raises its SelectedEvent. Refused purchases change nothing.
     bool BuyForDiamonds();
+    // Empty: the price is the catalogue's, read once at start, and nothing else sets it.
+    void SetTargetDiamonds() {}
+    // Analytics hooks of the unlock click; empty because the native shop sends no analytics.
+    void UnlockClickedEvent() {}
+    void SendUnlockClickedEvent() {}
 
     int CurrentProductCost() const { return _currentProductCost; }
 

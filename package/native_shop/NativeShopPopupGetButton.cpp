@@ -33,6 +33,7 @@ void NativeShopPopupGetButton::GetProductCallback() {
 
 void NativeShopPopupGetButton::Operations(bw::OperationVisitor& v) {
     v("GetProductCallback", [this] { GetProductCallback(); });
+    v("GetProduct", [this] { GetProduct(); });
 }
 
 }  // namespace Packages::Scripts::Runtime::NativeShop

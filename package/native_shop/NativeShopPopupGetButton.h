@@ -34,6 +34,11 @@ class NativeShopPopupGetButton : public bw::Behaviour {
                             NativeShopDefaultButton& nativeShopDefaultButton);
     // The advert component's reward callback.
     void GetProductCallback();
+    // Empty: the product is unlocked by the reward callback, not by the click.
+    void GetProduct() {}
+    // Analytics hooks of the unlock; empty because the native shop sends no analytics.
+    void NewItemAppliedEvent() {}
+    void SendNewItemAppliedEvent() {}
 
     const std::shared_ptr<Store::Product>& CurrentProduct() const { return _currentProduct; }
 

@@ -41,6 +41,9 @@ void NativeShopRewardButton::Fields(bw::FieldVisitor& v) {
 void NativeShopRewardButton::Operations(bw::OperationVisitor& v) {
     NativeShopSlotButton::Operations(v);
     v("GetTargetRewardProductCallback", [this] { GetTargetRewardProductCallback(); });
+    v("GetTargetProduct", [this] { GetTargetProduct(); });
+    v("SetButtonStatus", [this] { SetButtonStatus(); });
+    v("UpdateButtonStatus", [this] { UpdateButtonStatus(); });
 }
 
 }  // namespace Packages::Scripts::Runtime::NativeShop

@@ -25,6 +25,13 @@ class NativeShopRewardButton : public NativeShopSlotButton {
 
     // The advert component's reward callback.
     void GetTargetRewardProductCallback();
+    // Empty: the product is unlocked by the reward callback, not by the click.
+    void GetTargetProduct() {}
+    // Empty: the button's state is kept by its once-a-second routine alone.
+    void SetButtonStatus() {}
+    void UpdateButtonStatus() {}
+    // Never: the button is kept non-interactable.
+    bool GetAvailableButton() const { return false; }
 
     void OnStart() override;
     void Fields(bw::FieldVisitor& v) override;

@@ -22,6 +22,8 @@ class NativeShopRewardFreeOpenCase : public bw::Behaviour {
 
     // The button's click.
     void FreeOpenCase();
+    // Analytics hook of a free open; empty because the native shop sends no analytics.
+    void SendAnalyticsCrystalFreeCase() {}
 
     void OnStart() override;
     void Operations(bw::OperationVisitor& v) override {

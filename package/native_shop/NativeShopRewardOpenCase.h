@@ -32,6 +32,10 @@ class NativeShopRewardOpenCase : public bw::Behaviour {
     void GetTargetProduct();
     void GetTargetProductCallback();
     void GetTargetLastProductCallback();
+    // Analytics hooks of the advert opens; empty because the native shop sends no analytics.
+    void SendAnalyticsCrystalRewardCase() {}
+    void SendAnalyticsItemRewardCase() {}
+    void SendAnalyticsNewItemAppliedEvent() {}
 
     void OnStart() override;
     void Fields(bw::FieldVisitor& v) override { v("adsOffImage", adsOffImage); }

@@ -49,6 +49,9 @@ class NativeShopScreen : public bw::Behaviour {
                                       NativeShopDefaultButton& nativeShopDefaultButton);
     // Editor command: lists the shop panel's children as the variants.
     void InitialNativeShopScreens();
+    // Analytics hooks; empty because the native shop sends no analytics.
+    void SendAnalyticsEvent() {}
+    void SendAnalyticsLevelFinish() {}
 
     bool NativeShopOpened() const { return _nativeShopOpened; }
 
