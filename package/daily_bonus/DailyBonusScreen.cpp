@@ -48,6 +48,10 @@ std::string DailyBonusScreen::ToDay() const {
 }
 
 void DailyBonusScreen::OnCreated() {
+    OnAwake();
+}
+
+void DailyBonusScreen::OnAwake() {
     if (!CheckDaysExpectation()) return;
     _dataConvert = &DaysCompletedInfo::GetInstance();
     LoadData();

@@ -44,8 +44,10 @@ class DailyBonusScreen : public bw::Behaviour {
 
     bw::Image* BackgroundPanel() const { return backgroundPanel.Get(); }
 
-    // Loads the collected days when the waiting period is over.
+    // The screen's creation step (OnAwake).
     void OnCreated() override;
+    // Loads the collected days when the waiting period is over.
+    void OnAwake();
     // When the waiting period is over, runs today's setup (InitialToDayData).
     void OnStart() override;
 

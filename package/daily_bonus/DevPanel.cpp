@@ -7,7 +7,7 @@
 namespace Packages::Scripts::Runtime::DailyBonus {
 
 void DevPanel::OnCreated() {
-    _nowDay = bw::SettingsStore::Active().GetInt(ExampleDayNumberPrefs, 1);
+    nowDay = bw::SettingsStore::Active().GetInt(ExampleDayNumberPrefs, 1);
 }
 
 void DevPanel::OnStart() {
@@ -15,17 +15,17 @@ void DevPanel::OnStart() {
 }
 
 void DevPanel::SetNowDay(int value) {
-    _nowDay = value;
+    nowDay = value;
     ShowDay();
 }
 
 void DevPanel::NextDay() {
-    SetNowDay(_nowDay + 1);
-    bw::SettingsStore::Active().SetInt(ExampleDayNumberPrefs, _nowDay);
+    SetNowDay(nowDay + 1);
+    bw::SettingsStore::Active().SetInt(ExampleDayNumberPrefs, nowDay);
 }
 
 void DevPanel::ShowDay() {
-    previewText->text = std::to_string(_nowDay);
+    previewText->text = std::to_string(nowDay);
 }
 
 void DevPanel::Operations(bw::OperationVisitor& v) {

@@ -18,21 +18,24 @@ class DevPanel : public bw::Behaviour {
 
     // Editor-set.
     bw::Ref<bw::Text> previewText;
+    // The day shown; replaced by the stored "ExampleDayNumber" (1 when absent) at creation.
+    int nowDay = 1;
 
-    int NowDay() const { return _nowDay; }
+    int NowDay() const { return nowDay; }
     void SetNowDay(int value);
     // Counts one more day and stores it.
     void NextDay();
 
     void OnCreated() override;
     void OnStart() override;
-    void Fields(bw::FieldVisitor& v) override { v("previewText", previewText); }
+    void Fields(bw::FieldVisitor& v) override {
+        v("previewText", previewText);
+        v("nowDay", nowDay);
+    }
     void Operations(bw::OperationVisitor& v) override;
 
   private:
     void ShowDay();
-
-    int _nowDay = 1;
 };
 
 }  // namespace Packages::Scripts::Runtime::DailyBonus

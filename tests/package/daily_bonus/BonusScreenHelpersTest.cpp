@@ -85,6 +85,29 @@ TEST_F(BonusHelpersTest, DevPanelShowsAndKeepsItsOwnDayCounter) {
     EXPECT_EQ(env.Store().GetInt("DaysForWaiting", -1), -1) << "the bonus itself is untouched";
 }
 
+TEST_F(BonusHelpersTest, DevPanelTakesItsDayFromTheStoreWhenCreatedWhateverTheEditorSet) {
+    struct Case {
+        int stored;  // 0: nothing stored
+        int expected;
+    };
+    for (const Case& c : {Case{0, 1}, Case{4, 4}}) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored);
+        if (c.stored) env.Store().SetInt(Bonus::DevPanel::ExampleDayNumberPrefs, c.stored);
+        Bonus::DevPanel* panel = nullptr;
+        bw::Text* preview = nullptr;
+        Load([&](bw::Scene& scene) {
+            bw::SceneObject& object = scene.CreateObject("DevPanel");
+            preview = &object.CreateChild("Preview").AddComponent<bw::Text>();
+            panel = &object.AddComponent<Bonus::DevPanel>();
+            panel->previewText = preview;
+            panel->nowDay = 7;
+        });
+        EXPECT_EQ(panel->nowDay, c.expected);
+        EXPECT_EQ(panel->NowDay(), c.expected);
+        EXPECT_EQ(preview->text, std::to_string(c.expected));
+    }
+}
+
 TEST_F(BonusHelpersTest, MeshSwapTakesTheMeshOfTheSameNamedTemplateChild) {
     auto body = std::make_shared<bw::Mesh>("SlimBody");
     auto skins = std::make_shared<bw::Template>("Skins");
