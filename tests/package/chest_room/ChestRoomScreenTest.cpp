@@ -121,6 +121,21 @@ TEST(ChestRoom, ChestsIdleWithRandomMovesOnceShown) {
         EXPECT_TRUE(states.count(move)) << move;
 }
 
+TEST(ChestRoom, TheKeysPanelFollowsKeysSetThroughTheCallersAccessorOnly) {
+    RoomScene r;
+    r.Build();
+    r.room->Show();
+    ASSERT_EQ(r.LitKeys(), 3u);
+    // Another accessor writes the same stored key but does not announce it to the panel.
+    GameState::ScreenPropertiesImpl().SetChestRoomKeysAmount(1);
+    EXPECT_EQ(r.StoredKeys(), 1);
+    EXPECT_EQ(r.LitKeys(), 3u);
+    r.properties->SetChestRoomKeysAmount(2);
+    EXPECT_EQ(r.LitKeys(), 2u);
+    EXPECT_TRUE(r.KeyLit(1));
+    EXPECT_EQ(r.keys[2]->color, Dimmed);
+}
+
 TEST(ChestRoom, SpendingAKeyDimsTheLastLitKeyOnly) {
     RoomScene r;
     r.Build();
