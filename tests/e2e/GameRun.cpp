@@ -1,0 +1,220 @@
+#include "tests/e2e/GameRun.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/ProgramRun.h"
+
+namespace e2e {
+namespace {
+
+// The exit status of `breezeway` when no window can be opened.
+constexpr int NoDisplayStatus = 3;
+
+nlohmann::json Event(double t, const char* type) {
+    return {{"t", t}, {"type", type}};
+}
+
+std::string Number(double value) {
+    std::ostringstream text;
+    text.precision(10);
+    text << value;
+    return text.str();
+}
+
+// xvfb-run when there is no display to open the hidden window on and it is installed.
+std::optional<std::filesystem::path> VirtualDisplayRunner() {
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) return std::nullopt;
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "/usr/bin:/bin");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const std::filesystem::path candidate = std::filesystem::path(folder) / "xvfb-run";
+        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Script& Script::Tap(double t, const std::string& target) {
+    nlohmann::json event = Event(t, "tap");
+    event["target"] = target;
+    _events.push_back(event);
+    return *this;
+}
+
+Script& Script::Down(double t) {
+    _events.push_back(Event(t, "down"));
+    return *this;
+}
+
+Script& Script::Drag(double t, float dx, float dy) {
+    nlohmann::json event = Event(t, "drag");
+    event["dx"] = dx;
+    event["dy"] = dy;
+    _events.push_back(event);
+    return *this;
+}
+
+Script& Script::Up(double t) {
+    _events.push_back(Event(t, "up"));
+    return *this;
+}
+
+std::filesystem::path GameRun::Program() {
+    return BW_BREEZEWAY_PROGRAM;
+}
+
+std::filesystem::path GameRun::ScreensFolder() {
+    std::filesystem::path folder = BW_SCREENS_DIR;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+GameRun::GameRun(std::string name) : _name(std::move(name)), _start(_folder / "start") {
+    std::filesystem::create_directories(_start);
+}
+
+void GameRun::Set(const std::string& key, const std::string& value, const std::string& type) {
+    const ProgramResult set = RunProgram(
+        {Program().string(), "store", "set", key, value, "--type", type, "--data-dir", _start.string()},
+        _folder.Path());
+    ASSERT_EQ(set.status, 0) << "store set " << key << " " << value << ": " << set.output;
+}
+
+void GameRun::Play(const Script& script) {
+    _script = script.Json();
+    _reference.reset();
+}
+
+std::filesystem::path GameRun::NewRun() {
+    const std::filesystem::path run = _folder / ("run-" + std::to_string(++_runs));
+    std::filesystem::create_directories(run);
+    std::filesystem::copy(_start, run / "data", std::filesystem::copy_options::recursive);
+    if (_script) std::ofstream(run / "script.json") << _script->dump(1) << "\n";
+    _lastRun = run;
+    return run;
+}
+
+std::vector<std::string> GameRun::Arguments(const std::filesystem::path& run) const {
+    std::vector<std::string> args = {Program().string(), "--data-dir",           (run / "data").string(),
+                                     "--flow-report",    (run / "flow.json").string()};
+    if (_script) {
+        args.push_back("--input");
+        args.push_back((run / "script.json").string());
+    }
+    args.insert(args.end(), _options.begin(), _options.end());
+    return args;
+}
+
+FlowReport GameRun::Headless(double seconds) {
+    const std::filesystem::path run = NewRun();
+    std::vector<std::string> args = Arguments(run);
+    for (const std::string& extra :
+         {std::string("--headless"), std::string("--seconds"), Number(seconds), std::string("--report"),
+          (run / "race.json").string()})
+        args.push_back(extra);
+    const ProgramResult result = RunProgram(args, run);
+    _lastOutput = result.output;
+    EXPECT_EQ(result.status, 0) << "headless run of " << seconds << " s failed:\n" << result.output;
+    EXPECT_EQ(result.output.find("Scripted tap"), std::string::npos) << "a tap missed:\n" << result.output;
+    try {
+        FlowReport report = FlowReport::Load(run / "flow.json");
+        _reference = report;
+        _referenceSeconds = seconds;
+        return report;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what() << "\n" << result.output;
+        return {};
+    }
+}
+
+nlohmann::json GameRun::RaceReport() const {
+    std::ifstream in(_lastRun / "race.json");
+    if (!in) return nlohmann::json::object();
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+Screenshot GameRun::Shoot(const std::string& screen, double seconds) {
+    Screenshot shot;
+    shot.file = ScreensFolder() / (_name + "-" + screen + ".png");
+    std::filesystem::remove(shot.file);
+    const long frames = std::lround(seconds * 60.0);
+
+    ProgramResult result;
+    // Several virtual displays starting at once may pick the same number; try again then.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::filesystem::path run = NewRun();
+        std::vector<std::string> args = Arguments(run);
+        for (const std::string& extra :
+             {std::string("--screenshot"), shot.file.string(), std::string("--frames"), std::to_string(frames)})
+            args.push_back(extra);
+        if (const auto xvfb = VirtualDisplayRunner()) {
+            args.insert(args.begin(), {xvfb->string(), "-a", "-s", "-screen 0 1280x1024x24"});
+        }
+        result = RunProgram(args, run);
+        if (result.output.find("Xvfb failed to start") == std::string::npos) break;
+        usleep(200000 * (attempt + 1));
+    }
+    _lastOutput = result.output;
+    if (result.status == NoDisplayStatus) {
+        std::cout << "[ screenshot ] " << screen << " not taken, no window here: " << result.output << "\n";
+        return shot;
+    }
+    EXPECT_EQ(result.status, 0) << "screenshot run to frame " << frames << " failed:\n" << result.output;
+    EXPECT_EQ(result.output.find("Scripted tap"), std::string::npos) << "a tap missed:\n" << result.output;
+    shot.taken = result.status == 0;
+    shot.picture = Picture::Load(shot.file);
+    try {
+        shot.report = FlowReport::Load(_lastRun / "flow.json");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what() << "\n" << result.output;
+    }
+    if (_reference) ExpectSameMarks(*_reference, shot.report, std::min(seconds, _referenceSeconds) - 0.05);
+    return shot;
+}
+
+void GameRun::ExpectSameMarks(const FlowReport& headless, const FlowReport& windowed, double until) {
+    auto upTo = [until](const FlowReport& report) {
+        std::vector<std::pair<std::string, long>> marks;
+        for (const nlohmann::json& mark : report.Json().value("events", nlohmann::json::array())) {
+            const double t = mark.value("t", 0.0);
+            // In frames: both runs step at 1/60 s.
+            if (t <= until) marks.emplace_back(mark.value("what", ""), std::lround(t * 60.0));
+        }
+        return marks;
+    };
+    EXPECT_EQ(upTo(headless), upTo(windowed))
+        << "the windowed run met other marks than the headless one before " << until << " s\nheadless: "
+        << headless.Summary() << "\nwindowed: " << windowed.Summary();
+}
+
+void GameRun::KeepLastState() {
+    _start = _lastRun / "data";
+}
+
+std::string GameRun::StoreGet(const std::string& key) {
+    const ProgramResult get = RunProgram(
+        {Program().string(), "store", "get", key, "--data-dir", (_lastRun / "data").string()}, _folder.Path());
+    EXPECT_EQ(get.status, 0) << "store get " << key << ": " << get.output;
+    std::string value = get.output;
+    while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
+    return value;
+}
+
+void GameRun::ExpectDrawn(const Screenshot& shot) {
+    if (!shot.taken) return;
+    ASSERT_GT(shot.picture.Width(), 0) << shot.picture.Error();
+    EXPECT_GE(shot.picture.DistinctColours(), 64) << shot.file << " has hardly any colours";
+    EXPECT_LT(shot.picture.CommonestShare(), 0.85) << shot.file << " is nearly one flat colour";
+}
+
+}  // namespace e2e

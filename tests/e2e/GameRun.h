@@ -1,0 +1,105 @@
+#pragma once
+// Runs of the real `breezeway` program for one end-to-end test, each in a data folder of its
+// own: every run starts from a copy of the test's start folder (keys put there with
+// `breezeway store set`), plays the same pointer script with the same options, and hands
+// back its flow report. Headless runs stop after a number of game seconds; screenshot runs
+// play the same game in the hidden window to the frame at that time, write it to
+// <build>/screens/<test>-<screen>.png and hand back the flow report of that frame.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/FlowReport.h"
+#include "tests/e2e/Picture.h"
+#include "tests/support/TempFolder.h"
+
+namespace e2e {
+
+// Builds pointer scripts: taps on named elements and touches of the race's surface.
+class Script {
+  public:
+    Script& Tap(double t, const std::string& target);
+    Script& Down(double t);
+    Script& Drag(double t, float dx, float dy = 0.0f);
+    Script& Up(double t);
+    const nlohmann::json& Json() const { return _events; }
+
+  private:
+    nlohmann::json _events = nlohmann::json::array();
+};
+
+struct Screenshot {
+    std::filesystem::path file;
+    // False when no window could be opened here (no display, no OpenGL ES): nothing to check.
+    bool taken = false;
+    Picture picture;
+    FlowReport report;
+};
+
+class GameRun {
+  public:
+    // `name` names the screenshots ("<name>-<screen>.png").
+    explicit GameRun(std::string name);
+
+    // Stores a key in the start folder ("int", "float" or "string").
+    void Set(const std::string& key, const std::string& value, const std::string& type = "int");
+    // A first launch that has been through the consent screen already.
+    void ConsentGiven() { Set("IsSignGDPR", "1"); }
+    // The pointer script every later run plays (none: no --input).
+    void Play(const Script& script);
+    // Options every later run gets ("--autoplay", "--ads", "instant", "--clock", "...").
+    void Options(std::vector<std::string> options) {
+        _options = std::move(options);
+        _reference.reset();
+    }
+
+    // Runs headless for `seconds` of game time; fails the test when the program fails or a
+    // scripted tap missed its element.
+    FlowReport Headless(double seconds);
+    // The race report of the last headless run.
+    nlohmann::json RaceReport() const;
+    // Runs in the hidden window to the frame at `seconds` and screenshots it. When a headless
+    // run with the same script and options came before, the window's run must have met the
+    // same marks at the same times up to where both ran.
+    Screenshot Shoot(const std::string& screen, double seconds);
+
+    // The last run's data folder becomes the start folder: the program is started again
+    // where it ended.
+    void KeepLastState();
+    // A stored key of the last run read back with `breezeway store get`.
+    std::string StoreGet(const std::string& key);
+
+    const std::filesystem::path& LastOutputFolder() const { return _lastRun; }
+    std::string LastOutput() const { return _lastOutput; }
+
+    // Checks that a screenshot shows a drawn screen: many colours, none covering nearly all.
+    static void ExpectDrawn(const Screenshot& shot);
+
+    // The marks of two runs of one script up to `until` seconds: the same, in the same frames.
+    static void ExpectSameMarks(const FlowReport& headless, const FlowReport& windowed, double until);
+
+    static std::filesystem::path Program();
+    static std::filesystem::path ScreensFolder();
+
+  private:
+    std::filesystem::path NewRun();
+    std::vector<std::string> Arguments(const std::filesystem::path& run) const;
+
+    std::string _name;
+    bwtest::TempFolder _folder;
+    std::filesystem::path _start;
+    std::optional<nlohmann::json> _script;
+    // The last headless run with the script and options as they are, and its length.
+    std::optional<FlowReport> _reference;
+    double _referenceSeconds = 0;
+    std::vector<std::string> _options;
+    int _runs = 0;
+    std::filesystem::path _lastRun;
+    std::string _lastOutput;
+};
+
+}  // namespace e2e
