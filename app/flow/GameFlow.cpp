@@ -515,7 +515,9 @@ void GameFlow::BeginExtras() {
         });
     }
     if (ShopWindows::NativeShopDue(levelsWon)) {
-        _extras.push_back([this, next] { _shops->OpenNativeShop(0, next); });
+        _extras.push_back([this, next, levelsWon] {
+            _shops->OpenNativeShop(ShopWindows::NativeShopKindAfter(levelsWon), next);
+        });
     }
     if (_missions->DueAfterWin()) {
         _extras.push_back([this, next] { _missions->Open(next); });

@@ -4,6 +4,7 @@
 #include "app/flow/PlayerLook.h"
 #include "package/native_shop/NativeShopScreen.h"
 #include "package/store/SaleImageView.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 
@@ -56,6 +57,9 @@ void ShopWindows::OpenNativeShop(int offers, std::function<void()> onClose) {
         _nativeOpened = true;
         shop->OpenNativeShop(offers);
         shop->UpdateLastShopSegmentData(offers);
+        if (bw::Text* title = _services.screens.nativeShop.title.Get()) {
+            title->text = offers == 0 ? "Special offers" : "Reward cases";
+        }
     }
     _services.Note(offers == 0 ? "native shop" : "reward cases");
     if (_services.context.autoplay) _services.After(1.5f, [this] { Close(_native); });

@@ -23,6 +23,9 @@ class ShopWindows {
 
     // The native shop comes after every fourth won level.
     static bool NativeShopDue(int levelsWon) { return levelsWon > 0 && levelsWon % 4 == 0; }
+    // Which shop comes then: the offers after the 4th, 12th ... win, the reward cases after
+    // the 8th, 16th ...
+    static int NativeShopKindAfter(int levelsWon) { return (levelsWon / 4) % 2 == 0 ? 1 : 0; }
     // A won level the sale badge counts while the store stays unopened.
     static void CountWin();
 

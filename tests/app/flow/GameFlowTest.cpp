@@ -318,6 +318,7 @@ TEST(GameFlowTest, AWinLeadsThroughItsBonusScreensInTurnToTheNextLevel) {
         {0, {}},
         {2, {"chest room"}},
         {3, {"native shop"}},
+        {7, {"reward cases"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
