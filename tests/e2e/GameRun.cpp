@@ -70,6 +70,8 @@ Script& Script::Up(double t) {
 }
 
 std::filesystem::path GameRun::Program() {
+    // Another build of the program may be tried with the same tests.
+    if (const char* other = std::getenv("BW_E2E_PROGRAM"); other && *other) return other;
     return BW_BREEZEWAY_PROGRAM;
 }
 

@@ -82,6 +82,7 @@ class GameRun {
     // The marks of two runs of one script up to `until` seconds: the same, in the same frames.
     static void ExpectSameMarks(const FlowReport& headless, const FlowReport& windowed, double until);
 
+    // The program built with the tests, or the one the environment's BW_E2E_PROGRAM names.
     static std::filesystem::path Program();
     static std::filesystem::path ScreensFolder();
 
