@@ -1,6 +1,7 @@
 #include "app/flow/LaunchSequence.h"
 
 #include "app/flow/GameContext.h"
+#include "app/flow/PresetScreen.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/screens/FakeLoading.h"
 #include "package/screens/GDPRScreenImpl.h"
@@ -31,12 +32,14 @@ void LaunchSequence::Run(bool firstLoadOfLaunch, std::function<void()> done) {
         return;
     }
     _running = true;
-    loading->loadEvent.AddListener([this] {
-        if (auto* root = _services.screens.loading.root.Get()) root->SetActive(false);
+    PresetScreen screen(_services.screens.loading.root, _services.screens.loading.preset);
+    loading->loadEvent.AddListener([this, screen]() mutable {
+        screen.Hide();
         AfterLoading();
     });
-    // The loading bar fills when its screen is switched on.
-    if (auto* root = _services.screens.loading.root.Get()) root->SetActive(true);
+    // The loading bar fills when its screen is switched on; its layout brings in the logo,
+    // the bar and the caption.
+    screen.Show();
     _services.Note("loading");
 }
 
