@@ -140,7 +140,7 @@ void BuildDailyBonus(ScreenContext& context) {
     ScreenKit::Label(panel, "Subtitle", "Come back every day for more!", TextSize::Body, ScreenKit::Top,
                      {0, -130}, {800, 70}, Palette::InkSoft);
 
-    const std::vector<int> crystals{20, 40, 60, 100};
+    const std::vector<int> crystals{20, 40, 60, 80};
     const auto plain = ScreenSprites::Tinted(bw::UiShape::Rounded32, bw::Color::Hex(0xEFE6D4), "DayPlain");
     const auto today = ScreenSprites::Tinted(bw::UiShape::Rounded32, Palette::Gold, "DayToday");
     UiNode row = ScreenKit::Place(panel, "Days", ScreenKit::Centre, {0, 220}, {840, 220});

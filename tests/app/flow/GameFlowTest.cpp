@@ -235,7 +235,7 @@ TEST(GameFlowTest, TheDailyBonusPaysTodaysCrystalsOnTheNextDaysAndTheChestOnTheF
         Launch first(folder, OnDay("2026-12-23T10:00"));
         first.ToStartScreen();
     }
-    const int crystals[] = {20, 40, 60, 100};
+    const int crystals[] = {20, 40, 60, 80};
     for (int day = 0; day < 4; ++day) {
         SCOPED_TRACE(day + 1);
         Launch launch(folder, OnDay("2026-12-" + std::to_string(24 + day) + "T10:00"));
