@@ -91,13 +91,16 @@ TEST(FirstLaunchTest, LoadingConsentStartAndTheFirstRaceWonLeadToLevelOne) {
     }
 }
 
-// The loading screen's root is on for its first second, but nothing of its layout shows
-// (/work/notes/e2e-bugs.md, fault 1): enable once the flow shows the screen's preset.
-TEST(FirstLaunchTest, DISABLED_TheLoadingScreenShowsItsLogoBarAndCaption) {
+// The loading screen shows its own layout while its bar fills, not only the course behind.
+TEST(FirstLaunchTest, TheLoadingScreenShowsItsLogoBarAndCaption) {
     GameRun game("first-launch");
     const Screenshot shot = game.Shoot("loading-layout", 0.7);
+    if (!shot.taken) GTEST_SKIP() << "no window here";
     ASSERT_TRUE(shot.report.Showing("LoadingScreen")) << shot.report.Summary();
-    EXPECT_FALSE(shot.report.Texts("LoadingScreen").empty()) << "the logo and the caption are shown";
+    EXPECT_EQ(shot.report.Text("LoadingScreen/Logo/Title"), "BREEZEWAY");
+    const std::optional<std::string> caption = shot.report.Text("LoadingScreen/LoadingText");
+    ASSERT_TRUE(caption) << "the caption under the bar";
+    EXPECT_EQ(caption->rfind("Loading", 0), 0u) << *caption;
     GameRun::ExpectDrawn(shot);
 }
 

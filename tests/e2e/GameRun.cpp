@@ -113,6 +113,8 @@ std::vector<std::string> GameRun::Arguments(const std::filesystem::path& run) co
         args.push_back("--input");
         args.push_back((run / "script.json").string());
     }
+    args.push_back("--clock");
+    args.push_back(_clock);
     args.insert(args.end(), _options.begin(), _options.end());
     return args;
 }
@@ -125,7 +127,7 @@ FlowReport GameRun::Headless(double seconds) {
           (run / "race.json").string()})
         args.push_back(extra);
     const ProgramResult result = RunProgram(args, run);
-    _lastOutput = result.output;
+    _lastHeadless = run;
     EXPECT_EQ(result.status, 0) << "headless run of " << seconds << " s failed:\n" << result.output;
     EXPECT_EQ(result.output.find("Scripted tap"), std::string::npos) << "a tap missed:\n" << result.output;
     try {
@@ -140,7 +142,7 @@ FlowReport GameRun::Headless(double seconds) {
 }
 
 nlohmann::json GameRun::RaceReport() const {
-    std::ifstream in(_lastRun / "race.json");
+    std::ifstream in(_lastHeadless / "race.json");
     if (!in) return nlohmann::json::object();
     return nlohmann::json::parse(in, nullptr, false);
 }
@@ -148,25 +150,31 @@ nlohmann::json GameRun::RaceReport() const {
 Screenshot GameRun::Shoot(const std::string& screen, double seconds) {
     Screenshot shot;
     shot.file = ScreensFolder() / (_name + "-" + screen + ".png");
-    std::filesystem::remove(shot.file);
     const long frames = std::lround(seconds * 60.0);
 
     ProgramResult result;
-    // Several virtual displays starting at once may pick the same number; try again then.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    std::filesystem::path picture;
+    // Several virtual displays starting at once may pick the same number: try again then.
+    // Without a virtual display (or when none worked) the program's hidden window falls back
+    // on Mesa's display-less driver.
+    std::optional<std::filesystem::path> xvfb = VirtualDisplayRunner();
+    for (int attempt = 0; attempt < 4; ++attempt) {
         const std::filesystem::path run = NewRun();
+        picture = run / "screenshot.png";
         std::vector<std::string> args = Arguments(run);
         for (const std::string& extra :
-             {std::string("--screenshot"), shot.file.string(), std::string("--frames"), std::to_string(frames)})
+             {std::string("--screenshot"), picture.string(), std::string("--frames"), std::to_string(frames)})
             args.push_back(extra);
-        if (const auto xvfb = VirtualDisplayRunner()) {
-            args.insert(args.begin(), {xvfb->string(), "-a", "-s", "-screen 0 1280x1024x24"});
-        }
+        if (xvfb) args.insert(args.begin(), {xvfb->string(), "-a", "-s", "-screen 0 1280x1024x24"});
         result = RunProgram(args, run);
-        if (result.output.find("Xvfb failed to start") == std::string::npos) break;
-        usleep(200000 * (attempt + 1));
+        if (result.output.find("Xvfb failed to start") != std::string::npos) {
+            usleep(200000 * (attempt + 1));
+        } else if (xvfb && result.status == NoDisplayStatus) {
+            xvfb.reset();
+        } else {
+            break;
+        }
     }
-    _lastOutput = result.output;
     if (result.status == NoDisplayStatus) {
         std::cout << "[ screenshot ] " << screen << " not taken, no window here: " << result.output << "\n";
         return shot;
@@ -174,7 +182,14 @@ Screenshot GameRun::Shoot(const std::string& screen, double seconds) {
     EXPECT_EQ(result.status, 0) << "screenshot run to frame " << frames << " failed:\n" << result.output;
     EXPECT_EQ(result.output.find("Scripted tap"), std::string::npos) << "a tap missed:\n" << result.output;
     shot.taken = result.status == 0;
-    shot.picture = Picture::Load(shot.file);
+    shot.picture = Picture::Load(picture);
+    // Into the build's screens folder in one step, so that a test run beside this one never
+    // sees half a file.
+    std::error_code error;
+    const std::filesystem::path part = shot.file.string() + ".part-" + std::to_string(getpid());
+    std::filesystem::copy_file(picture, part, std::filesystem::copy_options::overwrite_existing, error);
+    if (!error) std::filesystem::rename(part, shot.file, error);
+    EXPECT_FALSE(error) << "the screenshot could not be put at " << shot.file << ": " << error.message();
     try {
         shot.report = FlowReport::Load(_lastRun / "flow.json");
     } catch (const std::exception& error) {
@@ -200,12 +215,14 @@ void GameRun::ExpectSameMarks(const FlowReport& headless, const FlowReport& wind
 }
 
 void GameRun::KeepLastState() {
-    _start = _lastRun / "data";
+    _start = _lastHeadless / "data";
+    _reference.reset();
 }
 
 std::string GameRun::StoreGet(const std::string& key) {
     const ProgramResult get = RunProgram(
-        {Program().string(), "store", "get", key, "--data-dir", (_lastRun / "data").string()}, _folder.Path());
+        {Program().string(), "store", "get", key, "--data-dir", (_lastHeadless / "data").string()},
+        _folder.Path());
     EXPECT_EQ(get.status, 0) << "store get " << key << ": " << get.output;
     std::string value = get.output;
     while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();

@@ -51,9 +51,15 @@ class GameRun {
     void ConsentGiven() { Set("IsSignGDPR", "1"); }
     // The pointer script every later run plays (none: no --input).
     void Play(const Script& script);
-    // Options every later run gets ("--autoplay", "--ads", "instant", "--clock", "...").
+    // Options every later run gets ("--autoplay", "--ads", "instant" ...).
     void Options(std::vector<std::string> options) {
         _options = std::move(options);
+        _reference.reset();
+    }
+    // The local time every later run starts at ("2026-12-24T10:00"); without it each run
+    // starts at 10:00 on the 23rd of December 2026, so that no run meets a midnight.
+    void Clock(std::string clock) {
+        _clock = std::move(clock);
         _reference.reset();
     }
 
@@ -67,14 +73,11 @@ class GameRun {
     // same marks at the same times up to where both ran.
     Screenshot Shoot(const std::string& screen, double seconds);
 
-    // The last run's data folder becomes the start folder: the program is started again
-    // where it ended.
+    // The last headless run's data folder becomes the start folder: the program is started
+    // again where it ended.
     void KeepLastState();
-    // A stored key of the last run read back with `breezeway store get`.
+    // A stored key of the last headless run read back with `breezeway store get`.
     std::string StoreGet(const std::string& key);
-
-    const std::filesystem::path& LastOutputFolder() const { return _lastRun; }
-    std::string LastOutput() const { return _lastOutput; }
 
     // Checks that a screenshot shows a drawn screen: many colours, none covering nearly all.
     static void ExpectDrawn(const Screenshot& shot);
@@ -98,9 +101,10 @@ class GameRun {
     std::optional<FlowReport> _reference;
     double _referenceSeconds = 0;
     std::vector<std::string> _options;
+    std::string _clock = "2026-12-23T10:00";
     int _runs = 0;
     std::filesystem::path _lastRun;
-    std::string _lastOutput;
+    std::filesystem::path _lastHeadless;
 };
 
 }  // namespace e2e

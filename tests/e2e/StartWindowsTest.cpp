@@ -143,14 +143,14 @@ TEST(StartWindowsTest, ADailyMissionDoneIsClaimedFromTheMissionsWindowForItsDiam
 TEST(StartWindowsTest, TheDailyBonusShowsOnTheNextDayAndPaysItsCrystals) {
     GameRun game("daily-bonus");
     game.ConsentGiven();
-    game.Options({"--clock", "2026-12-23T10:00"});
+    game.Clock("2026-12-23T10:00");
     const FlowReport firstDay = game.Headless(6.0);
     SCOPED_TRACE(firstDay.Summary());
     ASSERT_TRUE(firstDay.ShownAt("StartScreen"));
     EXPECT_FALSE(firstDay.MarkAt("daily bonus day", 0, true)) << "the first day only counts";
 
     game.KeepLastState();
-    game.Options({"--clock", "2026-12-24T10:00"});
+    game.Clock("2026-12-24T10:00");
     const FlowReport nextDay = game.Headless(6.0);
     SCOPED_TRACE(nextDay.Summary());
     ASSERT_TRUE(nextDay.MarkAt("daily bonus day", 0, true)) << "the next day's bonus";
