@@ -195,22 +195,25 @@ Screenshot GameRun::Shoot(const std::string& screen, double seconds) {
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what() << "\n" << result.output;
     }
-    if (_reference) ExpectSameMarks(*_reference, shot.report, std::min(seconds, _referenceSeconds) - 0.05);
+    if (_reference) ExpectSameFlow(*_reference, shot.report, std::min(seconds, _referenceSeconds) - 0.05);
     return shot;
 }
 
-void GameRun::ExpectSameMarks(const FlowReport& headless, const FlowReport& windowed, double until) {
-    auto upTo = [until](const FlowReport& report) {
-        std::vector<std::pair<std::string, long>> marks;
-        for (const nlohmann::json& mark : report.Json().value("events", nlohmann::json::array())) {
-            const double t = mark.value("t", 0.0);
-            // In frames: both runs step at 1/60 s.
-            if (t <= until) marks.emplace_back(mark.value("what", ""), std::lround(t * 60.0));
+void GameRun::ExpectSameFlow(const FlowReport& headless, const FlowReport& windowed, double until) {
+    // Marks and screens shown, in frames: both runs step at 1/60 s.
+    auto upTo = [until](const FlowReport& report, const char* section, const char* name, const char* time) {
+        std::vector<std::pair<std::string, long>> seen;
+        for (const nlohmann::json& entry : report.Json().value(section, nlohmann::json::array())) {
+            const double t = entry.value(time, 0.0);
+            if (t <= until) seen.emplace_back(entry.value(name, ""), std::lround(t * 60.0));
         }
-        return marks;
+        return seen;
     };
-    EXPECT_EQ(upTo(headless), upTo(windowed))
+    EXPECT_EQ(upTo(headless, "events", "what", "t"), upTo(windowed, "events", "what", "t"))
         << "the windowed run met other marks than the headless one before " << until << " s\nheadless: "
+        << headless.Summary() << "\nwindowed: " << windowed.Summary();
+    EXPECT_EQ(upTo(headless, "screens", "name", "shownAt"), upTo(windowed, "screens", "name", "shownAt"))
+        << "the windowed run showed other screens than the headless one before " << until << " s\nheadless: "
         << headless.Summary() << "\nwindowed: " << windowed.Summary();
 }
 

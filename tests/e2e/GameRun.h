@@ -70,7 +70,7 @@ class GameRun {
     nlohmann::json RaceReport() const;
     // Runs in the hidden window to the frame at `seconds` and screenshots it. When a headless
     // run with the same script and options came before, the window's run must have met the
-    // same marks at the same times up to where both ran.
+    // same marks and screens at the same times up to where both ran.
     Screenshot Shoot(const std::string& screen, double seconds);
 
     // The last headless run's data folder becomes the start folder: the program is started
@@ -82,8 +82,9 @@ class GameRun {
     // Checks that a screenshot shows a drawn screen: many colours, none covering nearly all.
     static void ExpectDrawn(const Screenshot& shot);
 
-    // The marks of two runs of one script up to `until` seconds: the same, in the same frames.
-    static void ExpectSameMarks(const FlowReport& headless, const FlowReport& windowed, double until);
+    // Two runs of one script up to `until` seconds: the same marks and screens, in the same
+    // frames.
+    static void ExpectSameFlow(const FlowReport& headless, const FlowReport& windowed, double until);
 
     // The program built with the tests, or the one the environment's BW_E2E_PROGRAM names.
     static std::filesystem::path Program();
