@@ -5,8 +5,10 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "package/chest_room/ChestRoomPrizeChanceCalculatorImpl.h"
 #include "package/chest_room/ChestRoomSettingsMono.h"
@@ -119,6 +121,28 @@ struct LoggedCheck {
     std::string counts;
 };
 
+// The visits of the check's reveal text, each as its nine digits; nullopt unless the text is a
+// run of visits written "ddd ddd ddd " and four more spaces, every d a 0 or a 1.
+std::optional<std::vector<std::string>> Visits(const std::string& reveals) {
+    constexpr std::size_t VisitLength = 16;
+    if (reveals.size() % VisitLength != 0) return std::nullopt;
+    std::vector<std::string> visits;
+    for (std::size_t at = 0; at < reveals.size(); at += VisitLength) {
+        std::string digits;
+        for (std::size_t i = 0; i < VisitLength; ++i) {
+            const char c = reveals[at + i];
+            const bool digitPlace = i < 12 && i % 4 != 3;
+            if (digitPlace ? (c != '0' && c != '1') : c != ' ') return std::nullopt;
+            if (digitPlace) digits += c;
+        }
+        visits.push_back(digits);
+    }
+    return visits;
+}
+
+const std::set<std::string> HitInFirstGroup = {"100000000", "010000000", "001000000"};
+const std::set<std::string> HitInThirdGroup = {"000000100", "000000010", "000000001"};
+
 LoggedCheck RunCheck(CR::ChestRoomSettingsMono& settings) {
     bw::LogCapture log;
     // The settings' developer action, as the editor runs it.
@@ -141,9 +165,11 @@ TEST(ChestRoomPrizeChance, TheDeveloperCheckLogsEveryRevealOfEveryVisitAndTheHit
     settings.secondChance = 100;
     const LoggedCheck check = RunCheck(settings);
     // Nine digits per visit, a space after every third, four more spaces after the visit.
-    EXPECT_TRUE(std::regex_match(check.reveals, std::regex("(([01]{3} ){3}    ){4}"))) << check.reveals;
-    EXPECT_TRUE(std::regex_match(check.reveals, std::regex("((100|010|001) 000 000     ){4}")))
-        << check.reveals;
+    const auto visits = Visits(check.reveals);
+    ASSERT_TRUE(visits) << check.reveals;
+    ASSERT_EQ(visits->size(), 4u) << check.reveals;
+    for (const std::string& visit : *visits)
+        EXPECT_TRUE(HitInFirstGroup.count(visit)) << check.reveals;
     EXPECT_EQ(check.counts, "First count = 4\nSecond count = 0\nThird count = 0");
 
     settings.countShowChestRoomForTest = 0;
@@ -159,9 +185,12 @@ TEST(ChestRoomPrizeChance, TheDeveloperCheckSimulatesOneFirstVisitThenLaterVisit
     settings.firstChance = 0;
     settings.secondChance = 0;
     const LoggedCheck check = RunCheck(settings);
-    EXPECT_TRUE(std::regex_match(check.reveals,
-                                 std::regex("(100|010|001) 000 000     (000 000 (100|010|001)     ){4}")))
-        << check.reveals;
+    const auto visits = Visits(check.reveals);
+    ASSERT_TRUE(visits) << check.reveals;
+    ASSERT_EQ(visits->size(), 5u) << check.reveals;
+    EXPECT_TRUE(HitInFirstGroup.count(visits->front())) << check.reveals;
+    for (std::size_t i = 1; i < visits->size(); ++i)
+        EXPECT_TRUE(HitInThirdGroup.count((*visits)[i])) << check.reveals;
     EXPECT_EQ(check.counts, "First count = 1\nSecond count = 0\nThird count = 4");
 }
 
