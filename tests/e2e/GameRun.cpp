@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,15 @@ std::optional<std::filesystem::path> VirtualDisplayRunner() {
         if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
     }
     return std::nullopt;
+}
+
+// A sanitizer build checks the windowed runs for memory faults but not for leaks: the display
+// libraries (D-Bus through SDL, the Mesa driver unloaded at exit) leave blocks of their own
+// behind. The headless runs, which play all of the game's code, keep the leak check.
+std::map<std::string, std::string> WindowEnvironment() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = asan && *asan ? std::string(asan) + ":" : std::string();
+    return {{"ASAN_OPTIONS", options + "detect_leaks=0"}};
 }
 
 }  // namespace
@@ -166,7 +176,7 @@ Screenshot GameRun::Shoot(const std::string& screen, double seconds) {
              {std::string("--screenshot"), picture.string(), std::string("--frames"), std::to_string(frames)})
             args.push_back(extra);
         if (xvfb) args.insert(args.begin(), {xvfb->string(), "-a", "-s", "-screen 0 1280x1024x24"});
-        result = RunProgram(args, run);
+        result = RunProgram(args, run, WindowEnvironment());
         if (result.output.find("Xvfb failed to start") != std::string::npos) {
             usleep(200000 * (attempt + 1));
         } else if (xvfb && result.status == NoDisplayStatus) {
