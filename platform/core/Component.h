@@ -90,6 +90,8 @@ private:
     friend struct ObjectFactory;
 
     enum : unsigned { HookPhysics = 1, HookFrame = 2, HookLate = 4 };
+    // The scene's list of each frame hook; kind k is the hook of bit 1 << k.
+    enum HookKind : std::size_t { PhysicsHooks = 0, FrameHooks = 1, LateHooks = 2, HookKinds = 3 };
 
     SceneObject* _owner = nullptr;
     bool _enabled = true;
@@ -99,6 +101,9 @@ private:
     bool _startQueued = false;
     bool _destroyed = false;
     std::size_t _hookIndex = static_cast<std::size_t>(-1);
+    // Place in each of the scene's per-hook lists; -1 once it has left that list.
+    std::size_t _hookSlot[HookKinds] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                                        static_cast<std::size_t>(-1)};
     // Hooks the component still overrides (a default hook clears its bit on its first call).
     unsigned _hooks = HookPhysics | HookFrame | HookLate;
 };

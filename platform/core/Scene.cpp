@@ -133,6 +133,7 @@ void Scene::DestroyComponentNow(Component& component) {
         ++_hookedHoles;
     }
     component._hookIndex = static_cast<std::size_t>(-1);
+    for (std::size_t kind = 0; kind < Component::HookKinds; ++kind) LeaveHookList(component, kind);
     component.EndLife();
 }
 
@@ -212,6 +213,20 @@ void Scene::DeactivateComponent(Component& c) {
 void Scene::Register(Component& c) {
     c._hookIndex = _hooked.size();
     _hooked.push_back(&c);
+    for (std::size_t kind = 0; kind < Component::HookKinds; ++kind) {
+        c._hookSlot[kind] = _hookLists[kind].entries.size();
+        _hookLists[kind].entries.push_back(&c);
+    }
+}
+
+void Scene::LeaveHookList(Component& c, std::size_t kind) {
+    HookList& list = _hookLists[kind];
+    const std::size_t slot = c._hookSlot[kind];
+    if (slot < list.entries.size() && list.entries[slot] == &c) {
+        list.entries[slot] = nullptr;
+        ++list.holes;
+    }
+    c._hookSlot[kind] = static_cast<std::size_t>(-1);
 }
 
 void Scene::QueueStart(Component& c) {
@@ -237,11 +252,19 @@ void Scene::RunStarts() {
 }
 
 template <class Fn>
-void Scene::ForEachHooked(unsigned hookBit, Fn&& fn) {
-    const std::size_t count = _hooked.size();
+void Scene::ForEachHooked(std::size_t kind, Fn&& fn) {
+    const unsigned hookBit = 1u << kind;
+    // Components created by the hooks join the end of the list and wait for the next pass;
+    // the list is only compacted at the end of the frame, so indices stay put meanwhile.
+    const std::size_t count = _hookLists[kind].entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _hooked[i];
-        if (!c || !(c->_hooks & hookBit) || !c->_started || !c->IsActiveAndEnabled()) continue;
+        Component* c = _hookLists[kind].entries[i];
+        if (!c) continue;
+        if (!(c->_hooks & hookBit)) {
+            LeaveHookList(*c, kind);
+            continue;
+        }
+        if (!c->_started || !c->IsActiveAndEnabled()) continue;
         if (c->_owner->_pausedInHierarchy) continue;
         fn(*c);
     }
@@ -252,20 +275,20 @@ void Scene::DispatchInput() {
 }
 
 void Scene::RunPhysicsStep(float fixedDelta) {
-    ForEachHooked(Component::HookPhysics, [](Component& c) { Guard(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); }); });
+    ForEachHooked(Component::PhysicsHooks, [](Component& c) { Guard(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); }); });
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep(fixedDelta);
     _routines.ResumeAfterPhysicsStep();
 }
 
 void Scene::RunFrame(float delta) {
-    ForEachHooked(Component::HookFrame, [](Component& c) { Guard(c, "OnFrame", [&] { c.OnFrame(); }); });
+    ForEachHooked(Component::FrameHooks, [](Component& c) { Guard(c, "OnFrame", [&] { c.OnFrame(); }); });
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->FrameStep(delta);
     _routines.ResumeFrame();
     _routines.FireInvokes();
 }
 
 void Scene::RunLateFrame() {
-    ForEachHooked(Component::HookLate, [](Component& c) { Guard(c, "OnLateFrame", [&] { c.OnLateFrame(); }); });
+    ForEachHooked(Component::LateHooks, [](Component& c) { Guard(c, "OnLateFrame", [&] { c.OnLateFrame(); }); });
 }
 
 void Scene::EndFrame() {
@@ -292,6 +315,13 @@ void Scene::EndFrame() {
         _hooked.erase(std::remove(_hooked.begin(), _hooked.end(), nullptr), _hooked.end());
         for (std::size_t i = 0; i < _hooked.size(); ++i) _hooked[i]->_hookIndex = i;
         _hookedHoles = 0;
+    }
+    for (std::size_t kind = 0; kind < Component::HookKinds; ++kind) {
+        HookList& list = _hookLists[kind];
+        if (list.holes <= list.entries.size() / 4 || list.holes <= 16) continue;
+        list.entries.erase(std::remove(list.entries.begin(), list.entries.end(), nullptr), list.entries.end());
+        for (std::size_t i = 0; i < list.entries.size(); ++i) list.entries[i]->_hookSlot[kind] = i;
+        list.holes = 0;
     }
 }
 

@@ -129,14 +129,24 @@ private:
     void Register(Component& component);
     void QueueStart(Component& component);
     template <class Fn>
-    void ForEachHooked(unsigned hookBit, Fn&& fn);
+    void ForEachHooked(std::size_t kind, Fn&& fn);
+    void LeaveHookList(Component& component, std::size_t kind);
 
     std::string _name;
     SceneObject _root;
     int _buildDepth = 0;
     std::vector<Ref<SceneObject>> _pendingActivation;
+    // Every created component, in creation order (paused notices go to all of them).
     std::vector<Component*> _hooked;
     std::size_t _hookedHoles = 0;
+    // Per frame hook, the created components that may still override it, in creation order:
+    // one whose hook turns out to be the empty default leaves that list, so a frame only
+    // walks the components that do something in it.
+    struct HookList {
+        std::vector<Component*> entries;
+        std::size_t holes = 0;
+    };
+    HookList _hookLists[Component::HookKinds];
     std::vector<Ref<Component>> _startQueue;
     struct PendingDestroy {
         Ref<Object> target;
