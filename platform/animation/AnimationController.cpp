@@ -144,6 +144,17 @@ Vec4 Blend(const AnimationTrack& track, Vec4 from, Vec4 to, float w) {
     return from + (to - from) * w;
 }
 
+// std::fmod(time, length) for the clip time of a looping clip, without the C library's slow
+// remainder loop on the usual path. The remainder is exact, so x - n * y with the right whole
+// n, rounded once by fma, is that very value; when the quotient's rounding leaves n unsure the
+// result falls outside [0, y) and fmod itself decides.
+double LoopTime(double x, double y) {
+    const double n = std::floor(x / y);
+    const double r = std::fma(-n, y, x);
+    if (r >= 0.0 && r < y) return r;
+    return std::fmod(x, y);
+}
+
 std::string Describe(const AnimationTrack& track) {
     const std::string target =
         track.Path().empty() ? std::string("its own object") : "\"" + track.Path() + "\"";
@@ -159,6 +170,21 @@ struct AnimationController::ParameterValue {
     ParameterType type;
     float number = 0.0f;  // floats; bools and triggers as 0 or 1
     int integer = 0;
+};
+
+// Tells whether the controller was destroyed by the clip events of one Advance. The handle
+// is only taken when the first event is about to run: most frames fire none, and a handle
+// costs two atomic updates of the controller's life token.
+struct LifeWatch {
+    explicit LifeWatch(AnimationController& controller) : self(controller) {}
+
+    AnimationController& self;
+    std::optional<Ref<AnimationController>> handle;
+
+    void Arm() {
+        if (!handle) handle.emplace(self);
+    }
+    bool Destroyed() const { return handle && !*handle; }
 };
 
 struct AnimationController::Runtime {
@@ -405,8 +431,7 @@ struct AnimationController::Runtime {
     // Fires the events whose time lies in (from, to] of the state's clip (or [from, to] when
     // `includeFrom`), loop by loop. False when an event ended this pass: the controller was
     // destroyed, switched off or moved to another state.
-    bool FireEvents(const Ref<AnimationController>& alive, const CompiledState& state, double from, double to,
-                    bool includeFrom) {
+    bool FireEvents(LifeWatch& alive, const CompiledState& state, double from, double to, bool includeFrom) {
         const AnimationClip* clip = state.state->clip.get();
         if (!clip || clip->Events().empty() || to < from) return true;
         const double length = clip->Length();
@@ -423,12 +448,14 @@ struct AnimationController::Runtime {
                 if (!(at > from || (includeFrom && at >= from)) || at > to) continue;
                 SceneObject* root = Root();
                 if (!root) return false;
+                alive.Arm();
                 if (!root->SendMessage(e.operation)) {
                     LogOnce(
                         AnimationController::Hash("event:" + e.operation),
                         "no behaviour takes the clip event \"" + e.operation + "\" of clip " + clip->Name());
                 }
-                if (!alive || !self.IsActiveAndEnabled() || serial != startSerial || stopped) return false;
+                if (alive.Destroyed() || !self.IsActiveAndEnabled() || serial != startSerial || stopped)
+                    return false;
             }
         }
         return true;
@@ -474,7 +501,7 @@ struct AnimationController::Runtime {
         if (!s || s->clip < 0) return;
         const AnimationClip& clip = *clips[static_cast<std::size_t>(s->clip)].clip;
         const double length = clip.Length();
-        const float local = static_cast<float>(clip.Looping() ? std::fmod(std::max(0.0, time), length)
+        const float local = static_cast<float>(clip.Looping() ? LoopTime(std::max(0.0, time), length)
                                                               : std::clamp(time, 0.0, length));
         const float w = blending ? std::min(1.0f, blendElapsed / blendDuration) : 1.0f;
         const std::uint64_t startSerial = serial;
@@ -671,7 +698,7 @@ void AnimationController::Advance(float dt) {
     Runtime& r = *_runtime;
     if (!r.EnsureBound() || r.stopped) return;
     if (r.current < 0) r.EnterDefault();
-    const Ref<AnimationController> alive(*this);
+    LifeWatch alive(*this);
 
     const CompiledState& state = r.states[static_cast<std::size_t>(r.current)];
     const double step = static_cast<double>(dt) * speed;
@@ -684,7 +711,7 @@ void AnimationController::Advance(float dt) {
     if (r.blending) r.blendElapsed += static_cast<float>(step);
     const std::uint64_t serial = r.serial;
     if (!r.FireEvents(alive, state, before, r.time, fresh)) {
-        if (!alive) return;
+        if (alive.Destroyed()) return;
         if (r.serial != serial && !r.stopped && IsActiveAndEnabled()) r.Sample();
         return;
     }
@@ -696,7 +723,7 @@ void AnimationController::Advance(float dt) {
         r.fresh = false;
         const std::uint64_t entered = r.serial;
         if (!r.FireEvents(alive, next, r.time, r.time, true)) {
-            if (!alive) return;
+            if (alive.Destroyed()) return;
             if (r.serial == entered) return;
         }
     }

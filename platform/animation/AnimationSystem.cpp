@@ -18,7 +18,10 @@ void AnimationSystem::Add(AnimationController& controller) {
 void AnimationSystem::Remove(AnimationController& controller) {
     // Only emptied here: the list may be being walked by FrameStep.
     for (auto& c : _controllers) {
-        if (c.Get() == &controller) c.Reset();
+        if (c.Get() == &controller) {
+            c.Reset();
+            _removed = true;
+        }
     }
 }
 
@@ -30,15 +33,25 @@ std::size_t AnimationSystem::Count() const {
 void AnimationSystem::FrameStep(float delta) {
     // Controllers switched on during the walk start next frame.
     const std::size_t count = _controllers.size();
+    bool gone = _removed;
     for (std::size_t i = 0; i < count; ++i) {
         AnimationController* controller = _controllers[i].Get();
-        if (!controller || !controller->IsActiveAndEnabled() || controller->Owner().IsPaused()) continue;
+        if (!controller) {
+            gone = true;
+            continue;
+        }
+        if (!controller->IsActiveAndEnabled() || controller->Owner().IsPaused()) continue;
         const float dt = controller->unscaledTime ? Time::UnscaledDeltaTime() : delta;
         Scene::Guard(*controller, "animation", [&] { controller->Advance(dt); });
     }
-    _controllers.erase(
-        std::remove_if(_controllers.begin(), _controllers.end(), [](const auto& c) { return !c; }),
-        _controllers.end());
+    // Entries emptied meanwhile (by Remove, or their controller's end) leave the list; a frame
+    // without any does not walk it a second time.
+    if (_removed || gone) {
+        _controllers.erase(
+            std::remove_if(_controllers.begin(), _controllers.end(), [](const auto& c) { return !c; }),
+            _controllers.end());
+        _removed = false;
+    }
 }
 
 }  // namespace bw

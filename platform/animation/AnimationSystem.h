@@ -25,6 +25,7 @@ class AnimationSystem : public SceneSystem {
 
   private:
     std::vector<Ref<AnimationController>> _controllers;
+    bool _removed = false;  // an entry was emptied since the last frame step
 };
 
 }  // namespace bw

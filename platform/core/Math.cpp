@@ -6,11 +6,23 @@ namespace bw {
 
 Quat EulerToQuat(Vec3 degrees) {
     // qy * qx * qz written out: three half-angle sine/cosine pairs and no quaternion products
-    // (animations turn many objects every frame).
+    // (animations turn many objects every frame). Most animated turns are about one axis: an
+    // angle of zero has the sine zero (of the same sign) and the cosine one, exactly what the
+    // library returns, without calling it.
     const Vec3 half = glm::radians(degrees) * 0.5f;
-    const float sx = std::sin(half.x), cx = std::cos(half.x);
-    const float sy = std::sin(half.y), cy = std::cos(half.y);
-    const float sz = std::sin(half.z), cz = std::cos(half.z);
+    float sx = half.x, cx = 1.0f, sy = half.y, cy = 1.0f, sz = half.z, cz = 1.0f;
+    if (half.x != 0.0f) {
+        sx = std::sin(half.x);
+        cx = std::cos(half.x);
+    }
+    if (half.y != 0.0f) {
+        sy = std::sin(half.y);
+        cy = std::cos(half.y);
+    }
+    if (half.z != 0.0f) {
+        sz = std::sin(half.z);
+        cz = std::cos(half.z);
+    }
     return Quat{cy * cx * cz + sy * sx * sz,  // w
                 cy * sx * cz + sy * cx * sz,  // x
                 sy * cx * cz - cy * sx * sz,  // y
