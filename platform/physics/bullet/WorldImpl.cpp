@@ -27,6 +27,12 @@ constexpr int OneGroup = 1;
 constexpr std::size_t BalanceAfterJoins = 64;
 // Steps after which objects that joined and stayed still have moved to the resting tree.
 constexpr std::uint64_t SettleSteps = 4;
+// Groups of at most this many objects are paired bottom up when a tree is rebalanced; larger
+// ones are split in two on the axis that divides them most evenly. Bullet's own default of 128
+// pairs bottom up by trying every pair for every join (cubic in the group): a course took some
+// 140 million instructions per rebalance, twice at the start of each race. 32 costs a tenth of
+// that, and its trees are walked about as fast by ray casts and pair finding.
+constexpr int BottomUpGroup = 32;
 
 template <class Record>
 void SwapRemove(std::vector<std::unique_ptr<Record>>& records, Record& record) {
@@ -243,10 +249,16 @@ void WorldImpl::EnsureStructure() {
     // still move over to the tree of resting objects during the next steps, one by one again,
     // so that tree is rebalanced once they have settled.
     if (_joinedSinceBalance >= BalanceAfterJoins) {
-        _broadphase->optimize();
+        Rebalance();
         _joinedSinceBalance = 0;
         _balanceAtStep = _steps + SettleSteps;
     }
+}
+
+void WorldImpl::Rebalance() {
+    // The moving objects' tree and the resting objects' tree.
+    _broadphase->m_sets[0].optimizeTopDown(BottomUpGroup);
+    _broadphase->m_sets[1].optimizeTopDown(BottomUpGroup);
 }
 
 void WorldImpl::CreateRigid(BodyRecord& record) {

@@ -46,6 +46,8 @@ class WorldImpl {
 
     // Builds what membership changes asked for: attachments, Bullet objects, compounds.
     void EnsureStructure();
+    // Rebuilds both broadphase trees balanced, from the top down.
+    void Rebalance();
     // Brings the Bullet world in line with the scene: fields and layers, then node poses.
     void SyncFromScene();
     void Step(float dt);

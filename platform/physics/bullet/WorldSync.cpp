@@ -32,7 +32,7 @@ void WorldImpl::Step(float dt) {
     _retiredShapes.clear();
     WriteBack();
     ++_steps;
-    if (_steps == _balanceAtStep) _broadphase->optimize();
+    if (_steps == _balanceAtStep) Rebalance();
     ScanTriggers();
 }
 
