@@ -88,7 +88,7 @@ void RaceSeconds(benchmark::State& state) {
         auto race = std::make_unique<Race>();
         state.ResumeTiming();
         for (int i = 0; i < frames; ++i)
-            race->Frame();
+            race->Frame(step);
         state.PauseTiming();
         race.reset();
         state.ResumeTiming();
@@ -97,6 +97,25 @@ void RaceSeconds(benchmark::State& state) {
         benchmark::Counter(seconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(RaceSeconds)->Args({60, 0})->Args({60, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From the loaded assets to the end of the race's first frame: the scene built from the
+// course and the characters, the physics world made, the first frame's starts and step.
+// (Loading the assets themselves, sounds made included, is the second case.)
+void RaceFirstFrame(benchmark::State& state) {
+    const bool withAssets = state.range(0) == 1;
+    Assets();
+    for (auto _ : state) {
+        std::unique_ptr<app::RaceAssets> loaded;
+        if (withAssets) loaded = std::unique_ptr<app::RaceAssets>(new app::RaceAssets(app::LoadRaceAssets()));
+        auto race = std::make_unique<Race>();
+        race->Frame();
+        state.PauseTiming();
+        race.reset();
+        loaded.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(RaceFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One physics step of the race's world (the bodies, the course's colliders and triggers)
 // two seconds into the race.
