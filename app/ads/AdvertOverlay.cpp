@@ -30,7 +30,7 @@ bw::SceneObject& AdvertOverlay::Create(bw::Scene& scene, AdvertProvider& provide
     UiNode card = backdrop.Child("Card");
     card.Centre({0, 60}, {860, 1240}).Panel(bw::Color::Hex(0x7B5CFF));
     card.Child("Sticker").Centre({0, 260}, {420, 420}).Icon(bw::UiShape::Star, ui::Palette::Gold);
-    card.Child("Title").Centre({0, -60}, {780, 140}).Label("Blob Kart Mania", ui::TextSize::Title, Paper);
+    card.Child("Title").Centre({0, -60}, {780, 140}).Label("Blob Kart Mania", ui::TextSize::Heading, Paper);
     card.Child("Pitch").Centre({0, -200}, {760, 110}).Label("Race. Drift. Squish. Free!", ui::TextSize::Body, Paper);
     card.Child("Install").Centre({0, -440}, {560, 150}).Button("Install now", ButtonStyle::Primary);
     card.Child("Badge").Centre({-330, 520}, {180, 70}).Image(bw::Color(0, 0, 0, 0.35f), bw::UiShape::Rounded16)

@@ -52,6 +52,7 @@ TEST(SettingsTest, SoundAndHapticsSwitchedOffStayOffInTheNextLaunch) {
     EXPECT_EQ(second.Int("IsFirstLaunch"), 0) << "a later launch";
     EXPECT_EQ(second.Switch("ToggleSound"), false);
     EXPECT_EQ(second.Switch("ToggleHaptic"), false);
+    EXPECT_FALSE(second.Text("ImageSound/Waves")) << "a silent loudspeaker shows no sound waves";
     EXPECT_FALSE(second.MarkAt("sound on"));
     const Screenshot reopened = game.Shoot("reopened", open + 1.5);
 
