@@ -16,7 +16,7 @@ class VipOffer {
     static constexpr int Every = 5;
     static constexpr int RewardFactor = 3;
     // Whether the offer comes before `level` (0-based): the fifth, tenth ... level.
-    static bool Due(int level) { return level >= 0 && (level + 1) % Every == 0; }
+    static bool Due(int level) { return level >= 0 && level % Every == Every - 1; }
 
     // `onClaimed` runs when the advert was watched; `onClosed` when the window went without.
     VipOffer(FlowServices& services, std::function<void()> onClaimed, std::function<void()> onClosed);
