@@ -137,15 +137,15 @@ Runtime::Path& RaceTest::Track(bw::Scene& scene, const std::vector<bw::Vec3>& po
     return track.AddComponent<Runtime::Path>();
 }
 
-Racer RaceTest::Character(bw::Scene& scene, const CharacterSpec& spec) {
+Racer RaceTest::Character(bw::Scene& scene, const CharacterSetup& setup) {
     bw::SceneObject* parent = nullptr;
-    if (!spec.parent.empty()) {
-        parent = scene.Find(spec.parent);
-        if (!parent) parent = &scene.CreateObject(spec.parent);
+    if (!setup.parent.empty()) {
+        parent = scene.Find(setup.parent);
+        if (!parent) parent = &scene.CreateObject(setup.parent);
     }
-    bw::SceneObject& root = scene.CreateObject(spec.name, parent);
+    bw::SceneObject& root = scene.CreateObject(setup.name, parent);
     root.SetLayer(bw::Layers::Characters);
-    root.Node().SetPosition(spec.position);
+    root.Node().SetPosition(setup.position);
 
     Racer racer;
     racer.object = &root;
@@ -176,9 +176,9 @@ Racer RaceTest::Character(bw::Scene& scene, const CharacterSpec& spec) {
     bar.sprite = sprite;
 
     racer.move = &root.AddComponent<Runtime::CharacterMove>();
-    racer.move->force = spec.force;
-    racer.move->botNumber = spec.botNumber;
-    if (spec.isPlayer) {
+    racer.move->force = setup.force;
+    racer.move->botNumber = setup.botNumber;
+    if (setup.isPlayer) {
         racer.player = &root.AddComponent<Runtime::PlayerController>();
         racer.player->speedRotation = 0.5f;
     } else {
@@ -190,7 +190,7 @@ Racer RaceTest::Character(bw::Scene& scene, const CharacterSpec& spec) {
     racer.farting = &root.AddComponent<Runtime::Farting>();
     racer.farting->_particleSystemGo = effects;
     racer.farting->progressBar = bar;
-    racer.farting->isPlayer = spec.isPlayer;
+    racer.farting->isPlayer = setup.isPlayer;
     return racer;
 }
 

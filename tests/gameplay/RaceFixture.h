@@ -36,7 +36,7 @@
 
 namespace gameplay_test {
 
-struct CharacterSpec {
+struct CharacterSetup {
     std::string name = "Player";
     bool isPlayer = true;
     bw::Vec3 position{0, 3.1f, 0};
@@ -84,7 +84,7 @@ class RaceTest : public ::testing::Test {
                               const std::string& name = "Water");
     // A track object with a curve and a path through `points`.
     static Runtime::Path& Track(bw::Scene& scene, const std::vector<bw::Vec3>& points);
-    static Racer Character(bw::Scene& scene, const CharacterSpec& spec);
+    static Racer Character(bw::Scene& scene, const CharacterSetup& setup);
     static Runtime::Eat& Food(bw::Scene& scene, bw::Vec3 position, const std::string& name = "Donut");
     static EatFinish& Finish(bw::Scene& scene, bw::Vec3 position);
     // An effect template that leaves its name on the copies.

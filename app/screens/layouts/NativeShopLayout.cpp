@@ -44,7 +44,7 @@ namespace Store = Packages::Scripts::Runtime::Store;
 
 namespace {
 
-struct SlotSpec {
+struct SlotLayout {
     const char* name;
     const char* group;
     const char* title;
@@ -63,13 +63,13 @@ UiNode CheckBadge(bw::SceneObject& parent, const std::string& name, bw::Vec2 anc
 // the right. The buttons are the slot's direct children (they find the slot as their parent
 // and the shop type as their grandparent).
 void OfferSlot(ScreenContext& context, bw::SceneObject& variant, NativeShop::NativeShopDefaultState& state,
-               const SlotSpec& spec) {
-    UiNode slot = ScreenKit::Window(variant, spec.name, ScreenKit::Centre, {0, spec.y}, {880, 420});
+               const SlotLayout& slotLayout) {
+    UiNode slot = ScreenKit::Window(variant, slotLayout.name, ScreenKit::Centre, {0, slotLayout.y}, {880, 420});
     UiNode spawn = ScreenKit::Place(slot, "Spawn", ScreenKit::Centre, {-230, 0}, {330, 360});
     ScreenKit::Place(slot, "SpawnLight", ScreenKit::Centre, {-230, 0}, {380, 380})
         .Icon(bw::UiShape::Glow, Palette::Gold.WithAlpha(0.45f));
     spawn.Object().Node().SetAsLastSibling();
-    ScreenKit::Label(slot, "GroupTitle", spec.title, TextSize::Heading - 8, ScreenKit::Centre, {170, 130},
+    ScreenKit::Label(slot, "GroupTitle", slotLayout.title, TextSize::Heading - 8, ScreenKit::Centre, {170, 130},
                      {400, 90}, Palette::Ink);
 
     UiNode buy = ScreenKit::Place(slot, "ButtonBuy", ScreenKit::Centre, {170, 10}, {390, 130});
@@ -106,7 +106,7 @@ void OfferSlot(ScreenContext& context, bw::SceneObject& variant, NativeShop::Nat
     unlock.GetButton()->onClick.AddCall(buy.Object(), "GetTargetProduct");
 
     auto& preview = slot.Object().AddComponent<NativeShop::NativeShopProductPreView>();
-    preview.targetGroupId = spec.group;
+    preview.targetGroupId = slotLayout.group;
     preview.spawnProductModelPoint = spawn.Rect();
     preview.completedGroupMark = done.Object();
     preview.unlockProductButton = unlock.Object();
