@@ -486,7 +486,9 @@ void GameFlow::CollectReward() {
     final.ScreenPresetsChanger().SetActivePreset(final.ScreenPresetFinalNextClicked(), true, false);
     // The stored balance first, then the payout's flight and count-up show it arriving.
     ScreenPropertiesImpl properties;
-    properties.SetAmount(properties.Amount() + _reward);
+    // A balance at the top of the int range stays there instead of wrapping round.
+    properties.SetAmount(static_cast<int>(
+        std::min<long long>(static_cast<long long>(properties.Amount()) + _reward, std::numeric_limits<int>::max())));
     final.ApplyReward();
     MissionProgress::Report(MissionProgress::DiamondsEarned, _reward);
     Note("reward collected: " + std::to_string(_reward));

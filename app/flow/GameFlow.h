@@ -8,6 +8,7 @@
 //                │     └ paused
 // README.md shows the whole flow as a diagram.
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -92,7 +93,12 @@ class GameFlow : public bw::Behaviour {
     void Operations(bw::OperationVisitor& ops) override;
 
     // Race rewards: 50 diamonds and 10 more for every level won so far.
-    static int RewardForLevel(int level) { return 50 + 10 * level; }
+    // Capped at MostReward, so that no level, however high, overflows the balance.
+    static constexpr int MostReward = 1000000;
+    static int RewardForLevel(int level) {
+        return static_cast<int>(std::clamp(50 + 10 * static_cast<long long>(level), 0LL,
+                                           static_cast<long long>(MostReward)));
+    }
     static constexpr int RewardMultiplier = 3;
     static constexpr int ChestBoxStep = 20;
 

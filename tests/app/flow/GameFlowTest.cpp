@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -339,6 +340,13 @@ TEST(GameFlowTest, AWinLeadsThroughItsBonusScreensInTurnToTheNextLevel) {
             EXPECT_TRUE(launch.ReachNote(extra, 5.0)) << extra;
         }
     }
+}
+
+TEST(GameFlowTest, RewardsGrowWithTheLevelUpToTheirCap) {
+    EXPECT_EQ(GameFlow::RewardForLevel(0), 50);
+    EXPECT_EQ(GameFlow::RewardForLevel(7), 120);
+    EXPECT_EQ(GameFlow::RewardForLevel(std::numeric_limits<int>::max()), GameFlow::MostReward);
+    EXPECT_EQ(GameFlow::RewardForLevel(std::numeric_limits<int>::min()), 0);
 }
 
 }  // namespace
