@@ -15,7 +15,8 @@ int ProductsOwned(const FlowReport& report) {
     int owned = 0;
     for (const auto& [key, value] : report.Store().items()) {
         const std::string bought = "Bought";
-        if (key.size() > bought.size() && key.compare(key.size() - bought.size(), bought.size(), bought) == 0 &&
+        if (key.size() > bought.size() &&
+            key.compare(key.size() - bought.size(), bought.size(), bought) == 0 &&
             value.is_number_integer() && value.get<int>() == 1)
             ++owned;
     }
@@ -31,13 +32,7 @@ TEST(ChestBoxTest, AWinThatFillsTheProgressOpensTheChestBoxForFreeAndGivesItsPri
     const int ownedBefore = ProductsOwned(launch);
 
     Script script;
-    script.Tap(*launch.ShownAt("StartScreen") + 0.5, "StartScreen/ButtonStartGame");
-    game.Play(script);
-    const FlowReport won = game.Headless(*launch.ShownAt("StartScreen") + 22.0);
-    ASSERT_TRUE(won.ShownAt("FinalScreen")) << won.Summary();
-    const double noThanks = *won.ShownAt("FinalScreen") + 2.0;
-    script.Tap(noThanks, "FinalScreen/ButtonNoThanks");
-    game.Play(script);
+    const double noThanks = game.WinAndTakeTheReward(launch, script);
     const FlowReport box = game.Headless(noThanks + 4.0);
     SCOPED_TRACE(box.Summary());
     ASSERT_TRUE(box.ShownAt("ChestBoxScreen")) << "the full chest box comes after the final screen";
@@ -63,8 +58,8 @@ TEST(ChestBoxTest, AWinThatFillsTheProgressOpensTheChestBoxForFreeAndGivesItsPri
     EXPECT_TRUE(after.Showing("StartScreen")) << "the next race's start screen";
     // The prize: a product now owned or diamonds on top of the race's reward.
     EXPECT_TRUE(ProductsOwned(after) == ownedBefore + 1 || after.Int("Amount").value_or(0) > paid)
-        << "products owned " << ownedBefore << " -> " << ProductsOwned(after) << ", diamonds " << paid << " -> "
-        << after.Int("Amount").value_or(0);
+        << "products owned " << ownedBefore << " -> " << ProductsOwned(after) << ", diamonds " << paid
+        << " -> " << after.Int("Amount").value_or(0);
     EXPECT_EQ(after.Int("ChestBoxProgress"), 0);
 
     const Screenshot full = game.Shoot("final-full", noThanks - 0.1);

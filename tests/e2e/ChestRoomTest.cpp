@@ -31,13 +31,7 @@ TEST(ChestRoomTest, TheThirdWinOpensTheChestRoomWhereKeysAndAnAdvertsKeysOpenChe
     ASSERT_TRUE(launch.ShownAt("StartScreen")) << launch.Summary();
 
     Script script;
-    script.Tap(*launch.ShownAt("StartScreen") + 0.5, "StartScreen/ButtonStartGame");
-    game.Play(script);
-    const FlowReport won = game.Headless(*launch.ShownAt("StartScreen") + 22.0);
-    ASSERT_TRUE(won.ShownAt("FinalScreen")) << won.Summary();
-    const double noThanks = *won.ShownAt("FinalScreen") + 2.0;
-    script.Tap(noThanks, "FinalScreen/ButtonNoThanks");
-    game.Play(script);
+    const double noThanks = game.WinAndTakeTheReward(launch, script);
     const FlowReport room = game.Headless(noThanks + 4.0);
     SCOPED_TRACE(room.Summary());
     ASSERT_TRUE(room.ShownAt("ChestRoomScreen")) << "the chest room after the third win";
@@ -49,7 +43,9 @@ TEST(ChestRoomTest, TheThirdWinOpensTheChestRoomWhereKeysAndAnAdvertsKeysOpenChe
 
     // Three chests with the three keys; then the advert for three more; three chests again.
     const double first = *room.ShownAt("ChestRoomScreen") + 1.5;
-    script.Tap(first, std::string(Chest) + "1").Tap(first + 1.0, std::string(Chest) + "5").Tap(first + 2.0, std::string(Chest) + "9");
+    script.Tap(first, std::string(Chest) + "1")
+        .Tap(first + 1.0, std::string(Chest) + "5")
+        .Tap(first + 2.0, std::string(Chest) + "9");
     const double getKeys = first + 4.0;
     script.Tap(getKeys, "ChestRoomScreen/ButtonGetKeys");
     game.Play(script);
@@ -63,7 +59,9 @@ TEST(ChestRoomTest, TheThirdWinOpensTheChestRoomWhereKeysAndAnAdvertsKeysOpenChe
     EXPECT_EQ(afterThree - reward, DiamondsShown(advert)) << "the diamonds of the first three chests";
 
     const double second = advert.Adverts()[0].value("endedAt", 0.0) + 1.0;
-    script.Tap(second, std::string(Chest) + "2").Tap(second + 1.0, std::string(Chest) + "3").Tap(second + 2.0, std::string(Chest) + "4");
+    script.Tap(second, std::string(Chest) + "2")
+        .Tap(second + 1.0, std::string(Chest) + "3")
+        .Tap(second + 2.0, std::string(Chest) + "4");
     game.Play(script);
     const FlowReport spent = game.Headless(second + 4.0);
     SCOPED_TRACE(spent.Summary());

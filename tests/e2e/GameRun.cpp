@@ -117,8 +117,8 @@ std::filesystem::path GameRun::NewRun() {
 }
 
 std::vector<std::string> GameRun::Arguments(const std::filesystem::path& run) const {
-    std::vector<std::string> args = {Program().string(), "--data-dir",           (run / "data").string(),
-                                     "--flow-report",    (run / "flow.json").string()};
+    std::vector<std::string> args = {Program().string(), "--data-dir", (run / "data").string(),
+                                     "--flow-report", (run / "flow.json").string()};
     if (_script) {
         args.push_back("--input");
         args.push_back((run / "script.json").string());
@@ -132,9 +132,8 @@ std::vector<std::string> GameRun::Arguments(const std::filesystem::path& run) co
 FlowReport GameRun::Headless(double seconds) {
     const std::filesystem::path run = NewRun();
     std::vector<std::string> args = Arguments(run);
-    for (const std::string& extra :
-         {std::string("--headless"), std::string("--seconds"), Number(seconds), std::string("--report"),
-          (run / "race.json").string()})
+    for (const std::string& extra : {std::string("--headless"), std::string("--seconds"), Number(seconds),
+                                     std::string("--report"), (run / "race.json").string()})
         args.push_back(extra);
     const ProgramResult result = RunProgram(args, run);
     _lastHeadless = run;
@@ -220,11 +219,11 @@ void GameRun::ExpectSameFlow(const FlowReport& headless, const FlowReport& windo
         return seen;
     };
     EXPECT_EQ(upTo(headless, "events", "what", "t"), upTo(windowed, "events", "what", "t"))
-        << "the windowed run met other marks than the headless one before " << until << " s\nheadless: "
-        << headless.Summary() << "\nwindowed: " << windowed.Summary();
+        << "the windowed run met other marks than the headless one before " << until
+        << " s\nheadless: " << headless.Summary() << "\nwindowed: " << windowed.Summary();
     EXPECT_EQ(upTo(headless, "screens", "name", "shownAt"), upTo(windowed, "screens", "name", "shownAt"))
-        << "the windowed run showed other screens than the headless one before " << until << " s\nheadless: "
-        << headless.Summary() << "\nwindowed: " << windowed.Summary();
+        << "the windowed run showed other screens than the headless one before " << until
+        << " s\nheadless: " << headless.Summary() << "\nwindowed: " << windowed.Summary();
 }
 
 void GameRun::KeepLastState() {
@@ -233,12 +232,13 @@ void GameRun::KeepLastState() {
 }
 
 std::string GameRun::StoreGet(const std::string& key) {
-    const ProgramResult get = RunProgram(
-        {Program().string(), "store", "get", key, "--data-dir", (_lastHeadless / "data").string()},
-        _folder.Path());
+    const ProgramResult get =
+        RunProgram({Program().string(), "store", "get", key, "--data-dir", (_lastHeadless / "data").string()},
+                   _folder.Path());
     EXPECT_EQ(get.status, 0) << "store get " << key << ": " << get.output;
     std::string value = get.output;
-    while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
+    while (!value.empty() && (value.back() == '\n' || value.back() == '\r'))
+        value.pop_back();
     return value;
 }
 
@@ -247,6 +247,18 @@ void GameRun::ExpectDrawn(const Screenshot& shot) {
     ASSERT_GT(shot.picture.Width(), 0) << shot.picture.Error();
     EXPECT_GE(shot.picture.DistinctColours(), 64) << shot.file << " has hardly any colours";
     EXPECT_LT(shot.picture.CommonestShare(), 0.85) << shot.file << " is nearly one flat colour";
+}
+
+double GameRun::WinAndTakeTheReward(const FlowReport& launch, Script& script) {
+    const double start = launch.ShownAt("StartScreen").value_or(0.0);
+    script.Tap(start + 0.5, "StartScreen/ButtonStartGame");
+    Play(script);
+    const FlowReport won = Headless(start + 22.0);
+    EXPECT_TRUE(won.ShownAt("FinalScreen")) << won.Summary();
+    const double noThanks = won.ShownAt("FinalScreen").value_or(start + 20.0) + 2.0;
+    script.Tap(noThanks, "FinalScreen/ButtonNoThanks");
+    Play(script);
+    return noThanks;
 }
 
 }  // namespace e2e

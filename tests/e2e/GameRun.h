@@ -66,6 +66,10 @@ class GameRun {
     // Runs headless for `seconds` of game time; fails the test when the program fails or a
     // scripted tap missed its element.
     FlowReport Headless(double seconds);
+    // From a launch whose report shows the start screen: the race started with the play
+    // button and won without steering, then the reward taken with "No thanks". `script` gets
+    // those taps; returns the time of the last one.
+    double WinAndTakeTheReward(const FlowReport& launch, Script& script);
     // The race report of the last headless run.
     nlohmann::json RaceReport() const;
     // Runs in the hidden window to the frame at `seconds` and screenshots it. When a headless
