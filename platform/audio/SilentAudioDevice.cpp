@@ -34,6 +34,9 @@ AudioDevice::VoiceId SilentAudioDevice::Start(ChannelId channel, const std::shar
     const double now = _clock();
     const float pitch = ClampPitch(settings.pitch);
     const VoiceId id = _nextVoice++;
+    if (_starts.size() >= MaxStartRecords) {
+        _starts.erase(_starts.begin(), _starts.begin() + static_cast<std::ptrdiff_t>(MaxStartRecords / 2));
+    }
     _starts.push_back({clip->Name(), ClampVolume(settings.volume), pitch, settings.loop, now, channel, id});
     if (clip->SampleCount() == 0) return id;
     const double end = settings.loop ? std::numeric_limits<double>::infinity() : now + clip->Length() / pitch;

@@ -41,7 +41,10 @@ class SilentAudioDevice final : public AudioDevice {
     bool IsChannelPlaying(ChannelId channel) const override;
     void Update() override;
 
-    // Every voice started since the device was made (or the list was cleared), in order.
+    // The voices started since the device was made (or the list was cleared), in order. A
+    // long headless session keeps the latest MaxStartRecords at most: when the list is full
+    // its older half goes.
+    static constexpr std::size_t MaxStartRecords = 8192;
     const std::vector<StartRecord>& Starts() const { return _starts; }
     void ClearStarts() { _starts.clear(); }
     // Voices that play now.

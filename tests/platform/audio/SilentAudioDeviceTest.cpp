@@ -43,6 +43,22 @@ TEST_F(SilentAudioDeviceTest, RecordsWhatWasStartedWithinRange) {
     EXPECT_TRUE(device.Starts().empty());
 }
 
+TEST_F(SilentAudioDeviceTest, ALongSessionKeepsOnlyTheLatestStarts) {
+    const auto channel = device.OpenChannel();
+    const auto clip = ToneClip("step", 0.01);
+    const std::size_t total = 3 * bw::SilentAudioDevice::MaxStartRecords + 5;
+    for (std::size_t i = 0; i < total; ++i) {
+        now = static_cast<double>(i);
+        device.Start(channel, clip, {1.0f, 1.0f, false});
+    }
+    EXPECT_LE(device.Starts().size(), bw::SilentAudioDevice::MaxStartRecords);
+    EXPECT_GE(device.Starts().size(), bw::SilentAudioDevice::MaxStartRecords / 2);
+    EXPECT_DOUBLE_EQ(device.Starts().back().time, static_cast<double>(total - 1))
+        << "the newest start is kept";
+    for (std::size_t i = 1; i < device.Starts().size(); ++i)
+        ASSERT_EQ(device.Starts()[i].time, device.Starts()[i - 1].time + 1.0) << "in order, none missing";
+}
+
 TEST_F(SilentAudioDeviceTest, LoopsUntilStoppedAndChannelsAreIndependent) {
     const auto a = device.OpenChannel();
     const auto b = device.OpenChannel();
