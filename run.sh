@@ -14,4 +14,10 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 fi
 echo "No display found: running the headless autopilot race." >&2
-exec "$game" --headless --autoplay --seconds 120 "$@"
+# The defaults of a headless run, each unless the arguments give it already.
+defaults=()
+for option in --headless --autoplay; do
+  [[ " $* " == *" $option "* ]] || defaults+=("$option")
+done
+[[ " $* " == *" --seconds"* ]] || defaults+=(--seconds 120)
+exec "$game" "${defaults[@]}" "$@"
