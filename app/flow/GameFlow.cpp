@@ -216,8 +216,7 @@ void GameFlow::WireStartScreen() {
     OnClick(start.ButtonDailyMissions(), [this] { FromStartScreen([this] { _missions->Open({}); }); });
     OnClick(start.ButtonVipShop(), [this] {
         FromStartScreen([this] {
-            if (VipOffer::Due(ScreenPropertiesImpl().Level()) && _context->memory.vipRaceNow == false &&
-                !_context->race.bonusCourses.empty()) {
+            if (VipLevelOffered(ScreenPropertiesImpl().Level())) {
                 _vip->Show();
             } else if (!_noAds->Grant({})) {
                 Note("vip already granted");
@@ -260,10 +259,14 @@ void GameFlow::OpenSettings() {
 void GameFlow::OfferVipLevel() {
     const int level = ScreenPropertiesImpl().Level();
     FlowMemory& memory = _context->memory;
-    if (!VipOffer::Due(level) || memory.vipRaceNow || memory.vipOfferedLevel == level) return;
-    if (_context->race.bonusCourses.empty() || !_vip->Available()) return;
+    if (!VipLevelOffered(level) || memory.vipOfferedLevel == level) return;
     memory.vipOfferedLevel = level;
     _vip->Show();
+}
+
+bool GameFlow::VipLevelOffered(int level) const {
+    return VipOffer::Due(level) && !_context->memory.vipRaceNow && !_context->race.bonusCourses.empty() &&
+           _vip->Available();
 }
 
 void GameFlow::ClaimVipLevel() {
@@ -487,8 +490,8 @@ void GameFlow::CollectReward() {
     // The stored balance first, then the payout's flight and count-up show it arriving.
     ScreenPropertiesImpl properties;
     // A balance at the top of the int range stays there instead of wrapping round.
-    properties.SetAmount(static_cast<int>(
-        std::min<long long>(static_cast<long long>(properties.Amount()) + _reward, std::numeric_limits<int>::max())));
+    properties.SetAmount(static_cast<int>(std::min<long long>(
+        static_cast<long long>(properties.Amount()) + _reward, std::numeric_limits<int>::max())));
     final.ApplyReward();
     MissionProgress::Report(MissionProgress::DiamondsEarned, _reward);
     Note("reward collected: " + std::to_string(_reward));

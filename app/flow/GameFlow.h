@@ -96,8 +96,8 @@ class GameFlow : public bw::Behaviour {
     // Capped at MostReward, so that no level, however high, overflows the balance.
     static constexpr int MostReward = 1000000;
     static int RewardForLevel(int level) {
-        return static_cast<int>(std::clamp(50 + 10 * static_cast<long long>(level), 0LL,
-                                           static_cast<long long>(MostReward)));
+        return static_cast<int>(
+            std::clamp(50 + 10 * static_cast<long long>(level), 0LL, static_cast<long long>(MostReward)));
     }
     static constexpr int RewardMultiplier = 3;
     static constexpr int ChestBoxStep = 20;
@@ -129,6 +129,9 @@ class GameFlow : public bw::Behaviour {
     // Runs `open` from a start-screen tile when no other window is open.
     void FromStartScreen(const std::function<void()>& open);
     void OfferVipLevel();
+    // Whether the VIP level can be offered before `level`: its turn, not raced already in this
+    // load, and a bonus course to race.
+    bool VipLevelOffered(int level) const;
     void ClaimVipLevel();
     // A rumble when the player has haptics on and the device has one.
     void Rumble(float strength, int milliseconds);

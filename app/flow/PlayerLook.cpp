@@ -1,5 +1,7 @@
 #include "app/flow/PlayerLook.h"
 
+#include <optional>
+
 #include "app/catalogue/Catalogue.h"
 #include "app/race/RaceDesign.h"
 #include "package/reward_ui/DiamondPrize.h"
@@ -35,24 +37,15 @@ void Replace(bw::SceneObject& parent, const char* name) {
 }
 
 // A copy that only looks: no behaviours of the shop's displays come along.
-void KeepLooksOnly(bw::SceneObject& object) {
+// With `layer`, the whole copy moves to that layer too.
+void KeepLooksOnly(bw::SceneObject& object, std::optional<int> layer = {}) {
+    if (layer) object.SetLayer(*layer);
     for (std::size_t i = object.Components().size(); i-- > 0;) {
         bw::Component& c = *object.Components()[i];
         if (!dynamic_cast<bw::MeshRenderer*>(&c)) bw::DestroyImmediate(c);
     }
     for (std::size_t i = 0; i < object.Node().ChildCount(); ++i)
-        KeepLooksOnly(object.Node().Child(i).Owner());
-}
-
-// Everything below `object` on the UI layer, with only what draws it.
-void SetLayerDeep(bw::SceneObject& object) {
-    object.SetLayer(bw::Layers::UI);
-    for (std::size_t i = object.Components().size(); i-- > 0;) {
-        bw::Component& c = *object.Components()[i];
-        if (!dynamic_cast<bw::MeshRenderer*>(&c)) bw::DestroyImmediate(c);
-    }
-    for (std::size_t i = 0; i < object.Node().ChildCount(); ++i)
-        SetLayerDeep(object.Node().Child(i).Owner());
+        KeepLooksOnly(object.Node().Child(i).Owner(), layer);
 }
 
 void ApplySkin(bw::SceneObject& model, const bw::Template& look) {
@@ -119,10 +112,7 @@ void PlayerLook::RefreshPreviewSource(bw::Scene& scene) {
     // Facing the player, who races away from the camera, with the equipped blade in its hand.
     body.Node().SetLocalPosition({0, 0, 0});
     body.Node().SetLocalEulerAngles({0, 180, 0});
-    for (bw::SceneObject* part : std::vector<bw::SceneObject*>{&source, &body})
-        part->SetLayer(bw::Layers::UI);
-    for (std::size_t i = 0; i < body.Node().ChildCount(); ++i)
-        SetLayerDeep(body.Node().Child(i).Owner());
+    KeepLooksOnly(body, bw::Layers::UI);
 }
 
 void PlayerLook::Listen(const Catalogue& catalogue) {

@@ -1,7 +1,5 @@
 #include "app/flow/SettingsWindow.h"
 
-#include <vector>
-
 #include "app/flow/GameContext.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/screens/SettingViewSetterImpl.h"
@@ -14,24 +12,6 @@ namespace app {
 
 using Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl;
 namespace Settings = Packages::Scripts::Runtime::Screens::SettingsScreen;
-
-namespace {
-// The loudspeaker's sound waves: shown while the sound is on.
-void ShowSoundWaves(const bw::Ref<bw::SceneObject>& settingsRoot) {
-    bw::SceneObject* root = settingsRoot.Get();
-    if (!root) return;
-    std::vector<bw::SceneNode*> open{&root->Node()};
-    while (!open.empty()) {
-        bw::SceneNode* node = open.back();
-        open.pop_back();
-        if (node->Owner().Name() == "Waves" && node->Parent() && node->Parent()->Owner().Name() == "ImageSound") {
-            node->Owner().SetActive(ScreenPropertiesImpl().IsSound());
-            return;
-        }
-        for (std::size_t i = 0; i < node->ChildCount(); ++i) open.push_back(&node->Child(i));
-    }
-}
-}  // namespace
 
 void SettingsWindow::ApplySoundSwitch() {
     bw::AudioDevice::Active().SetMasterGain(ScreenPropertiesImpl().IsSound() ? 1.0f : 0.0f);
@@ -49,7 +29,7 @@ SettingsWindow::SettingsWindow(FlowServices& services, std::function<void(std::f
         sound->SubscribeChangedToggle([this](bool on) {
             ScreenPropertiesImpl().SetIsSound(on);
             ApplySoundSwitch();
-            ShowSoundWaves(_services.screens.settings.root);
+            ShowSoundWaves();
             _services.Note(on ? "sound on" : "sound off");
         });
     }
@@ -78,12 +58,17 @@ SettingsWindow::SettingsWindow(FlowServices& services, std::function<void(std::f
 
 SettingsWindow::~SettingsWindow() = default;
 
+void SettingsWindow::ShowSoundWaves() const {
+    if (bw::SceneObject* waves = _services.screens.settings.soundWaves.Get())
+        waves->SetActive(ScreenPropertiesImpl().IsSound());
+}
+
 void SettingsWindow::Open(std::function<void()> onClose) {
     if (!_screen || _open) return;
     _open = true;
     _onClose = std::move(onClose);
     ShowScreen(_services.screens.settings.root, *_screen);
-    ShowSoundWaves(_services.screens.settings.root);
+    ShowSoundWaves();
     _services.Note("settings");
 }
 

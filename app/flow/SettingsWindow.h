@@ -28,6 +28,8 @@ class SettingsWindow {
 
   private:
     void Close();
+    // The loudspeaker icon shows its waves only while the sound is on.
+    void ShowSoundWaves() const;
 
     FlowServices& _services;
     std::function<void(std::function<void()>)> _showConsent;

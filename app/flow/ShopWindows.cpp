@@ -27,21 +27,23 @@ bool ShopWindows::AnyOpen() const {
 }
 
 void ShopWindows::OpenStore(std::function<void()> onClose) {
-    if (!_store.Exists() || AnyOpen()) return;
-    _onClose = std::move(onClose);
-    _store.Show();
-    _services.Note("store");
-    if (_services.context.autoplay) _services.After(1.5f, [this] { Close(_store); });
+    Open(_store, "store", std::move(onClose));
 }
 
 void ShopWindows::OpenStorage(std::function<void()> onClose) {
     if (!_storage.Exists() || AnyOpen()) return;
+    // The wardrobe's preview copies the player as it looks now.
     if (bw::SceneObject* root = _services.screens.storage.root.Get())
         PlayerLook::RefreshPreviewSource(*root->GetScene());
+    Open(_storage, "storage", std::move(onClose));
+}
+
+void ShopWindows::Open(PresetScreen& screen, const char* note, std::function<void()> onClose) {
+    if (!screen.Exists() || AnyOpen()) return;
     _onClose = std::move(onClose);
-    _storage.Show();
-    _services.Note("storage");
-    if (_services.context.autoplay) _services.After(1.5f, [this] { Close(_storage); });
+    screen.Show();
+    _services.Note(note);
+    if (_services.context.autoplay) _services.After(1.5f, [this, &screen] { Close(screen); });
 }
 
 void ShopWindows::OpenNativeShop(int offers, std::function<void()> onClose) {

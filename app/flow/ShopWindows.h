@@ -30,6 +30,7 @@ class ShopWindows {
     static void CountWin();
 
   private:
+    void Open(PresetScreen& screen, const char* note, std::function<void()> onClose);
     void Close(PresetScreen& screen);
 
     FlowServices& _services;

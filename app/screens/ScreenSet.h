@@ -141,6 +141,8 @@ struct ScreenSet {
         // The switches (also reached through the holder's toggle objects).
         bw::Ref<Packages::Scripts::Runtime::Screens::SettingsScreen::ToggleMono> toggleSound;
         bw::Ref<Packages::Scripts::Runtime::Screens::SettingsScreen::ToggleMono> toggleHaptic;
+        // The loudspeaker icon's sound waves, shown while the sound is on.
+        bw::Ref<bw::SceneObject> soundWaves;
     } settings;
 
     struct Consent {
@@ -243,7 +245,7 @@ struct ScreenSet {
     // The daily bonus ("DailyBonus", not a screen of the table): switching its root on runs
     // the day check; when a bonus is due its window shows, else nothing does. The collect
     // button pays today's crystals (on the counter only: store them in Amount) or, on the
-        // fifth day, opens the chest page ("DailyBonus/DailyBonusChestBox"), whose prize (Prize() or
+    // fifth day, opens the chest page ("DailyBonus/DailyBonusChestBox"), whose prize (Prize() or
     // PrizeDiamondsCount()) the flow pays out from its buttons.
     struct DailyBonus {
         bw::Ref<bw::SceneObject> root;

@@ -155,6 +155,7 @@ void BuildSettings(ScreenContext& context) {
     set.root = screen;
     set.holder = holder;
     set.toggleSound = *toggleSound.Object().GetComponent<SettingsScreen::ToggleMono>();
+    if (bw::SceneNode* waves = imageSound.Object().Node().Find("Waves")) set.soundWaves = waves->Owner();
     set.toggleHaptic = *toggleHaptic.Object().GetComponent<SettingsScreen::ToggleMono>();
 }
 
