@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +48,8 @@ struct Options {
     std::map<std::string, std::string> env;
     // Run as an unprivileged user (as root) so that folder permissions apply.
     bool unprivileged = false;
+    // Runs in the child just before the program starts.
+    std::function<void()> beforeExec;
 };
 
 Options Unprivileged() {
@@ -91,11 +94,19 @@ class ProgramInputTest : public ::testing::Test {
         }
     }
 
-    Outcome Breezeway(const std::vector<std::string>& args, const Options& options = {}) {
-        const fs::path outFile = temp / ("out-" + std::to_string(++_runs));
-        const fs::path errFile = temp / ("err-" + std::to_string(_runs));
-        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A run of the program, started and not yet waited for.
+    struct Running {
+        pid_t pid = -1;
+        std::filesystem::path out;
+        std::filesystem::path err;
+    };
+
+    Running Start(const std::vector<std::string>& args, const Options& options = {}) {
+        Running running;
+        running.out = temp / ("out-" + std::to_string(++_runs));
+        running.err = temp / ("err-" + std::to_string(_runs));
+        const int out = ::open(running.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int err = ::open(running.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         std::vector<std::string> argvText{BREEZEWAY_PROGRAM};
         argvText.insert(argvText.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -103,8 +114,8 @@ class ProgramInputTest : public ::testing::Test {
             argv.push_back(a.data());
         argv.push_back(nullptr);
 
-        const pid_t pid = ::fork();
-        if (pid == 0) {
+        running.pid = ::fork();
+        if (running.pid == 0) {
             ::dup2(out, STDOUT_FILENO);
             ::dup2(err, STDERR_FILENO);
             ::chdir(temp.Path().c_str());
@@ -118,31 +129,40 @@ class ProgramInputTest : public ::testing::Test {
             if (options.unprivileged && ::geteuid() == 0) {
                 if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) ::_exit(126);
             }
+            if (options.beforeExec) options.beforeExec();
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
         ::close(out);
         ::close(err);
+        return running;
+    }
+
+    Outcome Wait(const Running& running) {
         Outcome run;
         int status = 0;
         const auto giveUp = std::chrono::steady_clock::now() + LongestRun;
         while (true) {
-            const pid_t done = ::waitpid(pid, &status, WNOHANG);
-            if (done == pid) break;
+            const pid_t done = ::waitpid(running.pid, &status, WNOHANG);
+            if (done == running.pid) break;
             if (done < 0 && errno != EINTR) break;
             if (std::chrono::steady_clock::now() > giveUp) {
                 run.hung = true;
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
+                ::kill(running.pid, SIGKILL);
+                ::waitpid(running.pid, &status, 0);
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         if (WIFSIGNALED(status) && !run.hung) run.signal = WTERMSIG(status);
         if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-        run.out = ReadFile(outFile);
-        run.err = ReadFile(errFile);
+        run.out = ReadFile(running.out);
+        run.err = ReadFile(running.err);
         return run;
+    }
+
+    Outcome Breezeway(const std::vector<std::string>& args, const Options& options = {}) {
+        return Wait(Start(args, options));
     }
 
     // A data folder with a store holding `level`, made through the program itself.
@@ -522,6 +542,39 @@ TEST_F(ProgramInputTest, DamagedPointerScriptsAndUnwritableReportsAreReported) {
         Breezeway({"--headless", "--seconds", "2", "--input", odd.string(), "--data-dir", data.string()});
     ExpectEndedCleanly(run, "odd events");
     EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// Whether a process holds the lock of a data folder (an flock on its lock file).
+bool FolderIsHeld(const fs::path& folder) {
+    const int fd = ::open((folder / "breezeway.lock").c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+TEST_F(ProgramInputTest, ASecondGameOnTheSameDataFolderRefusesToStartAndTheStoreCommandsWork) {
+    const fs::path data = FolderWithStore("shared", 4);
+    const Running first = Start({"--headless", "--autoplay", "--seconds", "100000", "--data-dir", data.string()});
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!FolderIsHeld(data) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(FolderIsHeld(data)) << "the first game did not take its data folder";
+
+    const Outcome second = Breezeway({"--headless", "--seconds", "1", "--data-dir", data.string()});
+    ExpectOneLineFailure(second, 1, "a second game", "another Breezeway is using " + data.string());
+    EXPECT_EQ(Breezeway({"store", "set", "Amount", "70", "--type", "int", "--data-dir", data.string()}).status, 0);
+    const Outcome level = Breezeway({"store", "get", "Level", "--data-dir", data.string()});
+    EXPECT_EQ(level.status, 0) << level.err;
+    EXPECT_GE(std::stoi(level.out.empty() ? "-1" : level.out), 4);
+
+    // However the first one ends, the folder is free again.
+    ::kill(first.pid, SIGKILL);
+    const Outcome killed = Wait(first);
+    EXPECT_EQ(killed.signal.value_or(0), SIGKILL);
+    const Outcome after = Breezeway({"--headless", "--seconds", "1", "--data-dir", data.string()});
+    ExpectEndedCleanly(after, "a game after the first ended");
+    EXPECT_EQ(after.status, 0) << after.err;
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
-// Writes the disk does not take. The kernel refuses them for real: the process's file size
-// limit (RLIMIT_FSIZE) makes every write that would grow a file past it fail, as a full disk
-// does. The store must go on as if the write had been taken, and write it once it can.
+// Writes the disk does not take (refused by the kernel for real, see FileSizeLimit). The store
+// must go on as if the write had been taken, and write it once it can.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,36 +10,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/SettingsStore.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// While it lives, no file of this process may grow past the sizes they have now.
-class FilesCannotGrow {
-  public:
-    explicit FilesCannotGrow(const fs::path& folder) {
-        rlim_t largest = 0;
-        for (const auto& entry : fs::directory_iterator(folder))
-            largest = std::max<rlim_t>(largest, entry.file_size());
-        ::getrlimit(RLIMIT_FSIZE, &_before);
-        _handler = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = _before;
-        limit.rlim_cur = largest;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FilesCannotGrow() {
-        ::setrlimit(RLIMIT_FSIZE, &_before);
-        ::signal(SIGXFSZ, _handler);
-    }
-    FilesCannotGrow(const FilesCannotGrow&) = delete;
-    FilesCannotGrow& operator=(const FilesCannotGrow&) = delete;
-
-  private:
-    rlimit _before{};
-    sighandler_t _handler = nullptr;
-};
 
 TEST(HeldBackWritesTest, WritesTheDiskRefusesAreReadBackAndWrittenOnceItTakesThem) {
     bwtest::TempFolder folder;
@@ -55,7 +28,7 @@ TEST(HeldBackWritesTest, WritesTheDiskRefusesAreReadBackAndWrittenOnceItTakesThe
         store.SetString("Gone", "soon");
         store.Save();
         {
-            const FilesCannotGrow full(folder.Path());
+            const bwtest::FileSizeLimit full(bwtest::FileSizeLimit::LargestIn(folder.Path()));
             // Larger than anything in the files: it cannot be written.
             store.SetString("Bonus", std::string(200000, 'b'));
             store.SetInt("Level", 2);
@@ -95,7 +68,7 @@ TEST(HeldBackWritesTest, AStoreClosedWhileTheDiskStillRefusesSaysWhatIsLost) {
     auto store = std::make_unique<bw::SettingsStore>(file);
     store->SetInt("Level", 1);
     {
-        const FilesCannotGrow full(folder.Path());
+        const bwtest::FileSizeLimit full(bwtest::FileSizeLimit::LargestIn(folder.Path()));
         store->SetString("Bonus", std::string(200000, 'b'));
         store.reset();
     }
