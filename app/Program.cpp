@@ -63,7 +63,8 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
     window.frames = options.frames;
     // Read before the window opens: a script that cannot be read stops the program at once.
     std::optional<PointerScript> script;
-    if (!options.inputFile.empty()) script = PointerScript::Load(options.inputFile);
+    if (!options.inputFile.empty())
+        script = PointerScript::Load(options.inputFile, bw::Vec2(options.windowWidth, options.windowHeight));
 
     bw::Random::Seed(options.seed);
     bw::InputQueue::Main().Clear();

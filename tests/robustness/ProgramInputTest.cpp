@@ -24,6 +24,9 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -291,15 +294,36 @@ TEST_F(ProgramInputTest, ARaceWithAReadOnlySettingsFileDoesNotEndAsASuccess) {
     ExpectOneLineFailure(run, 1, "read-only settings file", "settings.sqlite3");
 }
 
-TEST_F(ProgramInputTest, DamagedSettingsFilesAreSetAsideOrReportedByName) {
+// The offset and size of the page that holds the store's index of keys.
+std::pair<std::streamoff, std::size_t> IndexPage(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::int64_t page = 0, size = 0;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db,
+                               "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+                               "WHERE name = 'sqlite_autoindex_settings_1'",
+                               -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            page = sqlite3_column_int64(statement, 0);
+            size = sqlite3_column_int64(statement, 1);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return {static_cast<std::streamoff>((page - 1) * size), static_cast<std::size_t>(size)};
+}
+
+TEST_F(ProgramInputTest, DamagedSettingsFilesAreSalvagedSetAsideOrReportedByName) {
     struct Case {
         const char* name;
         std::function<void(const fs::path& file)> damage;
+        const char* level;  // the level the next race is at; nullptr: either
     };
     const std::vector<Case> cases = {
         {"not a database",
-         [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << std::string(5000, 'x'); }},
-        {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+         [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << std::string(5000, 'x'); }, "level 0"},
+        {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }, "level 0"},
         {"pages overwritten",
          [](const fs::path& file) {
              std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -307,19 +331,48 @@ TEST_F(ProgramInputTest, DamagedSettingsFilesAreSetAsideOrReportedByName) {
                  f.seekp(at);
                  f.put('\x5a');
              }
-         }},
+         },
+         nullptr},
+        {"the index overwritten",
+         [](const fs::path& file) {
+             const auto [offset, size] = IndexPage(file);
+             ASSERT_GT(offset, 0);
+             std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(offset);
+             f << std::string(size, '\x5a');
+         },
+         "level 3"},
     };
     for (const Case& c : cases) {
         const fs::path data = FolderWithStore(std::string("damaged-") + c.name);
+        // A played game: every key of the screens is stored.
+        ASSERT_EQ(Breezeway({"--headless", "--autoplay", "--seconds", "30", "--data-dir", data.string()}).status, 0);
+        ASSERT_EQ(Breezeway({"store", "set", "Level", "3", "--type", "int", "--data-dir", data.string()}).status, 0);
+        const Outcome before = Breezeway({"store", "dump", "--data-dir", data.string()});
         c.damage(data / "settings.sqlite3");
         const Outcome run = Breezeway({"--headless", "--seconds", "1", "--data-dir", data.string()});
         ExpectEndedCleanly(run, c.name);
-        if (run.status == 0) {
-            EXPECT_TRUE(fs::exists(data / "settings.sqlite3.corrupt"))
-                << c.name << ": the damaged file was not kept";
-            EXPECT_NE(run.out.find("level 0"), std::string::npos) << c.name << ": " << run.out;
-        } else {
+        if (run.status != 0) {
             ExpectOneLineFailure(run, 1, c.name, "settings.sqlite3");
+            continue;
+        }
+        EXPECT_TRUE(fs::exists(data / "settings.sqlite3.corrupt")) << c.name << ": the damaged file was not kept";
+        if (c.level) {
+            EXPECT_NE(run.out.find(c.level), std::string::npos) << c.name << ": " << run.out;
+        } else {
+            EXPECT_TRUE(run.out.find("level 0") != std::string::npos || run.out.find("level 3") != std::string::npos)
+                << c.name << ": " << run.out;
+        }
+        if (std::string(c.level ? c.level : "") == "level 3") {
+            // Every key is kept with its value; the log says how many.
+            const nlohmann::json kept = nlohmann::json::parse(Breezeway({"store", "dump", "--data-dir", data.string()}).out);
+            const nlohmann::json stored = nlohmann::json::parse(before.out);
+            for (const auto& [key, value] : stored.items()) {
+                if (key == "UpdateDailyMissionsSerializeFile") continue;
+                EXPECT_TRUE(kept.contains(key)) << c.name << ": lost " << key;
+            }
+            EXPECT_NE(run.err.find(std::to_string(stored.size()) + " keys of it were kept"), std::string::npos)
+                << run.err;
         }
     }
 }
@@ -332,6 +385,8 @@ TEST_F(ProgramInputTest, StoredValuesOfTheWrongTypeOrAtTheEdgesRaceOnDefaults) {
     };
     const std::vector<Case> cases = {
         {"a level stored as text", {"Level", "seven"}, "level 0, course 0"},
+        {"a level stored as the text 3", {"Level", "3"}, "level 3, course 3"},
+        {"a level stored as the float 3", {"Level", "3", "--type", "float"}, "level 3, course 3"},
         {"a level stored as a number with a fraction",
          {"Level", "2.5", "--type", "float"},
          "level 0, course 0"},
@@ -351,6 +406,21 @@ TEST_F(ProgramInputTest, StoredValuesOfTheWrongTypeOrAtTheEdgesRaceOnDefaults) {
         EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
         EXPECT_NE(run.out.find(c.summary), std::string::npos) << c.name << ": " << run.out;
     }
+}
+
+TEST_F(ProgramInputTest, AWinAfterALevelStoredAsTextAdvancesIt) {
+    for (int seed = 1; seed <= 12; ++seed) {
+        const fs::path data = temp / ("text-level-" + std::to_string(seed));
+        ASSERT_EQ(Breezeway({"store", "set", "Level", "5", "--data-dir", data.string()}).status, 0);
+        const Outcome run = Breezeway(
+            {"--headless", "--autoplay", "--seed", std::to_string(seed), "--data-dir", data.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("level 5"), std::string::npos) << run.out;
+        if (run.out.find(" won ") == std::string::npos) continue;
+        EXPECT_EQ(Breezeway({"store", "get", "Level", "--data-dir", data.string()}).out, "6\n");
+        return;
+    }
+    GTEST_SKIP() << "the autopilot won the course with none of the seeds";
 }
 
 TEST_F(ProgramInputTest, ALevelWonAtTheHighestStoredLevelDoesNotWrapAround) {
@@ -406,6 +476,31 @@ TEST_F(ProgramInputTest, MissingOrDamagedCourseFilesAreReportedByName) {
                  << R"({"name": "C", "components": [{"type": "MeshRenderer", "fields": {"mesh": "NoSuchMesh"}}]})";
          },
          "course08.json"},
+        {"a course waypoint far outside the world",
+         [](const fs::path& levels) {
+             nlohmann::json course = nlohmann::json::parse(ReadFile(levels / "course03.json"));
+             for (nlohmann::json& group : course["children"])
+                 if (group["name"] == "Track") group["children"][3]["position"] = {0, 0, 1e30};
+             std::ofstream(levels / "course03.json", std::ios::trunc) << course.dump();
+         },
+         "course03.json': Course03/Track/Point 3.position: 1e+30 is outside the world's bounds"},
+        {"a course box collider of size [-1, -1e38, 1]",
+         [](const fs::path& levels) {
+             nlohmann::json course = nlohmann::json::parse(ReadFile(levels / "course02.json"));
+             for (nlohmann::json& group : course["children"])
+                 if (group["name"] == "Road") group["children"][2]["components"][0]["fields"]["size"] = {-1, -1e38, 1};
+             std::ofstream(levels / "course02.json", std::ios::trunc) << course.dump();
+         },
+         "-1e+38 is outside the world's bounds"},
+        {"a course file too large to be one",
+         [](const fs::path& levels) {
+             std::ofstream big(levels / "course07.json", std::ios::trunc);
+             big << "{\"name\": \"Big\", \"children\": [";
+             for (int i = 0; i < 400000; ++i)
+                 big << (i ? "," : "") << "{\"name\": \"Decoration\"}";
+             big << "]}";
+         },
+         "a course file is at most"},
         {"a course with a tag that is not a text",
          [](const fs::path& levels) {
              std::ofstream(levels / "course04.json", std::ios::trunc) << R"({"tag": 5})";
@@ -517,6 +612,9 @@ TEST_F(ProgramInputTest, DamagedPointerScriptsAndUnwritableReportsAreReported) {
         {"an event with a text time", R"([{"t": "soon", "type": "down"}])", {}, 2},
         {"an event before the start", R"([{"t": -5, "type": "click"}])", {}, 2},
         {"a tap without a target", R"([{"t": 0.5, "type": "tap"}])", {}, 2},
+        {"a drag too large for a float", R"([{"t": 0.5, "type": "drag", "dx": 1e39}])", {}, 2},
+        {"a drag far beyond the window", R"([{"t": 0.5, "type": "drag", "dx": 1e30, "dy": -1e30}])", {}, 2},
+        {"a drag just beyond the window", R"([{"t": 0.5, "type": "drag", "dx": 0, "dy": 1921}])", {}, 2},
         {"a report that cannot be written",
          nullptr,
          {"--report", (temp / "a-file" / "report.json").string()},
@@ -535,7 +633,8 @@ TEST_F(ProgramInputTest, DamagedPointerScriptsAndUnwritableReportsAreReported) {
     }
     // Odd but well-formed events are played, not refused.
     const fs::path odd = temp / "odd.json";
-    std::ofstream(odd) << R"([{"t": 0, "type": "up"}, {"t": 0, "type": "drag", "dx": 1e30, "dy": -1e30},
+    std::ofstream(odd) << R"([{"t": 0, "type": "up"}, {"t": 0, "type": "drag", "dx": 1080, "dy": -1920},
+        {"t": 0, "type": "drag", "dx": 1080, "dy": 0}, {"t": 0, "type": "drag", "dx": 1080, "dy": 0},
         {"t": 0.1, "type": "down"}, {"t": 0.1, "type": "down"}, {"t": 0.2, "type": "click"},
         {"t": 0.3, "type": "tap", "target": "No/Such/Element"}, {"t": 1e300, "type": "beginDrag"}])";
     const Outcome run =
