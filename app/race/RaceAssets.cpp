@@ -1,9 +1,9 @@
 #include "app/race/RaceAssets.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
+#include "app/assets/AssetsFolder.h"
 #include "app/race/CourseRanges.h"
 #include "app/race/FoodFactory.h"
 #include "app/race/RaceTypes.h"
@@ -11,17 +11,10 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/storage/ObjectTreeJson.h"
 
-#ifndef BW_ASSETS_DIR
-#define BW_ASSETS_DIR "assets"
-#endif
-
 namespace app {
 
 std::filesystem::path DefaultLevelsFolder() {
-    if (const char* assets = std::getenv("BREEZEWAY_ASSETS"); assets && *assets) {
-        return std::filesystem::path(assets) / "levels";
-    }
-    return std::filesystem::path(BW_ASSETS_DIR) / "levels";
+    return AssetsFolder::Path() / "levels";
 }
 
 namespace {

@@ -53,8 +53,7 @@ struct RaceAssets {
     bw::SoundBank sounds;
 };
 
-// The course files' folder of this build: $BREEZEWAY_ASSETS/levels when that is set, else the
-// source tree's assets/levels.
+// The course files' folder: "levels" in the assets folder (AssetsFolder).
 std::filesystem::path DefaultLevelsFolder();
 // The course files of a folder in level order. Throws bw::SceneDataError when there are none.
 std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& folder);

@@ -181,7 +181,7 @@ class ProgramInputTest : public ::testing::Test {
     fs::path AssetsCopy(const std::string& name) {
         const fs::path copy = temp / name;
         fs::create_directories(copy);
-        fs::copy(fs::path(BW_ASSETS_DIR) / "levels", copy / "levels", fs::copy_options::recursive);
+        fs::copy(fs::path(BW_ASSETS_DIR), copy, fs::copy_options::recursive);
         return copy;
     }
 
