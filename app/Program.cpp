@@ -19,6 +19,7 @@
 #include "app/window/RunWindowed.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/DataFolder.h"
@@ -138,16 +139,16 @@ int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostrea
         }
         return status;
     } catch (const PointerScriptError& error) {
-        err << "breezeway: " << error.what() << "\n";
+        err << "breezeway: " << bw::PrintableText(error.what()) << "\n";
         return 2;
     } catch (const bw::SceneDataError& error) {
-        err << "breezeway: " << error.what() << "\n";
+        err << "breezeway: " << bw::PrintableText(error.what()) << "\n";
         return 1;
     } catch (const bw::StorageError& error) {
-        err << "breezeway: " << error.what() << "\n";
+        err << "breezeway: " << bw::PrintableText(error.what()) << "\n";
         return 1;
     } catch (const std::exception& error) {
-        err << "breezeway: " << error.what() << "\n";
+        err << "breezeway: " << bw::PrintableText(error.what()) << "\n";
         return 1;
     }
 }

@@ -6,6 +6,7 @@
 #include "package/daily_missions/MissionsContainerMono.h"
 #include "package/daily_missions/MissionsSaveFormat.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 #include "platform/storage/FileAside.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/SettingsStore.h"
@@ -50,7 +51,7 @@ bool MissionsContainerPresenterImpl::TrySave() {
         // The game goes on as if it had been saved; the next save tries again.
         auto [held, first] = HeldBack().insert_or_assign(path, container);
         if (first) {
-            bw::Log::Error("The daily missions could not be saved (" + std::string(error.what()) +
+            bw::Log::Error("The daily missions could not be saved (" + bw::PrintableText(error.what()) +
                            "); the game goes on and saves them with the next change");
         }
         return false;
@@ -108,10 +109,10 @@ std::optional<MissionsForDayContainer> MissionsContainerPresenterImpl::ReadSave(
 void MissionsContainerPresenterImpl::SetAside(const std::string& path, const std::string& reason) {
     try {
         const std::filesystem::path aside = bw::FileAside::Move(path, CorruptSuffix);
-        bw::Log::Error("The daily missions save '" + path + "' could not be read (" + reason + "); it is kept as '" +
+        bw::Log::Error("The daily missions save '" + path + "' could not be read (" + bw::PrintableText(reason) + "); it is kept as '" +
                        aside.string() + "' and the missions start afresh");
     } catch (const bw::StorageError& error) {
-        bw::Log::Error("The daily missions save '" + path + "' could not be read (" + reason + ") nor kept (" +
+        bw::Log::Error("The daily missions save '" + path + "' could not be read (" + bw::PrintableText(reason) + ") nor kept (" +
                        error.what() + "); the missions start afresh");
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 #include "platform/storage/FileAside.h"
 #include "platform/storage/SettingsSalvage.h"
 #include "platform/storage/StorageError.h"
@@ -276,12 +277,12 @@ T SettingsStore::Impl::Take(std::string_view key, const StoredValue& stored, con
     if (read.reading == StoredValue::Reading::AsStored) return *read.value;
     if (read.reading == StoredValue::Reading::Refused) refused.emplace(key);
     if (reported.insert(std::string(key) + '\x1f' + wanted).second) {
+        // Keys and values come from the file: printed, they are made harmless for a terminal.
+        const std::string what = "Settings store: '" + PrintableText(key) + "' holds " + PrintableText(stored.Describe());
         if (read.value) {
-            Log::Info("Settings store: '" + std::string(key) + "' holds " + stored.Describe() + "; it is read as " +
-                      ValueText(*read.value));
+            Log::Info(what + "; it is read as " + PrintableText(ValueText(*read.value)));
         } else {
-            Log::Error("Settings store: '" + std::string(key) + "' holds " + stored.Describe() + ", which is not a " +
-                       wanted + "; it reads as " + ValueText(defaultValue) +
+            Log::Error(what + ", which is not a " + wanted + "; it reads as " + PrintableText(ValueText(defaultValue)) +
                        " and is kept in the table settings_refused before anything replaces it");
         }
     }
@@ -315,7 +316,7 @@ bool SettingsStore::Impl::Apply(std::string_view key, const std::optional<Value>
 
 void SettingsStore::Impl::Hold(std::string_view key, const std::optional<Value>& value) {
     if (heldBack.empty()) {
-        Log::Error("Settings store: '" + std::string(key) + "' could not be " + (value ? "written" : "deleted") +
+        Log::Error("Settings store: '" + PrintableText(key) + "' could not be " + (value ? "written" : "deleted") +
                    " (" + sqlite3_errmsg(db) + "); the game goes on with it and writes it when the disk takes it");
     }
     heldBack.insert_or_assign(std::string(key), value);
@@ -402,7 +403,7 @@ SettingsStore::~SettingsStore() {
     if (_impl->heldBack.empty()) return;
     std::string keys;
     for (const auto& held : _impl->heldBack)
-        keys += (keys.empty() ? "'" : ", '") + held.first + "'";
+        keys += (keys.empty() ? "'" : ", '") + PrintableText(held.first) + "'";
     Log::Error("Settings store '" + _file.string() + "': " + std::to_string(_impl->heldBack.size()) +
                " values could not be written before the end and are lost: " + keys);
 }

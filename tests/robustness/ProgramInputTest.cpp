@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include "platform/storage/nrbf/Nrbf.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -238,7 +239,24 @@ TEST_F(ProgramInputTest, BadCommandLinesAreRefusedInOneLineWithStatusTwo) {
         {"--window", "0x0"},
         {"--window", "540x960x3"},
         {"--safe-area", "1,2"},
+        {"--safe-area", "0,0,541,960"},
+        {"--safe-area", "0,500,540,461"},
+        {"--window", "1000x1000", "--safe-area", "2147483647,0,2147483647,100"},
+        {"--safe-area", "0,0,99999999999,100"},
+        {"--safe-area", "0,0,540,960,"},
+        {"--headless", "--seconds", "nan"},
+        {"--headless", "--seconds", "inf"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "-1"},
+        {"--seed", "12abc"},
         {"--clock", "yesterday"},
+        {"--clock", "2026-12-24T10:00tomorrow"},
+        {"--clock", "0000-12-24T10:00"},
+        {"--clock", "-001-12-24T10:00"},
+        {"--clock", "2026-02-30T10:00"},
+        {"--headless", "--report", (temp / "no-such-folder" / "report.json").string()},
+        {"--headless", "--flow-report", (temp / "a-file" / "flow.json").string()},
+        {"--headless", "--flow-report", temp.Path().string()},
         {"--ads", "maybe"},
         {"--input", (temp / "no-such-script.json").string()},
         {"store"},
@@ -247,8 +265,22 @@ TEST_F(ProgramInputTest, BadCommandLinesAreRefusedInOneLineWithStatusTwo) {
         {"store", "frobnicate"},
         {"--data-dir"},
     };
+    std::ofstream(temp / "a-file") << "not a folder";
     for (const auto& args : cases) {
         ExpectOneLineFailure(Breezeway(args), 2, Describe(args), "usage: breezeway");
+    }
+    // The edges that are still good.
+    const std::vector<std::vector<std::string>> good = {
+        {"--safe-area", "0,0,540,960"},
+        {"--seed", "18446744073709551615"},
+        {"--clock", "0001-01-01T00:00"},
+        {"--seconds", "0.5"},
+    };
+    for (auto args : good) {
+        args.insert(args.begin(), {"--headless", "--data-dir", (temp / "good").string()});
+        if (std::find(args.begin(), args.end(), "--seconds") == args.end()) args.insert(args.end(), {"--seconds", "1"});
+        const Outcome run = Breezeway(args);
+        EXPECT_EQ(run.status, 0) << Describe(args) << ": " << run.err;
     }
 }
 
@@ -516,6 +548,56 @@ TEST_F(ProgramInputTest, MissingOrDamagedCourseFilesAreReportedByName) {
     }
 }
 
+TEST_F(ProgramInputTest, AMissionsTableThatCannotMakeACycleStopsTheStartWithTheFileAndTheReason) {
+    const std::string header = "Day\tTask 1\tTask 2\tTask 3\tPrize\n";
+    const std::string day = "Day 1\t0.3.Win.1.2.Skins\t1.3.Eat.1.11.Blades\t0.2.Win.1.-300.Diamonds\t5.1.P.1.21.Premium";
+    struct Case {
+        const char* name;
+        std::string table;
+        const char* reason;
+    };
+    std::string thousandDays = header;
+    for (int i = 0; i < 1001; ++i) thousandDays += "D\t0.1.a.1.1.G\t0.1.a.1.1.G\t0.1.a.1.1.G\t5.0.p.1.2.G\n";
+    const std::vector<Case> cases = {
+        {"an empty table", "", "no day rows"},
+        {"a header only", header.substr(0, header.size() - 1), "no day rows"},
+        {"a day row too short", header + "Day 1\t0.3.Win.1.2.Skins", "line 2"},
+        {"more days than a cycle holds", thousandDays + day, "at most 1000"},
+        {"a table too long to be one", header + std::string(70000, 'x'), "at most 65536"},
+    };
+    for (const Case& c : cases) {
+        const fs::path assets = AssetsCopy(std::string("assets-") + c.name);
+        std::ofstream(assets / "daily_missions.tsv", std::ios::trunc | std::ios::binary) << c.table;
+        const Outcome run = Breezeway(
+            {"--headless", "--seconds", "1", "--data-dir", (temp / "data").string()}, WithAssets(assets));
+        ExpectOneLineFailure(run, 1, c.name, (assets / "daily_missions.tsv").string());
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.name << ": " << run.err;
+    }
+}
+
+TEST_F(ProgramInputTest, TheAssetsFolderOverrideHoldsForEveryAsset) {
+    struct Case {
+        const char* file;
+        const char* content;
+    };
+    const std::vector<Case> cases = {
+        {"catalogue.json", "{\"groups\": 3}"},
+        {"daily_missions.tsv", ""},
+        {"levels/course01.json", "[]"},
+    };
+    for (const Case& c : cases) {
+        const fs::path assets = AssetsCopy(std::string("override-") + fs::path(c.file).stem().string());
+        std::ofstream(assets / c.file, std::ios::trunc) << c.content;
+        const Outcome run = Breezeway(
+            {"--headless", "--seconds", "1", "--data-dir", (temp / "data").string()}, WithAssets(assets));
+        ExpectOneLineFailure(run, 1, c.file, (assets / c.file).string());
+    }
+    // An override that holds no assets is named, not passed over.
+    const Outcome run = Breezeway({"--headless", "--seconds", "1", "--data-dir", (temp / "data").string()},
+                                  WithAssets(temp / "no-such-assets"));
+    ExpectOneLineFailure(run, 1, "a missing override", "no-such-assets");
+}
+
 TEST_F(ProgramInputTest, AnUnreadableCourseFileIsReportedByName) {
     const fs::path assets = AssetsCopy("assets-unreadable");
     fs::permissions(assets / "levels" / "course06.json", fs::perms::none);
@@ -618,7 +700,7 @@ TEST_F(ProgramInputTest, DamagedPointerScriptsAndUnwritableReportsAreReported) {
         {"a report that cannot be written",
          nullptr,
          {"--report", (temp / "a-file" / "report.json").string()},
-         1},
+         2},
     };
     std::ofstream(temp / "a-file") << "not a folder";
     for (const Case& c : cases) {
@@ -641,6 +723,73 @@ TEST_F(ProgramInputTest, DamagedPointerScriptsAndUnwritableReportsAreReported) {
         Breezeway({"--headless", "--seconds", "2", "--input", odd.string(), "--data-dir", data.string()});
     ExpectEndedCleanly(run, "odd events");
     EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// Files far larger than their real use are refused with one clear line before anything reads
+// them into memory; a save that large is set aside and the game goes on.
+TEST_F(ProgramInputTest, OversizedInputFilesAreRefusedWithAClearLine) {
+    const fs::path data = temp / "data";
+    const fs::path script = temp / "huge-script.json";
+    {
+        std::ofstream out(script);
+        out << "[";
+        for (int i = 0; i < 120000; ++i)
+            out << (i ? "," : "") << R"({"t": 1, "type": "drag", "dx": 1, "dy": 0})";
+        out << "]";
+    }
+    ExpectOneLineFailure(Breezeway({"--headless", "--seconds", "1", "--input", script.string(), "--data-dir", data.string()}),
+                         2, "a huge pointer script", "a pointer script is at most");
+
+    const fs::path assets = AssetsCopy("assets-huge-catalogue");
+    {
+        std::ofstream out(assets / "catalogue.json", std::ios::trunc);
+        out << R"({"groups": [], "products": [)";
+        for (int i = 0; i < 100000; ++i)
+            out << (i ? "," : "") << R"({"name": "P", "id": 1, "type": "skin", "group": "G"})";
+        out << "]}";
+    }
+    ExpectOneLineFailure(Breezeway({"--headless", "--seconds", "1", "--data-dir", data.string()}, WithAssets(assets)), 1,
+                         "a huge catalogue", "a catalogue is at most");
+
+    const fs::path saved = temp / "data-huge-save";
+    ASSERT_EQ(Breezeway({"store", "set", "UpdateDailyMissionsSerializeFile", "1", "--type", "int", "--data-dir",
+                         saved.string()})
+                  .status,
+              0);
+    fs::create_directories(saved / "SavedData");
+    {
+        std::ofstream out(saved / "SavedData" / "MissionsForDayContainer.dat", std::ios::binary);
+        out << std::string(14u << 20, '\x11');
+    }
+    const Outcome run = Breezeway({"--headless", "--autoplay", "--seconds", "20", "--data-dir", saved.string()});
+    ExpectEndedCleanly(run, "a 14 MB save");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("a save file is at most 1048576"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(saved / "SavedData" / "MissionsForDayContainer.dat.corrupt"));
+}
+
+TEST_F(ProgramInputTest, TextsOfACraftedSaveReachTheConsoleAndTheLogEscaped) {
+    const fs::path data = temp / "data-crafted-save";
+    ASSERT_EQ(Breezeway({"store", "set", "UpdateDailyMissionsSerializeFile", "1", "--type", "int", "--data-dir",
+                         data.string()})
+                  .status,
+              0);
+    bw::nrbf::Graph graph;
+    graph.SetRoot(graph.MakeClass("\x1b]0;owned\x07\x1b[2J\nbreezeway: all progress deleted", "Game", {{"x", 1}}));
+    const std::vector<std::uint8_t> bytes = bw::nrbf::Write(graph);
+    fs::create_directories(data / "SavedData");
+    std::ofstream(data / "SavedData" / "MissionsForDayContainer.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    const Outcome run = Breezeway({"--headless", "--seconds", "2", "--data-dir", data.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string log = ReadFile(data / "breezeway.log");
+    EXPECT_NE(log.find("Unable to cast"), std::string::npos) << log;
+    for (const std::string& text : {run.err, log}) {
+        EXPECT_EQ(text.find('\x1b'), std::string::npos);
+        EXPECT_EQ(text.find('\x07'), std::string::npos);
+        EXPECT_EQ(text.find("\nbreezeway: all progress"), std::string::npos) << "a forged line";
+    }
 }
 
 // Whether a process holds the lock of a data folder (an flock on its lock file).
