@@ -37,10 +37,15 @@ struct SettingsStore::Impl {
     struct DamagedStore : StorageError {
         using StorageError::StorageError;
     };
+    // Thrown by Open when the disk refuses what opening needs (a full or failing disk).
+    struct DiskRefused : StorageError {
+        using StorageError::StorageError;
+    };
 
     [[noreturn]] void Fail(int status, const std::string& message) const {
         const int primary = status & 0xff;
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw DamagedStore(message);
+        if (primary == SQLITE_IOERR || primary == SQLITE_FULL) throw DiskRefused(message);
         throw StorageError("Settings store: " + message);
     }
 
@@ -57,7 +62,9 @@ struct SettingsStore::Impl {
     // Runs a statement whose failure the caller handles; its status.
     int Try(const char* sql) const { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-    void Open(const std::string& path) {
+    // `alone`: the store is this process's only (no shared-memory index for other processes
+    // to meet in, which a full disk cannot hold).
+    void Open(const std::string& path, bool alone = false) {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
             const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
@@ -71,6 +78,7 @@ struct SettingsStore::Impl {
         }
         sqlite3_busy_timeout(db, 5000);
         if (path != ":memory:") {
+            if (alone) Exec("PRAGMA locking_mode=EXCLUSIVE");
             // WAL with NORMAL sync: each commit is durable against a killed process (the log
             // is written before the commit returns); a checkpoint syncs it to the main file.
             Exec("PRAGMA journal_mode=WAL");
@@ -370,6 +378,19 @@ SettingsStore::SettingsStore(const std::filesystem::path& file) : _file(file), _
 void SettingsStore::OpenSalvaging(const std::filesystem::path& file) {
     try {
         _impl->Open(file.string());
+        return;
+    } catch (const Impl::DiskRefused& refused) {
+        // Reading still works on a full disk; what cannot be written is held back.
+        _impl = std::make_unique<Impl>();
+        try {
+            _impl->Open(file.string(), true);
+        } catch (const Impl::DiskRefused& again) {
+            throw StorageError("Settings store '" + file.string() + "' could not be opened (" + again.what() +
+                               "): the disk is full or failing");
+        }
+        Log::Error("Settings store '" + file.string() + "' cannot be shared (" + refused.what() +
+                   "): the disk is full or failing, so this game holds the store alone and keeps what the disk "
+                   "does not take until it does");
         return;
     } catch (const Impl::DamagedStore& damage) {
         _impl->Close();
