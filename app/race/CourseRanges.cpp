@@ -22,7 +22,7 @@ std::string PathInCourse(const bw::SceneObject& object) {
     return path;
 }
 
-std::string Text(bw::Vec3 v) {
+std::string VectorText(bw::Vec3 v) {
     std::ostringstream s;
     s << "(" << v.x << ", " << v.y << ", " << v.z << ")";
     return s.str();
@@ -47,14 +47,14 @@ public:
 
     void Check(const bw::SceneObject& object) const {
         const bw::Vec3 position = object.Node().Position();
-        if (!InTheWorld(position)) Refuse(object, "position", Text(position) + " lies outside the world's bounds");
+        if (!InTheWorld(position)) Refuse(object, "position", VectorText(position) + " lies outside the world's bounds");
         const bw::Vec3 scale = object.Node().LossyScale();
-        if (!InTheWorld(scale)) Refuse(object, "scale", Text(scale) + " is larger than the world");
+        if (!InTheWorld(scale)) Refuse(object, "scale", VectorText(scale) + " is larger than the world");
         if (const auto* box = object.GetComponent<bw::BoxCollider>()) {
             const bw::Vec3 size = box->Size();
             if (!UsableSize(size.x, scale.x) || !UsableSize(size.y, scale.y) || !UsableSize(size.z, scale.z))
-                Refuse(object, "BoxCollider.size", Text(size) + " is not a positive size the world holds");
-            if (!InTheWorld(box->Center())) Refuse(object, "BoxCollider.center", Text(box->Center()) + " lies outside the world");
+                Refuse(object, "BoxCollider.size", VectorText(size) + " is not a positive size the world holds");
+            if (!InTheWorld(box->Center())) Refuse(object, "BoxCollider.center", VectorText(box->Center()) + " lies outside the world");
         }
         const float widest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
         if (const auto* sphere = object.GetComponent<bw::SphereCollider>(); sphere && !UsableSize(sphere->Radius(), widest)) {

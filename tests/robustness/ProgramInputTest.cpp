@@ -409,6 +409,34 @@ TEST_F(ProgramInputTest, DamagedSettingsFilesAreSalvagedSetAsideOrReportedByName
     }
 }
 
+// A settings file another program made (its "settings" a table of other columns, or a view):
+// every command works, and what its key and value columns hold is kept.
+TEST_F(ProgramInputTest, AForeignSettingsTableIsSalvagedNotAStopForEveryCommand) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"other columns", "CREATE TABLE settings (key TEXT, value, note TEXT); "
+                          "INSERT INTO settings VALUES ('Level', 5, 'x'), ('Amount', 700, 'y');"},
+        {"a view", "CREATE TABLE prefs (k TEXT, v); INSERT INTO prefs VALUES ('Level', 5), ('Amount', 700); "
+                   "CREATE VIEW settings AS SELECT k AS key, v AS value FROM prefs;"},
+    };
+    for (const auto& [name, sql] : cases) {
+        const fs::path data = temp / (std::string("foreign-") + name);
+        fs::create_directories(data);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((data / "settings.sqlite3").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+
+        const Outcome get = Breezeway({"store", "get", "Amount", "--data-dir", data.string()});
+        EXPECT_EQ(get.status, 0) << name << ": " << get.err;
+        EXPECT_EQ(get.out, "700\n") << name;
+        const Outcome run = Breezeway({"--headless", "--seconds", "1", "--data-dir", data.string()});
+        ExpectEndedCleanly(run, name);
+        EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+        EXPECT_NE(run.out.find("level 5"), std::string::npos) << name << ": " << run.out;
+        EXPECT_TRUE(fs::exists(data / "settings.sqlite3.corrupt")) << name;
+    }
+}
+
 TEST_F(ProgramInputTest, StoredValuesOfTheWrongTypeOrAtTheEdgesRaceOnDefaults) {
     struct Case {
         const char* name;

@@ -47,7 +47,7 @@ std::int64_t QueryInt(const fs::path& file, const char* sql) {
     return value;
 }
 
-void RunSql(const fs::path& file, const char* sql) {
+void RunSqlScript(const fs::path& file, const char* sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
@@ -152,7 +152,7 @@ TEST(SettingsSalvageTest, AForeignSettingsTableGivesWhatItsKeyAndValueColumnsHol
         SCOPED_TRACE(c.name);
         bwtest::TempFolder folder;
         const fs::path file = folder / "settings.sqlite3";
-        RunSql(file, c.sql);
+        RunSqlScript(file, c.sql);
         bw::LogCapture log;
         bw::SettingsStore store(file);
         EXPECT_EQ(store.GetInt("Level"), 12);
