@@ -47,8 +47,9 @@ std::filesystem::path AssetsFolder::Path() {
     const std::filesystem::path source(BW_ASSETS_DIR);
     if (holdsAssets(source)) return Announced(source);
     throw bw::StorageError("the game's assets were not found" +
-                           (installed.empty() ? std::string() : " in '" + installed.string() + "'") + " nor in '" +
-                           source.string() + "'; set " + std::string(OverrideVariable) + " to their folder");
+                           (installed.empty() ? std::string() : " in '" + installed.string() + "'") +
+                           " nor in '" + source.string() + "'; set " + std::string(OverrideVariable) +
+                           " to their folder");
 }
 
 }  // namespace app

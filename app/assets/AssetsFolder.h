@@ -12,7 +12,7 @@
 namespace app {
 
 class AssetsFolder {
-public:
+  public:
     static constexpr std::string_view OverrideVariable = "BREEZEWAY_ASSETS";
     // The installed folder, relative to the program's own folder.
     static constexpr std::string_view BesideProgram = "../share/breezeway/assets";

@@ -13,7 +13,8 @@ namespace Missions = Packages::Scripts::Runtime::DailyMissions;
 
 std::shared_ptr<Missions::TextAsset> LoadMissionsTable(const std::filesystem::path& file) {
     std::error_code error;
-    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > MaxMissionsTableBytes) {
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error);
+        !error && size > MaxMissionsTableBytes) {
         throw Missions::DailyMissionsTableError("'" + file.string() + "' is " + std::to_string(size) +
                                                 " bytes long; a daily missions table is at most " +
                                                 std::to_string(MaxMissionsTableBytes));

@@ -42,37 +42,44 @@ bool UsableSize(float size, float scale) {
 }
 
 class CourseWalk {
-public:
+  public:
     explicit CourseWalk(const std::filesystem::path& file) : _file(file) {}
 
     void Check(const bw::SceneObject& object) const {
         const bw::Vec3 position = object.Node().Position();
-        if (!InTheWorld(position)) Refuse(object, "position", VectorText(position) + " lies outside the world's bounds");
+        if (!InTheWorld(position))
+            Refuse(object, "position", VectorText(position) + " lies outside the world's bounds");
         const bw::Vec3 scale = object.Node().LossyScale();
         if (!InTheWorld(scale)) Refuse(object, "scale", VectorText(scale) + " is larger than the world");
         if (const auto* box = object.GetComponent<bw::BoxCollider>()) {
             const bw::Vec3 size = box->Size();
             if (!UsableSize(size.x, scale.x) || !UsableSize(size.y, scale.y) || !UsableSize(size.z, scale.z))
-                Refuse(object, "BoxCollider.size", VectorText(size) + " is not a positive size the world holds");
-            if (!InTheWorld(box->Center())) Refuse(object, "BoxCollider.center", VectorText(box->Center()) + " lies outside the world");
+                Refuse(object, "BoxCollider.size",
+                       VectorText(size) + " is not a positive size the world holds");
+            if (!InTheWorld(box->Center()))
+                Refuse(object, "BoxCollider.center", VectorText(box->Center()) + " lies outside the world");
         }
         const float widest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-        if (const auto* sphere = object.GetComponent<bw::SphereCollider>(); sphere && !UsableSize(sphere->Radius(), widest)) {
-            Refuse(object, "SphereCollider.radius", std::to_string(sphere->Radius()) + " is not a positive size the world holds");
+        if (const auto* sphere = object.GetComponent<bw::SphereCollider>();
+            sphere && !UsableSize(sphere->Radius(), widest)) {
+            Refuse(object, "SphereCollider.radius",
+                   std::to_string(sphere->Radius()) + " is not a positive size the world holds");
         }
         if (const auto* capsule = object.GetComponent<bw::CapsuleCollider>()) {
             if (!UsableSize(capsule->Radius(), widest) || !UsableSize(capsule->Height(), widest))
-                Refuse(object, "CapsuleCollider", "radius " + std::to_string(capsule->Radius()) + " and height " +
-                                                      std::to_string(capsule->Height()) +
-                                                      " are not positive sizes the world holds");
+                Refuse(object, "CapsuleCollider",
+                       "radius " + std::to_string(capsule->Radius()) + " and height " +
+                           std::to_string(capsule->Height()) + " are not positive sizes the world holds");
         }
         for (std::size_t i = 0; i < object.Node().ChildCount(); ++i)
             Check(object.Node().Child(i).Owner());
     }
 
-private:
-    [[noreturn]] void Refuse(const bw::SceneObject& object, const std::string& field, const std::string& what) const {
-        throw bw::SceneDataError("'" + _file.string() + "': " + PathInCourse(object) + "." + field + ": " + what);
+  private:
+    [[noreturn]] void Refuse(const bw::SceneObject& object, const std::string& field,
+                             const std::string& what) const {
+        throw bw::SceneDataError("'" + _file.string() + "': " + PathInCourse(object) + "." + field + ": " +
+                                 what);
     }
 
     const std::filesystem::path& _file;

@@ -23,8 +23,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         ::close(_fd);
         _fd = -1;
         if (error == EWOULDBLOCK) throw DataFolderInUse("another Breezeway is using " + folder.string());
-        throw StorageError("The data folder '" + folder.string() + "' could not be locked: " +
-                           std::generic_category().message(error));
+        throw StorageError("The data folder '" + folder.string() +
+                           "' could not be locked: " + std::generic_category().message(error));
     }
 }
 

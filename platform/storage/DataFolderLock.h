@@ -16,12 +16,12 @@ namespace bw {
 
 // Another process holds the folder: "another Breezeway is using <folder>".
 class DataFolderInUse : public StorageError {
-public:
+  public:
     using StorageError::StorageError;
 };
 
 class DataFolderLock {
-public:
+  public:
     static constexpr std::string_view FileName = "breezeway.lock";
 
     // Throws DataFolderInUse when another process holds the folder, StorageError when the lock
@@ -31,7 +31,7 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-private:
+  private:
     int _fd = -1;
 };
 

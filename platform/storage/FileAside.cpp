@@ -51,8 +51,8 @@ std::filesystem::path FileAside::Move(const std::filesystem::path& file, std::st
         const int error = RenameNoReplace(file, aside);
         if (error == EEXIST) continue;
         if (error != 0) {
-            throw StorageError("'" + file.string() + "' could not be moved aside: " +
-                               std::generic_category().message(error));
+            throw StorageError("'" + file.string() +
+                               "' could not be moved aside: " + std::generic_category().message(error));
         }
         for (std::string_view companion : companions) {
             const std::filesystem::path from = WithSuffix(file, companion);

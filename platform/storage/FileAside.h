@@ -13,7 +13,7 @@
 namespace bw {
 
 class FileAside {
-public:
+  public:
     // The most names tried before giving up ("<file><suffix>-1000").
     static constexpr int MostNames = 1000;
 

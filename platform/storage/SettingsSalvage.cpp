@@ -16,9 +16,10 @@ namespace {
 constexpr int MostSeeks = 200;
 
 class Connection {
-public:
+  public:
     explicit Connection(const std::filesystem::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
             sqlite3_close(_db);
             _db = nullptr;
             return;
@@ -33,12 +34,12 @@ public:
     Connection& operator=(const Connection&) = delete;
     sqlite3* Get() const { return _db; }
 
-private:
+  private:
     sqlite3* _db = nullptr;
 };
 
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, const std::string& sql) {
         if (db && sqlite3_prepare_v2(db, sql.c_str(), -1, &_statement, nullptr) != SQLITE_OK) {
             sqlite3_finalize(_statement);
@@ -51,7 +52,7 @@ public:
     sqlite3_stmt* Get() const { return _statement; }
     explicit operator bool() const { return _statement != nullptr; }
 
-private:
+  private:
     sqlite3_stmt* _statement = nullptr;
 };
 
@@ -98,7 +99,8 @@ std::optional<SalvagedSetting> RowAt(sqlite3_stmt* row, bool hasType) {
             break;
         default: {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 3));
-            stored.value = std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 3)));
+            stored.value =
+                std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 3)));
             stored.type = StoredValue::StringType;
         }
     }
@@ -112,7 +114,7 @@ std::optional<SalvagedSetting> RowAt(sqlite3_stmt* row, bool hasType) {
 }
 
 class Scan {
-public:
+  public:
     Scan(sqlite3* db, const Columns& columns) : _db(db), _hasType(columns.type) {}
 
     // Rows by rowid, read from the top down until a damaged page stops the scan, then from the
@@ -183,9 +185,10 @@ public:
         return rows;
     }
 
-private:
+  private:
     void Take(sqlite3_stmt* row, std::int64_t order) {
-        if (std::optional<SalvagedSetting> setting = RowAt(row, _hasType)) _rows.emplace(order, std::move(*setting));
+        if (std::optional<SalvagedSetting> setting = RowAt(row, _hasType))
+            _rows.emplace(order, std::move(*setting));
     }
     bool Full() const { return _rows.size() >= SettingsSalvage::MostRows; }
 
@@ -205,8 +208,9 @@ std::vector<SalvagedSetting> SettingsSalvage::Read(const std::filesystem::path& 
     Scan scan(db, columns);
     // A view has no rowids to seek by: its rows come as it gives them.
     Statement kind(db, "SELECT type FROM sqlite_schema WHERE name = 'settings' COLLATE NOCASE");
-    const bool view = kind && sqlite3_step(kind.Get()) == SQLITE_ROW &&
-                      sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(kind.Get(), 0)), "view") == 0;
+    const bool view =
+        kind && sqlite3_step(kind.Get()) == SQLITE_ROW &&
+        sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(kind.Get(), 0)), "view") == 0;
     if (view || !scan.ByRowid()) scan.Plain();
     return scan.Rows();
 }

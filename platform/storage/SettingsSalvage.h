@@ -19,7 +19,7 @@ struct SalvagedSetting {
 };
 
 class SettingsSalvage {
-public:
+  public:
     // More rows than this are not taken from a damaged file (the store holds a few dozen).
     static constexpr std::size_t MostRows = 100000;
 

@@ -80,7 +80,8 @@ StoredValue::Read<int> StoredValue::AsInt() const {
             return Took(false, static_cast<int>(*d));
         }
     } else if (const auto* s = std::get_if<std::string>(&value)) {
-        if (const auto whole = ParseWhole(*s); whole && FitsInt(*whole)) return Took(false, static_cast<int>(*whole));
+        if (const auto whole = ParseWhole(*s); whole && FitsInt(*whole))
+            return Took(false, static_cast<int>(*whole));
     }
     return {};
 }
@@ -92,8 +93,8 @@ StoredValue::Read<float> StoredValue::AsFloat() const {
     } else if (const auto* v = std::get_if<std::int64_t>(&value)) {
         const float f = static_cast<float>(*v);
         constexpr std::int64_t exactInDouble = std::int64_t{1} << 53;
-        const bool exact = *v >= -exactInDouble && *v <= exactInDouble &&
-                           static_cast<double>(f) == static_cast<double>(*v);
+        const bool exact =
+            *v >= -exactInDouble && *v <= exactInDouble && static_cast<double>(f) == static_cast<double>(*v);
         if (exact) return Took(false, f);
     } else if (const auto* s = std::get_if<std::string>(&value)) {
         if (const auto number = ParseNumber(*s); number && FitsFloat(*number)) {

@@ -119,7 +119,8 @@ void LeaveFree(const fs::path& folder, std::size_t free) {
 void PlayOnASmallDisk(const fs::path& disk, const fs::path& scratch, std::size_t free) {
     const fs::path data = disk / "data";
     // A player who has played before: the store and the missions save are there.
-    const Run first = Breezeway({"--headless", "--autoplay", "--seconds", "3", "--data-dir", data.string()}, scratch);
+    const Run first =
+        Breezeway({"--headless", "--autoplay", "--seconds", "3", "--data-dir", data.string()}, scratch);
     ASSERT_EQ(first.status, 0) << first.err;
     ASSERT_TRUE(fs::exists(data / "SavedData" / "MissionsForDayContainer.dat"));
     LeaveFree(disk, free);
@@ -130,7 +131,8 @@ void PlayOnASmallDisk(const fs::path& disk, const fs::path& scratch, std::size_t
                               scratch);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find(" won "), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("could not be saved"), std::string::npos) << "the disk refused nothing:\n" << run.err;
+    EXPECT_NE(run.err.find("could not be saved"), std::string::npos) << "the disk refused nothing:\n"
+                                                                     << run.err;
     EXPECT_EQ(run.err.find("terminate called"), std::string::npos) << run.err;
 
     const nlohmann::json flow = nlohmann::json::parse(ReadFile(report));
@@ -167,7 +169,8 @@ TEST(FullDiskTest, TheGamePlaysOnAndPaysTheRewardOnAFullOrNearlyFullDisk) {
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
-        if (WEXITSTATUS(status) == CannotMount) GTEST_SKIP() << "this system allows the test no mount of its own";
+        if (WEXITSTATUS(status) == CannotMount)
+            GTEST_SKIP() << "this system allows the test no mount of its own";
         EXPECT_EQ(WEXITSTATUS(status), 0) << "see the failures the child printed above";
     }
 }

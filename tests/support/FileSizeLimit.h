@@ -12,7 +12,7 @@
 namespace bwtest {
 
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(std::uintmax_t bytes);
     // No file may grow past the largest file in `folder` now.
     static std::uintmax_t LargestIn(const std::filesystem::path& folder);
@@ -20,7 +20,7 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     rlimit _before{};
     void (*_handler)(int) = nullptr;
 };

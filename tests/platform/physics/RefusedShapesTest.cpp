@@ -40,9 +40,11 @@ TEST_F(RefusedShapesTest, ShapesAndPlacesBeyondTheWorldAreLeftOutAndTheRestGoesO
     for (const float z : {20.0f, 40.0f, 0.0f}) {
         const auto hit = bw::Physics::Raycast(*engine.ActiveScene(), {0, 50, z}, {0, -1, 0}, 200.0f);
         ASSERT_TRUE(hit) << z;
-        EXPECT_TRUE(hit->Object().Name() == "Road" || hit->Object().Name() == "Runner") << hit->Object().Name();
+        EXPECT_TRUE(hit->Object().Name() == "Road" || hit->Object().Name() == "Runner")
+            << hit->Object().Name();
     }
-    for (const char* name : {"Huge box", "Endless trigger", "Huge sphere", "Far box", "Far body", "Huge body"}) {
+    for (const char* name :
+         {"Huge box", "Endless trigger", "Huge sphere", "Far box", "Far body", "Huge body"}) {
         EXPECT_TRUE(log.Contains(std::string("'") + name + "' is left out", bw::LogLevel::Error)) << name;
     }
     const std::size_t lines = log.Lines().size();

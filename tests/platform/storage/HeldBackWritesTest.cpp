@@ -72,7 +72,8 @@ TEST(HeldBackWritesTest, AStoreClosedWhileTheDiskStillRefusesSaysWhatIsLost) {
         store->SetString("Bonus", std::string(200000, 'b'));
         store.reset();
     }
-    EXPECT_TRUE(log.Contains("1 values could not be written before the end and are lost: 'Bonus'", bw::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("1 values could not be written before the end and are lost: 'Bonus'",
+                             bw::LogLevel::Error));
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ std::vector<std::int64_t> PagesOfKind(const fs::path& file, unsigned char kind) 
     const std::int64_t pageSize = QueryInt(file, "PRAGMA page_size");
     const std::vector<char> bytes = Bytes(file);
     std::vector<std::int64_t> pages;
-    for (std::int64_t at = pageSize; at + pageSize <= static_cast<std::int64_t>(bytes.size()); at += pageSize) {
+    for (std::int64_t at = pageSize; at + pageSize <= static_cast<std::int64_t>(bytes.size());
+         at += pageSize) {
         if (static_cast<unsigned char>(bytes[static_cast<std::size_t>(at)]) == kind) pages.push_back(at);
     }
     return pages;

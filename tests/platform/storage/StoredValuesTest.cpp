@@ -71,7 +71,8 @@ TEST(StoredValuesTest, AValueOfAnotherTypeIsReadWhenItConvertsExactly) {
     { bw::SettingsStore create(file); }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RunSql(file, std::string("INSERT OR REPLACE INTO settings (key, type, value) VALUES ('Level', ") + c.row + ")");
+        RunSql(file, std::string("INSERT OR REPLACE INTO settings (key, type, value) VALUES ('Level', ") +
+                         c.row + ")");
         bw::SettingsStore store(file);
         EXPECT_EQ(store.GetInt("Level", -1), c.asInt);
         EXPECT_EQ(store.GetFloat("Level", -1.0f), c.asFloat);
@@ -95,7 +96,8 @@ TEST(StoredValuesTest, EachConversionOrRefusalIsLoggedOnceWithTheKey) {
     }
     ASSERT_EQ(log.Lines().size(), 3u);
     EXPECT_TRUE(log.Contains("'Level' holds the text \"3\"; it is read as 3", bw::LogLevel::Info));
-    EXPECT_TRUE(log.Contains("'Amount' holds the whole number 8589934592, which is not a 32-bit whole number", bw::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("'Amount' holds the whole number 8589934592, which is not a 32-bit whole number",
+                             bw::LogLevel::Error));
     EXPECT_TRUE(log.Contains("'IsSound' holds the text \"loud\"", bw::LogLevel::Error));
 }
 
@@ -103,7 +105,8 @@ TEST(StoredValuesTest, ProgressOfAnOddTypeIsNeverOverwrittenUnread) {
     bwtest::TempFolder folder;
     const fs::path file = folder / "settings.sqlite3";
     { bw::SettingsStore create(file); }
-    RunSql(file, "INSERT INTO settings (key, type, value) VALUES ('Level', 2, '3'), ('Amount', 0, 8589934592)");
+    RunSql(file,
+           "INSERT INTO settings (key, type, value) VALUES ('Level', 2, '3'), ('Amount', 0, 8589934592)");
     {
         bw::SettingsStore store(file);
         // A win reads the level and stores the next one.
@@ -122,7 +125,9 @@ TEST(StoredValuesTest, TheStoreListsOddValuesWithWhatTheFileHolds) {
     bwtest::TempFolder folder;
     const fs::path file = folder / "settings.sqlite3";
     { bw::SettingsStore create(file); }
-    RunSql(file, "INSERT INTO settings (key, type, value) VALUES ('Big', 0, 8589934592), ('Odd', 9, 5), ('Plain', 0, 1)");
+    RunSql(file,
+           "INSERT INTO settings (key, type, value) VALUES ('Big', 0, 8589934592), ('Odd', 9, 5), ('Plain', "
+           "0, 1)");
     bw::SettingsStore store(file);
     const auto all = store.All();
     ASSERT_EQ(all.size(), 3u);
