@@ -73,7 +73,8 @@ bool ClockShape(const std::string& text) {
     if (text.size() != 16 && text.size() != 19) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char expected = i == 4 || i == 7 ? '-' : i == 10 ? 'T' : i == 13 || i == 16 ? ':' : '0';
-        if (expected == '0' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != expected) return false;
+        if (expected == '0' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != expected)
+            return false;
     }
     return text.compare(0, 4, "0000") != 0;
 }
@@ -84,10 +85,12 @@ std::string UnwritableBecause(const std::string& file) {
     const std::filesystem::path path(file);
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return "it is a folder";
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     if (!std::filesystem::is_directory(folder, error)) return "there is no folder '" + folder.string() + "'";
     if (::access(folder.c_str(), W_OK) != 0) return "the folder '" + folder.string() + "' takes no files";
-    if (std::filesystem::exists(path, error) && ::access(path.c_str(), W_OK) != 0) return "the file is write-protected";
+    if (std::filesystem::exists(path, error) && ::access(path.c_str(), W_OK) != 0)
+        return "the file is write-protected";
     return {};
 }
 
@@ -167,7 +170,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     };
     if (seedOption->count() > 0) {
         const std::optional<std::uint64_t> value = WholeNumber<std::uint64_t>(seed);
-        if (!value) return fail("--seed must be a whole number from 0 to 18446744073709551615, not '" + seed + "'");
+        if (!value)
+            return fail("--seed must be a whole number from 0 to 18446744073709551615, not '" + seed + "'");
         options.seed = *value;
     }
     if (!seconds.empty()) {
@@ -200,17 +204,20 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         // Counted in 64 bits: x + width of two large ints must not wrap into the window.
         if (std::int64_t{area[0]} + area[2] > options.windowWidth ||
             std::int64_t{area[1]} + area[3] > options.windowHeight) {
-            return fail("--safe-area " + safeArea + " reaches outside the " + std::to_string(options.windowWidth) +
-                        "x" + std::to_string(options.windowHeight) + " window");
+            return fail("--safe-area " + safeArea + " reaches outside the " +
+                        std::to_string(options.windowWidth) + "x" + std::to_string(options.windowHeight) +
+                        " window");
         }
         options.safeArea = area;
     }
-    if (bw::DateTime start; !options.clock.empty() && (!ClockShape(options.clock) || !bw::DateTime::Parse(options.clock, start))) {
+    if (bw::DateTime start; !options.clock.empty() &&
+                            (!ClockShape(options.clock) || !bw::DateTime::Parse(options.clock, start))) {
         return fail("--clock must be a local date and time like 2026-12-24T10:00, not '" + options.clock + "'");
     }
-    for (const auto& [option, file] : {std::pair<const char*, const std::string*>{"--report", &options.reportFile},
-                                       {"--flow-report", &options.flowReportFile},
-                                       {"--screenshot", &options.screenshotFile}}) {
+    for (const auto& [option, file] :
+         {std::pair<const char*, const std::string*>{"--report", &options.reportFile},
+          {"--flow-report", &options.flowReportFile},
+          {"--screenshot", &options.screenshotFile}}) {
         if (file->empty()) continue;
         if (const std::string problem = UnwritableBecause(*file); !problem.empty()) {
             return fail(std::string(option) + " '" + *file + "' cannot be written: " + problem);

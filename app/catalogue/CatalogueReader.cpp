@@ -232,9 +232,10 @@ Catalogue ReadCatalogueFile(const std::filesystem::path& file, const CatalogueCo
     std::ifstream in(file, std::ios::binary);
     if (!in) throw CatalogueError(source + ": the file could not be opened");
     std::error_code error;
-    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > MaxCatalogueFileBytes) {
-        throw CatalogueError(source + ": the file is " + std::to_string(size) + " bytes long; a catalogue is at most " +
-                             std::to_string(MaxCatalogueFileBytes));
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error);
+        !error && size > MaxCatalogueFileBytes) {
+        throw CatalogueError(source + ": the file is " + std::to_string(size) +
+                             " bytes long; a catalogue is at most " + std::to_string(MaxCatalogueFileBytes));
     }
     std::stringstream text;
     text << in.rdbuf();

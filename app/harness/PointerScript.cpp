@@ -35,8 +35,9 @@ float Movement(const nlohmann::json& event, const char* key, float most, const s
     }
     const double value = it->get<double>();
     if (std::abs(value) > static_cast<double>(most)) {
-        throw PointerScriptError(where + ": \"" + key + "\" is " + it->dump() + ", beyond the window (at most " +
-                                 std::to_string(static_cast<int>(most)) + " pixels either way)");
+        throw PointerScriptError(where + ": \"" + key + "\" is " + it->dump() +
+                                 ", beyond the window (at most " + std::to_string(static_cast<int>(most)) +
+                                 " pixels either way)");
     }
     return static_cast<float>(value);
 }
@@ -69,8 +70,11 @@ PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::s
                 {t->get<double>(), bw::PointerEventKind::PointerClick, 0.0f, 0.0f, target->get<std::string>()});
             continue;
         }
-        script._events.push_back({t->get<double>(), KindOf(type->get<std::string>(), where),
-                                  Movement(event, "dx", size.x, where), Movement(event, "dy", size.y, where), {}});
+        script._events.push_back({t->get<double>(),
+                                  KindOf(type->get<std::string>(), where),
+                                  Movement(event, "dx", size.x, where),
+                                  Movement(event, "dy", size.y, where),
+                                  {}});
     }
     std::stable_sort(script._events.begin(), script._events.end(),
                      [](const ScriptedPointerEvent& a, const ScriptedPointerEvent& b) { return a.t < b.t; });

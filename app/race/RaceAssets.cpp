@@ -33,11 +33,14 @@ std::vector<std::filesystem::path> FilesNamed(const std::filesystem::path& folde
 }
 }  // namespace
 
-std::shared_ptr<bw::Template> LoadCourseFile(const std::filesystem::path& file, const bw::ObjectTreeContext& context) {
+std::shared_ptr<bw::Template> LoadCourseFile(const std::filesystem::path& file,
+                                             const bw::ObjectTreeContext& context) {
     std::error_code error;
-    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > MaxCourseFileBytes) {
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error);
+        !error && size > MaxCourseFileBytes) {
         throw bw::SceneDataError("'" + file.string() + "' is " + std::to_string(size) +
-                                 " bytes long; a course file is at most " + std::to_string(MaxCourseFileBytes));
+                                 " bytes long; a course file is at most " +
+                                 std::to_string(MaxCourseFileBytes));
     }
     std::shared_ptr<bw::Template> course = bw::ObjectTreeJson::LoadTemplateFile(file, context);
     CheckCourseRanges(*course, file);

@@ -66,8 +66,10 @@ std::vector<std::uint8_t> ClassSerializer::ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw bw::StorageError("Could not open '" + path + "' for reading");
     std::error_code error;
-    if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error && size > bw::nrbf::MaxFileBytes) {
-        throw bw::StorageError("'" + path + "' is " + std::to_string(size) + " bytes long; a save file is at most " +
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error);
+        !error && size > bw::nrbf::MaxFileBytes) {
+        throw bw::StorageError("'" + path + "' is " + std::to_string(size) +
+                               " bytes long; a save file is at most " +
                                std::to_string(bw::nrbf::MaxFileBytes));
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

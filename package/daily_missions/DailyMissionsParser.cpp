@@ -71,8 +71,9 @@ void DailyMissionsParser::ParseRows() {
     _missionsForDaysList.clear();
     const std::vector<std::string> rows = Split(_table, RowSeparator);
     if (rows.size() < 2) {
-        throw DailyMissionsTableError("Daily missions table: no day rows below the header; an empty cycle "
-                                      "has no day to play");
+        throw DailyMissionsTableError(
+            "Daily missions table: no day rows below the header; an empty cycle "
+            "has no day to play");
     }
     if (rows.size() - 1 > MaxDays) {
         throw DailyMissionsTableError("Daily missions table: " + std::to_string(rows.size() - 1) +

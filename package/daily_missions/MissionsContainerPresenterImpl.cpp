@@ -8,8 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
 #include "platform/storage/FileAside.h"
-#include "platform/storage/StorageError.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/storage/StorageError.h"
 
 namespace Packages::Scripts::Runtime::DailyMissions {
 
@@ -109,11 +109,13 @@ std::optional<MissionsForDayContainer> MissionsContainerPresenterImpl::ReadSave(
 void MissionsContainerPresenterImpl::SetAside(const std::string& path, const std::string& reason) {
     try {
         const std::filesystem::path aside = bw::FileAside::Move(path, CorruptSuffix);
-        bw::Log::Error("The daily missions save '" + path + "' could not be read (" + bw::PrintableText(reason) + "); it is kept as '" +
-                       aside.string() + "' and the missions start afresh");
+        bw::Log::Error("The daily missions save '" + path + "' could not be read (" +
+                       bw::PrintableText(reason) + "); it is kept as '" + aside.string() +
+                       "' and the missions start afresh");
     } catch (const bw::StorageError& error) {
-        bw::Log::Error("The daily missions save '" + path + "' could not be read (" + bw::PrintableText(reason) + ") nor kept (" +
-                       error.what() + "); the missions start afresh");
+        bw::Log::Error("The daily missions save '" + path + "' could not be read (" +
+                       bw::PrintableText(reason) + ") nor kept (" + error.what() +
+                       "); the missions start afresh");
     }
 }
 

@@ -47,7 +47,8 @@ float Number(const json& j, const std::string& where) {
 
 // A whole number that fits an int.
 int WholeNumber(const json& j, const std::string& where) {
-    if (!j.is_number_integer()) throw SceneDataError(where + ": a whole number was expected, not " + j.dump());
+    if (!j.is_number_integer())
+        throw SceneDataError(where + ": a whole number was expected, not " + j.dump());
     const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::numeric_limits<int>::max()
                                              : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                                                    j.get<std::int64_t>() <= std::numeric_limits<int>::max();

@@ -100,16 +100,19 @@ struct SettingsStore::Impl {
     // A "settings" that another program made (a view, other columns) is no store of ours.
     void CheckTable() const {
         sqlite3_stmt* schema = nullptr;
-        int status = sqlite3_prepare_v2(db, "SELECT type FROM sqlite_schema WHERE name = 'settings' COLLATE NOCASE",
-                                        -1, &schema, nullptr);
+        int status =
+            sqlite3_prepare_v2(db, "SELECT type FROM sqlite_schema WHERE name = 'settings' COLLATE NOCASE",
+                               -1, &schema, nullptr);
         if (status != SQLITE_OK) Fail(status, sqlite3_errmsg(db));
         status = sqlite3_step(schema);
-        const auto* kind = status == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(schema, 0)) : nullptr;
+        const auto* kind =
+            status == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(schema, 0)) : nullptr;
         const std::string found = kind ? kind : "";
         sqlite3_finalize(schema);
         if (status != SQLITE_ROW && status != SQLITE_DONE) Fail(status, sqlite3_errmsg(db));
         if (status == SQLITE_DONE) return;
-        if (found != "table") throw DamagedStore("its \"settings\" is a " + found + ", not the store's table");
+        if (found != "table")
+            throw DamagedStore("its \"settings\" is a " + found + ", not the store's table");
 
         sqlite3_stmt* info = nullptr;
         status = sqlite3_prepare_v2(db, "PRAGMA table_info('settings')", -1, &info, nullptr);
@@ -123,7 +126,8 @@ struct SettingsStore::Impl {
         if (status != SQLITE_DONE) Fail(status, sqlite3_errmsg(db));
         if (columns != std::set<std::string>{"key", "type", "value"}) {
             std::string list;
-            for (const std::string& column : columns) list += (list.empty() ? "" : ", ") + column;
+            for (const std::string& column : columns)
+                list += (list.empty() ? "" : ", ") + column;
             throw DamagedStore("its \"settings\" table has the columns " + list + ", not key, type, value");
         }
     }
@@ -215,7 +219,8 @@ StoredValue StoredAt(sqlite3_stmt* row, int typeColumn, int valueColumn) {
             break;
         default: {
             const auto* text = static_cast<const char*>(sqlite3_column_blob(row, valueColumn));
-            stored.value = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, valueColumn)));
+            stored.value = std::string(text ? text : "",
+                                       static_cast<std::size_t>(sqlite3_column_bytes(row, valueColumn)));
         }
     }
     return stored;
@@ -286,11 +291,13 @@ T SettingsStore::Impl::Take(std::string_view key, const StoredValue& stored, con
     if (read.reading == StoredValue::Reading::Refused) refused.emplace(key);
     if (reported.insert(std::string(key) + '\x1f' + wanted).second) {
         // Keys and values come from the file: printed, they are made harmless for a terminal.
-        const std::string what = "Settings store: '" + PrintableText(key) + "' holds " + PrintableText(stored.Describe());
+        const std::string what =
+            "Settings store: '" + PrintableText(key) + "' holds " + PrintableText(stored.Describe());
         if (read.value) {
             Log::Info(what + "; it is read as " + PrintableText(ValueText(*read.value)));
         } else {
-            Log::Error(what + ", which is not a " + wanted + "; it reads as " + PrintableText(ValueText(defaultValue)) +
+            Log::Error(what + ", which is not a " + wanted + "; it reads as " +
+                       PrintableText(ValueText(defaultValue)) +
                        " and is kept in the table settings_refused before anything replaces it");
         }
     }
@@ -324,8 +331,9 @@ bool SettingsStore::Impl::Apply(std::string_view key, const std::optional<Value>
 
 void SettingsStore::Impl::Hold(std::string_view key, const std::optional<Value>& value) {
     if (heldBack.empty()) {
-        Log::Error("Settings store: '" + PrintableText(key) + "' could not be " + (value ? "written" : "deleted") +
-                   " (" + sqlite3_errmsg(db) + "); the game goes on with it and writes it when the disk takes it");
+        Log::Error("Settings store: '" + PrintableText(key) + "' could not be " +
+                   (value ? "written" : "deleted") + " (" + sqlite3_errmsg(db) +
+                   "); the game goes on with it and writes it when the disk takes it");
     }
     heldBack.insert_or_assign(std::string(key), value);
 }
@@ -371,7 +379,8 @@ SettingsStore::SettingsStore() : _file(":memory:"), _impl(std::make_unique<Impl>
     _impl->Open(":memory:");
 }
 
-SettingsStore::SettingsStore(const std::filesystem::path& file) : _file(file), _impl(std::make_unique<Impl>()) {
+SettingsStore::SettingsStore(const std::filesystem::path& file)
+    : _file(file), _impl(std::make_unique<Impl>()) {
     OpenSalvaging(file);
 }
 
@@ -388,9 +397,10 @@ void SettingsStore::OpenSalvaging(const std::filesystem::path& file) {
             throw StorageError("Settings store '" + file.string() + "' could not be opened (" + again.what() +
                                "): the disk is full or failing");
         }
-        Log::Error("Settings store '" + file.string() + "' cannot be shared (" + refused.what() +
-                   "): the disk is full or failing, so this game holds the store alone and keeps what the disk "
-                   "does not take until it does");
+        Log::Error(
+            "Settings store '" + file.string() + "' cannot be shared (" + refused.what() +
+            "): the disk is full or failing, so this game holds the store alone and keeps what the disk "
+            "does not take until it does");
         return;
     } catch (const Impl::DamagedStore& damage) {
         _impl->Close();
@@ -401,15 +411,16 @@ void SettingsStore::OpenSalvaging(const std::filesystem::path& file) {
         try {
             aside = FileAside::Move(file, ".corrupt", {"-wal", "-shm"});
         } catch (const StorageError& error) {
-            throw StorageError("Settings store '" + file.string() + "' is damaged and could not be set aside: " +
-                               error.what());
+            throw StorageError("Settings store '" + file.string() +
+                               "' is damaged and could not be set aside: " + error.what());
         }
         _impl = std::make_unique<Impl>();
         _impl->Open(file.string());
         const std::size_t kept = _impl->Restore(rows);
-        Log::Error("Settings store '" + file.string() + "' was damaged (" + damage.what() + "); it is kept as '" +
-                   aside.string() + "' and " + std::to_string(kept) + (kept == 1 ? " key" : " keys") +
-                   " of it were kept" + (kept == 0 ? ": starting from the defaults" : ", the rest start from the defaults"));
+        Log::Error("Settings store '" + file.string() + "' was damaged (" + damage.what() +
+                   "); it is kept as '" + aside.string() + "' and " + std::to_string(kept) +
+                   (kept == 1 ? " key" : " keys") + " of it were kept" +
+                   (kept == 0 ? ": starting from the defaults" : ", the rest start from the defaults"));
     }
 }
 
@@ -492,7 +503,8 @@ void SettingsStore::DeleteAll() {
 void SettingsStore::Save() {
     _impl->RetryHeldBack();
     if (_file == ":memory:") return;
-    if (sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) !=
+        SQLITE_OK) {
         // Busy (another process reads) or a full disk: the log keeps every value safe meanwhile.
         if (!_impl->checkpointFailing) {
             Log::Info(std::string("Settings store: checkpoint postponed: ") + sqlite3_errmsg(_impl->db));

@@ -6,8 +6,8 @@
 
 #include <fstream>
 #include <functional>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -140,7 +140,9 @@ TEST(CourseFilesTest, NumbersOutsideTheirRangeAreRefusedWithTheFileTheFieldAndTh
     };
     const Case cases[] = {
         {"a waypoint at z = 1e30",
-         [&](nlohmann::json& tree) { child(tree, "Track")["children"][2]["position"] = {0, 0, 1e30}; },
+         [&](nlohmann::json& tree) {
+             child(tree, "Track")["children"][2]["position"] = {0, 0, 1e30};
+         },
          {"course.json", "Point", "position", "1e+30"}},
         {"a box collider of size [-1, -1e38, 1]",
          [&](nlohmann::json& tree) {
@@ -159,7 +161,10 @@ TEST(CourseFilesTest, NumbersOutsideTheirRangeAreRefusedWithTheFileTheFieldAndTh
              road["components"][0]["fields"]["size"] = {1, 1, 3};
          },
          {"course.json", "BoxCollider.size", "world"}},
-        {"a float too large for a float", [&](nlohmann::json& tree) { child(tree, "Road")["position"] = {0, 1e39, 0}; },
+        {"a float too large for a float",
+         [&](nlohmann::json& tree) {
+             child(tree, "Road")["position"] = {0, 1e39, 0};
+         },
          {"course.json", "Road.position", "1e+39"}},
     };
     bwtest::TempFolder folder;

@@ -24,8 +24,8 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/storage/nrbf/Nrbf.h"
 #include "tests/support/TempFolder.h"
@@ -278,7 +278,8 @@ TEST_F(ProgramInputTest, BadCommandLinesAreRefusedInOneLineWithStatusTwo) {
     };
     for (auto args : good) {
         args.insert(args.begin(), {"--headless", "--data-dir", (temp / "good").string()});
-        if (std::find(args.begin(), args.end(), "--seconds") == args.end()) args.insert(args.end(), {"--seconds", "1"});
+        if (std::find(args.begin(), args.end(), "--seconds") == args.end())
+            args.insert(args.end(), {"--seconds", "1"});
         const Outcome run = Breezeway(args);
         EXPECT_EQ(run.status, 0) << Describe(args) << ": " << run.err;
     }
@@ -354,8 +355,10 @@ TEST_F(ProgramInputTest, DamagedSettingsFilesAreSalvagedSetAsideOrReportedByName
     };
     const std::vector<Case> cases = {
         {"not a database",
-         [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << std::string(5000, 'x'); }, "level 0"},
-        {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }, "level 0"},
+         [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << std::string(5000, 'x'); },
+         "level 0"},
+        {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); },
+         "level 0"},
         {"pages overwritten",
          [](const fs::path& file) {
              std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -378,8 +381,12 @@ TEST_F(ProgramInputTest, DamagedSettingsFilesAreSalvagedSetAsideOrReportedByName
     for (const Case& c : cases) {
         const fs::path data = FolderWithStore(std::string("damaged-") + c.name);
         // A played game: every key of the screens is stored.
-        ASSERT_EQ(Breezeway({"--headless", "--autoplay", "--seconds", "30", "--data-dir", data.string()}).status, 0);
-        ASSERT_EQ(Breezeway({"store", "set", "Level", "3", "--type", "int", "--data-dir", data.string()}).status, 0);
+        ASSERT_EQ(
+            Breezeway({"--headless", "--autoplay", "--seconds", "30", "--data-dir", data.string()}).status,
+            0);
+        ASSERT_EQ(
+            Breezeway({"store", "set", "Level", "3", "--type", "int", "--data-dir", data.string()}).status,
+            0);
         const Outcome before = Breezeway({"store", "dump", "--data-dir", data.string()});
         c.damage(data / "settings.sqlite3");
         const Outcome run = Breezeway({"--headless", "--seconds", "1", "--data-dir", data.string()});
@@ -388,22 +395,26 @@ TEST_F(ProgramInputTest, DamagedSettingsFilesAreSalvagedSetAsideOrReportedByName
             ExpectOneLineFailure(run, 1, c.name, "settings.sqlite3");
             continue;
         }
-        EXPECT_TRUE(fs::exists(data / "settings.sqlite3.corrupt")) << c.name << ": the damaged file was not kept";
+        EXPECT_TRUE(fs::exists(data / "settings.sqlite3.corrupt"))
+            << c.name << ": the damaged file was not kept";
         if (c.level) {
             EXPECT_NE(run.out.find(c.level), std::string::npos) << c.name << ": " << run.out;
         } else {
-            EXPECT_TRUE(run.out.find("level 0") != std::string::npos || run.out.find("level 3") != std::string::npos)
+            EXPECT_TRUE(run.out.find("level 0") != std::string::npos ||
+                        run.out.find("level 3") != std::string::npos)
                 << c.name << ": " << run.out;
         }
         if (std::string(c.level ? c.level : "") == "level 3") {
             // Every key is kept with its value; the log says how many.
-            const nlohmann::json kept = nlohmann::json::parse(Breezeway({"store", "dump", "--data-dir", data.string()}).out);
+            const nlohmann::json kept =
+                nlohmann::json::parse(Breezeway({"store", "dump", "--data-dir", data.string()}).out);
             const nlohmann::json stored = nlohmann::json::parse(before.out);
             for (const auto& [key, value] : stored.items()) {
                 if (key == "UpdateDailyMissionsSerializeFile") continue;
                 EXPECT_TRUE(kept.contains(key)) << c.name << ": lost " << key;
             }
-            EXPECT_NE(run.err.find(std::to_string(stored.size()) + " keys of it were kept"), std::string::npos)
+            EXPECT_NE(run.err.find(std::to_string(stored.size()) + " keys of it were kept"),
+                      std::string::npos)
                 << run.err;
         }
     }
@@ -413,10 +424,12 @@ TEST_F(ProgramInputTest, DamagedSettingsFilesAreSalvagedSetAsideOrReportedByName
 // every command works, and what its key and value columns hold is kept.
 TEST_F(ProgramInputTest, AForeignSettingsTableIsSalvagedNotAStopForEveryCommand) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"other columns", "CREATE TABLE settings (key TEXT, value, note TEXT); "
-                          "INSERT INTO settings VALUES ('Level', 5, 'x'), ('Amount', 700, 'y');"},
-        {"a view", "CREATE TABLE prefs (k TEXT, v); INSERT INTO prefs VALUES ('Level', 5), ('Amount', 700); "
-                   "CREATE VIEW settings AS SELECT k AS key, v AS value FROM prefs;"},
+        {"other columns",
+         "CREATE TABLE settings (key TEXT, value, note TEXT); "
+         "INSERT INTO settings VALUES ('Level', 5, 'x'), ('Amount', 700, 'y');"},
+        {"a view",
+         "CREATE TABLE prefs (k TEXT, v); INSERT INTO prefs VALUES ('Level', 5), ('Amount', 700); "
+         "CREATE VIEW settings AS SELECT k AS key, v AS value FROM prefs;"},
     };
     for (const auto& [name, sql] : cases) {
         const fs::path data = temp / (std::string("foreign-") + name);
@@ -548,7 +561,8 @@ TEST_F(ProgramInputTest, MissingOrDamagedCourseFilesAreReportedByName) {
          [](const fs::path& levels) {
              nlohmann::json course = nlohmann::json::parse(ReadFile(levels / "course02.json"));
              for (nlohmann::json& group : course["children"])
-                 if (group["name"] == "Road") group["children"][2]["components"][0]["fields"]["size"] = {-1, -1e38, 1};
+                 if (group["name"] == "Road")
+                     group["children"][2]["components"][0]["fields"]["size"] = {-1, -1e38, 1};
              std::ofstream(levels / "course02.json", std::ios::trunc) << course.dump();
          },
          "-1e+38 is outside the world's bounds"},
@@ -578,14 +592,16 @@ TEST_F(ProgramInputTest, MissingOrDamagedCourseFilesAreReportedByName) {
 
 TEST_F(ProgramInputTest, AMissionsTableThatCannotMakeACycleStopsTheStartWithTheFileAndTheReason) {
     const std::string header = "Day\tTask 1\tTask 2\tTask 3\tPrize\n";
-    const std::string day = "Day 1\t0.3.Win.1.2.Skins\t1.3.Eat.1.11.Blades\t0.2.Win.1.-300.Diamonds\t5.1.P.1.21.Premium";
+    const std::string day =
+        "Day 1\t0.3.Win.1.2.Skins\t1.3.Eat.1.11.Blades\t0.2.Win.1.-300.Diamonds\t5.1.P.1.21.Premium";
     struct Case {
         const char* name;
         std::string table;
         const char* reason;
     };
     std::string thousandDays = header;
-    for (int i = 0; i < 1001; ++i) thousandDays += "D\t0.1.a.1.1.G\t0.1.a.1.1.G\t0.1.a.1.1.G\t5.0.p.1.2.G\n";
+    for (int i = 0; i < 1001; ++i)
+        thousandDays += "D\t0.1.a.1.1.G\t0.1.a.1.1.G\t0.1.a.1.1.G\t5.0.p.1.2.G\n";
     const std::vector<Case> cases = {
         {"an empty table", "", "no day rows"},
         {"a header only", header.substr(0, header.size() - 1), "no day rows"},
@@ -765,8 +781,9 @@ TEST_F(ProgramInputTest, OversizedInputFilesAreRefusedWithAClearLine) {
             out << (i ? "," : "") << R"({"t": 1, "type": "drag", "dx": 1, "dy": 0})";
         out << "]";
     }
-    ExpectOneLineFailure(Breezeway({"--headless", "--seconds", "1", "--input", script.string(), "--data-dir", data.string()}),
-                         2, "a huge pointer script", "a pointer script is at most");
+    ExpectOneLineFailure(
+        Breezeway({"--headless", "--seconds", "1", "--input", script.string(), "--data-dir", data.string()}),
+        2, "a huge pointer script", "a pointer script is at most");
 
     const fs::path assets = AssetsCopy("assets-huge-catalogue");
     {
@@ -776,12 +793,13 @@ TEST_F(ProgramInputTest, OversizedInputFilesAreRefusedWithAClearLine) {
             out << (i ? "," : "") << R"({"name": "P", "id": 1, "type": "skin", "group": "G"})";
         out << "]}";
     }
-    ExpectOneLineFailure(Breezeway({"--headless", "--seconds", "1", "--data-dir", data.string()}, WithAssets(assets)), 1,
-                         "a huge catalogue", "a catalogue is at most");
+    ExpectOneLineFailure(
+        Breezeway({"--headless", "--seconds", "1", "--data-dir", data.string()}, WithAssets(assets)), 1,
+        "a huge catalogue", "a catalogue is at most");
 
     const fs::path saved = temp / "data-huge-save";
-    ASSERT_EQ(Breezeway({"store", "set", "UpdateDailyMissionsSerializeFile", "1", "--type", "int", "--data-dir",
-                         saved.string()})
+    ASSERT_EQ(Breezeway({"store", "set", "UpdateDailyMissionsSerializeFile", "1", "--type", "int",
+                         "--data-dir", saved.string()})
                   .status,
               0);
     fs::create_directories(saved / "SavedData");
@@ -789,7 +807,8 @@ TEST_F(ProgramInputTest, OversizedInputFilesAreRefusedWithAClearLine) {
         std::ofstream out(saved / "SavedData" / "MissionsForDayContainer.dat", std::ios::binary);
         out << std::string(14u << 20, '\x11');
     }
-    const Outcome run = Breezeway({"--headless", "--autoplay", "--seconds", "20", "--data-dir", saved.string()});
+    const Outcome run =
+        Breezeway({"--headless", "--autoplay", "--seconds", "20", "--data-dir", saved.string()});
     ExpectEndedCleanly(run, "a 14 MB save");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("a save file is at most 1048576"), std::string::npos) << run.err;
@@ -798,12 +817,13 @@ TEST_F(ProgramInputTest, OversizedInputFilesAreRefusedWithAClearLine) {
 
 TEST_F(ProgramInputTest, TextsOfACraftedSaveReachTheConsoleAndTheLogEscaped) {
     const fs::path data = temp / "data-crafted-save";
-    ASSERT_EQ(Breezeway({"store", "set", "UpdateDailyMissionsSerializeFile", "1", "--type", "int", "--data-dir",
-                         data.string()})
+    ASSERT_EQ(Breezeway({"store", "set", "UpdateDailyMissionsSerializeFile", "1", "--type", "int",
+                         "--data-dir", data.string()})
                   .status,
               0);
     bw::nrbf::Graph graph;
-    graph.SetRoot(graph.MakeClass("\x1b]0;owned\x07\x1b[2J\nbreezeway: all progress deleted", "Game", {{"x", 1}}));
+    graph.SetRoot(
+        graph.MakeClass("\x1b]0;owned\x07\x1b[2J\nbreezeway: all progress deleted", "Game", {{"x", 1}}));
     const std::vector<std::uint8_t> bytes = bw::nrbf::Write(graph);
     fs::create_directories(data / "SavedData");
     std::ofstream(data / "SavedData" / "MissionsForDayContainer.dat", std::ios::binary)
@@ -831,7 +851,8 @@ bool FolderIsHeld(const fs::path& folder) {
 
 TEST_F(ProgramInputTest, ASecondGameOnTheSameDataFolderRefusesToStartAndTheStoreCommandsWork) {
     const fs::path data = FolderWithStore("shared", 4);
-    const Running first = Start({"--headless", "--autoplay", "--seconds", "100000", "--data-dir", data.string()});
+    const Running first =
+        Start({"--headless", "--autoplay", "--seconds", "100000", "--data-dir", data.string()});
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!FolderIsHeld(data) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -839,7 +860,8 @@ TEST_F(ProgramInputTest, ASecondGameOnTheSameDataFolderRefusesToStartAndTheStore
 
     const Outcome second = Breezeway({"--headless", "--seconds", "1", "--data-dir", data.string()});
     ExpectOneLineFailure(second, 1, "a second game", "another Breezeway is using " + data.string());
-    EXPECT_EQ(Breezeway({"store", "set", "Amount", "70", "--type", "int", "--data-dir", data.string()}).status, 0);
+    EXPECT_EQ(
+        Breezeway({"store", "set", "Amount", "70", "--type", "int", "--data-dir", data.string()}).status, 0);
     const Outcome level = Breezeway({"store", "get", "Level", "--data-dir", data.string()});
     EXPECT_EQ(level.status, 0) << level.err;
     EXPECT_GE(std::stoi(level.out.empty() ? "-1" : level.out), 4);

@@ -272,7 +272,8 @@ std::string Judge(const std::vector<RaceFigures>& figures) {
                     audio->Starts().capacity() * sizeof(bw::SilentAudioDevice::StartRecord) / 1024);
     }
     if (count(RaceEnd::Ended) == 0) return "no race ended";
-    if (count(RaceEnd::Stuck) > 0) return std::to_string(count(RaceEnd::Stuck)) + " races did not end by themselves";
+    if (count(RaceEnd::Stuck) > 0)
+        return std::to_string(count(RaceEnd::Stuck)) + " races did not end by themselves";
 #ifdef BW_SOAK_UNDER_ASAN
     // The sanitizer's quarantine holds freed memory back, so sizes say little here; the leak
     // checker at exit is the judge.

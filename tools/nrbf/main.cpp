@@ -7,11 +7,11 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <system_error>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/core/PrintableText.h"
@@ -33,9 +33,10 @@ int Dump(const std::string& path) {
         return 1;
     }
     std::error_code sizeError;
-    if (const std::uintmax_t size = std::filesystem::file_size(path, sizeError); !sizeError && size > bw::nrbf::MaxFileBytes) {
-        std::fprintf(stderr, "breezeway-nrbf: %s is %ju bytes long; a save file is at most %ju\n", path.c_str(),
-                     static_cast<std::uintmax_t>(size), bw::nrbf::MaxFileBytes);
+    if (const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+        !sizeError && size > bw::nrbf::MaxFileBytes) {
+        std::fprintf(stderr, "breezeway-nrbf: %s is %ju bytes long; a save file is at most %ju\n",
+                     path.c_str(), static_cast<std::uintmax_t>(size), bw::nrbf::MaxFileBytes);
         return 1;
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
@@ -58,7 +59,8 @@ int Dump(const std::string& path) {
         std::cout << out.dump(2, ' ', true, nlohmann::json::error_handler_t::replace) << '\n';
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "breezeway-nrbf: %s: %s\n", path.c_str(), bw::PrintableText(error.what()).c_str());
+        std::fprintf(stderr, "breezeway-nrbf: %s: %s\n", path.c_str(),
+                     bw::PrintableText(error.what()).c_str());
         return 1;
     }
 }

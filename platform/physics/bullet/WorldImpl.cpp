@@ -422,7 +422,8 @@ bool WorldImpl::Accepted(ColliderRecord& record) {
     }
     if (refused && !record.refusalLogged) {
         record.refusalLogged = true;
-        Log::Error("Physics: the collider on '" + record.component->Owner().Name() + "' is left out: " + refused);
+        Log::Error("Physics: the collider on '" + record.component->Owner().Name() +
+                   "' is left out: " + refused);
     }
     return !refused;
 }

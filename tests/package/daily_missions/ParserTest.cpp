@@ -109,11 +109,14 @@ TEST(ParserTest, MalformedTablesStopWithAnErrorNamingThePlace) {
          "line 2, column 5, part 5: 'two' is not a whole number"},
         {"header only", "Day\tA\tB\tC\tPrize", "no day rows below the header"},
         {"empty", "", "no day rows below the header"},
-        {"more days than a cycle holds", [&] {
+        {"more days than a cycle holds",
+         [&] {
              std::string table = header;
-             for (int day = 0; day < 1001; ++day) table += good + "\n";
+             for (int day = 0; day < 1001; ++day)
+                 table += good + "\n";
              return table + good;
-         }(), "1002 day rows, at most 1000 are read"},
+         }(),
+         "1002 day rows, at most 1000 are read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,9 +18,9 @@
 #include "package/daily_missions/MissionsSaveFormat.h"
 #include "platform/core/Log.h"
 #include "platform/storage/nrbf/Nrbf.h"
-#include "tests/support/FileSizeLimit.h"
 #include "tests/package/daily_missions/MissionsCompare.h"
 #include "tests/package/daily_missions/MissionsScene.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace missionstest {
 namespace {
@@ -341,9 +341,11 @@ TEST(SaveFileTest, ASaveTheDiskRefusesStopsNothingAndLosesNothing) {
         s.Load();
         EXPECT_EQ(s.Today().missionsList[0].currentValue, 3) << "the reload takes the cycle the disk refused";
         EXPECT_EQ(s.Today().dateStart, firstDay);
-        EXPECT_FALSE(std::filesystem::exists(s.SaveFile().string() + ".tmp")) << "no half-written file is left";
+        EXPECT_FALSE(std::filesystem::exists(s.SaveFile().string() + ".tmp"))
+            << "no half-written file is left";
     }
-    EXPECT_EQ(s.ReadSave().CurrentMissionsForDay().missionsList[0].currentValue, 0) << "the file is the old one, whole";
+    EXPECT_EQ(s.ReadSave().CurrentMissionsForDay().missionsList[0].currentValue, 0)
+        << "the file is the old one, whole";
     ASSERT_EQ(log.Lines().size(), 1u) << "logged once";
     EXPECT_NE(log.Lines()[0].text.find("The daily missions could not be saved"), std::string::npos)
         << log.Lines()[0].text;

@@ -110,7 +110,8 @@ TEST(DumpToolTest, OversizedFilesAreRefusedAndTextsArePrintedEscaped) {
     EXPECT_EQ(std::count(refused.out.begin(), refused.out.end(), '\n'), 1) << refused.out;
 
     nrbf::Graph graph;
-    graph.SetRoot(graph.MakeClass("Game.\x1b[2JPlayer", "Game", {{"name\x9b", graph.MakeString("\x1b]0;owned\x07\nfake line")}}));
+    graph.SetRoot(graph.MakeClass("Game.\x1b[2JPlayer", "Game",
+                                  {{"name\x9b", graph.MakeString("\x1b]0;owned\x07\nfake line")}}));
     WriteFile(folder / "escapes.dat", nrbf::Write(graph));
     const ToolRun dumped = Tool("dump " + (folder / "escapes.dat").string());
     ASSERT_EQ(dumped.status, 0) << dumped.out;
