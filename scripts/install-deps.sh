@@ -11,6 +11,8 @@ packages=(
   libcli11-dev libfmt-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri xvfb xauth
+  # the .deb (CPack): dpkg-shlibdeps for its dependencies, file(1) to find what it packs
+  dpkg-dev file
   # fuzz.sh: clang with libFuzzer, the sanitizer runtimes and the stack trace symbolizer
   clang-16 libclang-rt-16-dev llvm-16
 )

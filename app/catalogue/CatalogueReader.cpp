@@ -231,6 +231,12 @@ Catalogue ReadCatalogueFile(const std::filesystem::path& file, const CatalogueCo
     const std::string source = "'" + file.string() + "'";
     std::ifstream in(file, std::ios::binary);
     if (!in) throw CatalogueError(source + ": the file could not be opened");
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error);
+        !error && size > MaxCatalogueFileBytes) {
+        throw CatalogueError(source + ": the file is " + std::to_string(size) +
+                             " bytes long; a catalogue is at most " + std::to_string(MaxCatalogueFileBytes));
+    }
     std::stringstream text;
     text << in.rdbuf();
     if (in.bad()) throw CatalogueError(source + ": the file could not be read");

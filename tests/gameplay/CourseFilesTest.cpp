@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -120,6 +122,69 @@ TEST(CourseFilesTest, TheCheckFindsFoodInWaterAndUntaggedRoad) {
     EXPECT_TRUE(Mentions(report, "is inside water")) << testing::PrintToString(report.problems);
     EXPECT_TRUE(Mentions(report, "looks like road but is not tagged"))
         << testing::PrintToString(report.problems);
+}
+
+// Numbers a course cannot hold (a waypoint far outside the world, a collider of a negative or
+// enormous size) are refused when the course is read, naming the file, the field and the value;
+// the authoring check reports them as its one problem instead of running a ride on them.
+TEST(CourseFilesTest, NumbersOutsideTheirRangeAreRefusedWithTheFileTheFieldAndTheValue) {
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json& tree)> change;
+        std::vector<std::string> mentions;
+    };
+    auto child = [](nlohmann::json& tree, const std::string& name) -> nlohmann::json& {
+        for (nlohmann::json& group : tree["children"])
+            if (group["name"] == name) return group;
+        throw std::runtime_error("no " + name);
+    };
+    const Case cases[] = {
+        {"a waypoint at z = 1e30",
+         [&](nlohmann::json& tree) {
+             child(tree, "Track")["children"][2]["position"] = {0, 0, 1e30};
+         },
+         {"course.json", "Point", "position", "1e+30"}},
+        {"a box collider of size [-1, -1e38, 1]",
+         [&](nlohmann::json& tree) {
+             child(tree, "Road")["children"][0]["components"][0]["fields"]["size"] = {-1, -1e38, 1};
+         },
+         {"course.json", "Road", "size", "-1e+38"}},
+        {"a box collider of a negative size",
+         [&](nlohmann::json& tree) {
+             child(tree, "Road")["children"][0]["components"][0]["fields"]["size"] = {1, -2, 1};
+         },
+         {"course.json", "BoxCollider.size", "(1, -2, 1)", "positive"}},
+        {"a road scaled beyond the world",
+         [&](nlohmann::json& tree) {
+             nlohmann::json& road = child(tree, "Road")["children"][1];
+             road["scale"] = {120, 4, 9e5};
+             road["components"][0]["fields"]["size"] = {1, 1, 3};
+         },
+         {"course.json", "BoxCollider.size", "world"}},
+        {"a float too large for a float",
+         [&](nlohmann::json& tree) {
+             child(tree, "Road")["position"] = {0, 1e39, 0};
+         },
+         {"course.json", "Road.position", "1e+39"}},
+    };
+    bwtest::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json tree = nlohmann::json::parse(Read(Levels() / "course01.json"));
+        c.change(tree);
+        const fs::path file = folder / "course.json";
+        std::ofstream(file, std::ios::trunc) << tree.dump();
+        try {
+            app::LoadCourseFile(file, Shop().Context());
+            ADD_FAILURE() << "loaded";
+        } catch (const bw::SceneDataError& error) {
+            for (const std::string& words : c.mentions)
+                EXPECT_NE(std::string(error.what()).find(words), std::string::npos) << error.what();
+        }
+        const author::CourseCheckReport report = author::CheckCourseFile(file, Shop().Context(), 50.0f);
+        ASSERT_EQ(report.problems.size(), 1u) << testing::PrintToString(report.problems);
+        EXPECT_NE(report.problems[0].find(c.mentions[1]), std::string::npos) << report.problems[0];
+    }
 }
 
 TEST(CourseFilesTest, TheCheckRidesTheCourseAsARacerWould) {

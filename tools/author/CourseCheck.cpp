@@ -8,6 +8,7 @@
 #include "app/harness/Autopilot.h"
 #include "app/race/CourseArt.h"
 #include "app/race/FoodFactory.h"
+#include "app/race/RaceAssets.h"
 #include "app/race/RaceDesign.h"
 #include "gameplay/Eat.h"
 #include "gameplay/EatFinish.h"
@@ -112,15 +113,9 @@ Ride RideAlong(bw::Scene& scene, const std::vector<bw::Vec3>& path, const std::v
         }
         const bw::Vec3 direction{std::sin(glm::radians(heading)), 0.0f, std::cos(glm::radians(heading))};
         if (frame % framesPerCheck == 0) {
-            if (flying) {
-                fat.SetFat(Runtime::Farting::BurnPerCheck);
-                if (outOfFat) {
-                    ride.ranOut = true;
-                    ride.ranOutAt = travelled;
-                    return ride;
-                }
-            }
-            ride.lowestFat = std::min(ride.lowestFat, fat.CurrentFat());
+            // As the race's ground check: look first; a flight that goes on burns, the check
+            // that lands it does not.
+            const bool wasFlying = flying;
             const auto hit =
                 bw::Physics::Raycast(scene, at + Runtime::Farting::LookAhead * direction, bw::Vectors::Down);
             if (!hit) {
@@ -136,6 +131,15 @@ Ride RideAlong(bw::Scene& scene, const std::vector<bw::Vec3>& path, const std::v
                     ++ride.flights;
                 }
             }
+            if (wasFlying && flying) {
+                fat.SetFat(Runtime::Farting::BurnPerCheck);
+                if (outOfFat) {
+                    ride.ranOut = true;
+                    ride.ranOutAt = travelled;
+                    return ride;
+                }
+            }
+            ride.lowestFat = std::min(ride.lowestFat, fat.CurrentFat());
         }
         at += direction * (speed * FrameSeconds);
         travelled += speed * FrameSeconds;
@@ -293,7 +297,7 @@ CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
 CourseCheckReport CheckCourseFile(const std::filesystem::path& file,
                                   const bw::ObjectTreeJson::Context& context, float speed) {
     try {
-        CourseCheckReport report = CheckCourse(*bw::ObjectTreeJson::LoadTemplateFile(file, context), speed);
+        CourseCheckReport report = CheckCourse(*app::LoadCourseFile(file, context), speed);
         report.course = file.filename().string();
         return report;
     } catch (const bw::SceneDataError& error) {
