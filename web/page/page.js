@@ -1,0 +1,154 @@
+// Loads the game into the page: checks for WebGL2 first (and says so plainly when it is
+// missing), downloads the program and its data with one loading bar, starts the game and
+// offers the page's hooks as window.breezeway.
+'use strict';
+
+(function () {
+  const loading = document.getElementById('loading');
+  const bar = document.getElementById('loading-bar');
+  const note = document.getElementById('loading-note');
+  const canvas = document.getElementById('canvas');
+
+  function showProblem(title, text) {
+    loading.hidden = true;
+    const panel = document.getElementById('problem');
+    const body = document.getElementById('problem-text');
+    body.textContent = '';
+    const heading = document.createElement('strong');
+    heading.textContent = title;
+    body.appendChild(heading);
+    body.appendChild(document.createTextNode(text));
+    panel.hidden = false;
+  }
+
+  // The page is the game: no scrolling, no pinch zoom, no long-press menu, no double-tap zoom.
+  const block = (event) => event.preventDefault();
+  document.addEventListener('touchmove', block, { passive: false });
+  document.addEventListener('gesturestart', block, { passive: false });
+  document.addEventListener('dblclick', block, { passive: false });
+  document.addEventListener('contextmenu', block);
+  document.addEventListener('selectstart', block);
+
+  function hasWebGL2() {
+    try {
+      const probe = document.createElement('canvas');
+      return !!(window.WebGL2RenderingContext && probe.getContext('webgl2'));
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // One file with its progress; `onBytes(received, total)` as it arrives.
+  async function download(url, onBytes) {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
+    const total = Number(response.headers.get('Content-Length')) || 0;
+    if (!response.body || !response.body.getReader) {
+      const whole = await response.arrayBuffer();
+      onBytes(whole.byteLength, whole.byteLength);
+      return whole;
+    }
+    const reader = response.body.getReader();
+    const parts = [];
+    let received = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      received += value.length;
+      onBytes(received, Math.max(total, received));
+    }
+    const bytes = new Uint8Array(received);
+    let at = 0;
+    for (const part of parts) {
+      bytes.set(part, at);
+      at += part.length;
+    }
+    return bytes.buffer;
+  }
+
+  let firstFrame;
+  const firstFrameDrawn = new Promise((resolve) => { firstFrame = resolve; });
+
+  function call(name) {
+    if (!window.Module || typeof Module['_' + name] !== 'function') return null;
+    return Module.UTF8ToString(Module['_' + name]());
+  }
+
+  // What the page's tests and tools read.
+  window.breezeway = {
+    // The same JSON as the desktop program's --flow-report.
+    flowReport: () => JSON.parse(call('BreezewayFlowReport') || '{}'),
+    // {"state": "start"|"race"|..., "frames": n, "player": [x, y, z], "screen": [w, h, ratio]}
+    state: () => JSON.parse(call('BreezewayRaceState') || '{"state":"loading"}'),
+    // The touch autopilot's presses since the last call (page address ?autopilot=touch).
+    takeAutopilotTouches: () => JSON.parse(call('BreezewayTakeAutopilotTouches') || '[]'),
+    // Milliseconds of work of the last frames.
+    frameTimes: () => JSON.parse(call('BreezewayFrameTimes') || '[]'),
+    // Resolves once no write of the saves to IndexedDB is under way.
+    storageIdle: () => {
+      const state = window.Module && Module.breezewayStorage;
+      if (!state || !state.writing) return Promise.resolve();
+      return new Promise((resolve) => state.idle.push(resolve));
+    },
+    firstFrame: firstFrameDrawn,
+  };
+
+  function printLine(text) { console.log(text); }
+  // The game logs to its standard error: errors as errors, the rest as plain lines.
+  function printErrorLine(text) {
+    if (String(text).startsWith('[error]')) console.error(text); else console.log(text);
+  }
+
+  async function start() {
+    if (!hasWebGL2()) {
+      showProblem('This browser cannot show the game.',
+        'Breezeway draws with WebGL2, which this browser does not offer or has switched off. ' +
+        'A current Chrome, Firefox, Safari (15 or newer) or Edge plays it; where it is switched ' +
+        'off, turning on hardware acceleration in the browser\'s settings brings it back.');
+      return;
+    }
+    const files = { wasm: [0, 0], data: [0, 0] };
+    const progress = (which) => (received, total) => {
+      files[which] = [received, total];
+      const got = files.wasm[0] + files.data[0];
+      const all = files.wasm[1] + files.data[1];
+      const share = all > 0 ? got / all : 0;
+      bar.style.width = (100 * share).toFixed(1) + '%';
+      note.textContent = all > 0 ? 'Loading… ' + Math.floor(100 * share) + ' %' : 'Loading…';
+    };
+    let wasm, data;
+    try {
+      [wasm, data] = await Promise.all([
+        download('breezeway.wasm', progress('wasm')),
+        download('breezeway.data', progress('data')),
+      ]);
+    } catch (error) {
+      showProblem('The game could not be loaded.',
+        'Check the connection and reload the page. (' + error.message + ')');
+      return;
+    }
+    note.textContent = 'Starting…';
+
+    window.Module = {
+      canvas: canvas,
+      wasmBinary: wasm,
+      getPreloadedPackage: () => data,
+      print: printLine,
+      printErr: printErrorLine,
+      onFirstFrame: () => {
+        performance.mark('breezeway-first-frame');
+        loading.hidden = true;
+        firstFrame(performance.now());
+      },
+      onProblem: (message) => showProblem('The game cannot run here.', message),
+      onAbort: (what) => showProblem('The game stopped.', 'Reload the page to play on. (' + what + ')'),
+    };
+    const script = document.createElement('script');
+    script.src = 'breezeway.js';
+    script.onerror = () => showProblem('The game could not be loaded.', 'Check the connection and reload the page.');
+    document.body.appendChild(script);
+  }
+
+  start();
+})();
