@@ -33,9 +33,21 @@ add_library(fmt::fmt INTERFACE IMPORTED)
 target_include_directories(fmt::fmt SYSTEM INTERFACE "${BW_WEB_HEADERS}")
 target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY=1)
 
-# `#include <stb_truetype.h>` as natively, where pkg-config puts the stb folder on the path.
-add_library(PkgConfig::STB INTERFACE IMPORTED)
-target_include_directories(PkgConfig::STB SYSTEM INTERFACE "${BW_WEB_HEADERS}/stb")
+# `#include <stb_truetype.h>` as natively, where pkg-config puts the stb folder on the path;
+# the implementations Debian's libstb holds are compiled from the same headers.
+set(BW_WEB_STB_SOURCE "${CMAKE_BINARY_DIR}/stb_implementations.c")
+file(CONFIGURE OUTPUT "${BW_WEB_STB_SOURCE}" CONTENT [[
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_truetype.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+]])
+add_library(bw_web_stb STATIC "${BW_WEB_STB_SOURCE}")
+target_include_directories(bw_web_stb SYSTEM PUBLIC "${BW_WEB_HEADERS}/stb")
+target_compile_options(bw_web_stb PRIVATE -w)
+add_library(PkgConfig::STB ALIAS bw_web_stb)
 
 # OpenAL is Emscripten's own, on Web Audio.
 add_library(OpenAL::OpenAL INTERFACE IMPORTED)

@@ -17,7 +17,7 @@ std::function<void(bool)>& ReadyCallback() {
 EM_JS(void, BreezewayStorageMount, (const char* folderText), {
     const folder = UTF8ToString(folderText);
     const state = Module.breezewayStorage = {
-        folder: folder, writing: false, again: false, signature: '', persistent: false,
+        folder: folder, writing: false, again: false, signature: "", persistent: false,
         writes: 0, idle: [],
     };
     const done = (persistent) => {
@@ -58,7 +58,7 @@ EM_JS(void, BreezewayStorageDefineSignature, (), {
                 }
             }
         };
-        try { walk(folder); } catch (e) { return ''; }
+        try { walk(folder); } catch (e) { return ""; }
         return parts.sort().join('|');
     };
 });

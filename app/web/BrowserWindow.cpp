@@ -51,8 +51,8 @@ EM_JS(void, BreezewayResumeAudio, (), {
 });
 // clang-format on
 
-constexpr const char* Document = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
-constexpr const char* Window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+const char* const Document = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
+const char* const Window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 // A frame longer than this (a breakpoint, a tab in the background) counts as this long.
 constexpr double LongestStepSeconds = 0.1;
 
@@ -140,7 +140,7 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* data) {
 
 }  // namespace
 
-BrowserWindow::BrowserWindow(bw::Engine& engine, std::string canvas)
+BrowserWindow::BrowserWindow(bw::Engine& engine, int samples, std::string canvas)
     : _engine(engine), _impl(std::make_unique<Impl>(std::move(canvas))) {
     Impl& impl = *_impl;
     EmscriptenWebGLContextAttributes attributes;
@@ -160,7 +160,9 @@ BrowserWindow::BrowserWindow(bw::Engine& engine, std::string canvas)
     }
     emscripten_webgl_make_context_current(impl.context);
     try {
-        impl.renderer = std::make_unique<bw::GlRenderer>();
+        bw::GlRendererOptions rendering;
+        rendering.samples = samples;
+        impl.renderer = std::make_unique<bw::GlRenderer>(rendering);
     } catch (const bw::GlError& error) {
         throw BrowserWindowError(std::string("The game's renderer could not start on this browser's WebGL2: ") +
                                  error.what());

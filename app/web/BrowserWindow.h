@@ -32,9 +32,10 @@ class BrowserWindow {
     // Frame work times kept for the page's measurements.
     static constexpr std::size_t KeptFrameTimes = 1200;
 
-    // Makes the WebGL2 context on the canvas (CSS selector) and the renderer; throws
-    // BrowserWindowError when the browser gives no WebGL2.
-    BrowserWindow(bw::Engine& engine, std::string canvas = "#canvas");
+    // Makes the WebGL2 context on the canvas (CSS selector) and the renderer drawing with
+    // `samples` per pixel (0: no multisampling); throws BrowserWindowError when the browser
+    // gives no WebGL2.
+    BrowserWindow(bw::Engine& engine, int samples = 4, std::string canvas = "#canvas");
     ~BrowserWindow();
     BrowserWindow(const BrowserWindow&) = delete;
     BrowserWindow& operator=(const BrowserWindow&) = delete;

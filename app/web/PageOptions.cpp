@@ -22,6 +22,12 @@ PageOptions ParsePageOptions(std::string_view query) {
             options.autoplay = value == "1" || value == "true";
         } else if (key == "autopilot") {
             options.touchAutopilot = value == "touch";
+        } else if (key == "samples") {
+            int samples = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), samples);
+            if (error == std::errc() && end == value.data() + value.size() && samples >= 0 && samples <= 8) {
+                options.samples = samples;
+            }
         } else if (key == "ads") {
             if (value == "simulated" || value == "instant" || value == "none") options.ads = std::string(value);
         }

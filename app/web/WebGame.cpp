@@ -11,14 +11,14 @@
 #include "app/race/RaceDesign.h"
 #include "app/web/BrowserHaptics.h"
 #include "app/web/BrowserStorage.h"
-#include "app/web/BrowserUrlOpener.h"
 #include "app/web/BrowserWindow.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/storage/SettingsStore.h"
-#include "platform/system/UrlOpener.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiRect.h"
 
 namespace app {
 namespace {
@@ -52,12 +52,10 @@ WebGame::WebGame(const PageOptions& options)
     : _options(options), _services(std::make_unique<GameServices>(ServicesOptions(options))) {
     // The page's console is the log: a log file would go to IndexedDB line by line.
     bw::Log::SetFile("");
-    _urls = std::make_unique<BrowserUrlOpener>();
-    bw::UrlOpener::SetActive(_urls.get());
 
     bw::Random::Seed(options.seed);
     bw::InputQueue::Main().Clear();
-    _window = std::make_unique<BrowserWindow>(_engine);
+    _window = std::make_unique<BrowserWindow>(_engine, options.samples);
     _haptics = std::make_unique<BrowserHaptics>();
 
     GameOptions game;
@@ -89,7 +87,6 @@ WebGame::~WebGame() {
     _window.reset();
     _autopilot.reset();
     _game.reset();
-    bw::UrlOpener::SetActive(nullptr);
     _services.reset();
 }
 
@@ -120,7 +117,9 @@ std::string WebGame::RaceState() const {
     if (bw::Scene* scene = _engine.ActiveScene()) {
         if (bw::SceneObject* player = scene->Find(RaceDesign::PlayerName)) {
             const bw::Vec3 p = player->Node().Position();
+            const bw::Vec3 right = player->Node().Right();
             state["player"] = {p.x, p.y, p.z};
+            state["playerRight"] = {right.x, right.y, right.z};
         }
     }
     return state.dump();
@@ -140,6 +139,31 @@ std::string WebGame::TakeAutopilotTouches() {
                            {"y", (height - input.position.y) / ratio}});
     }
     return touches.dump();
+}
+
+std::string WebGame::Buttons() const {
+    nlohmann::json buttons = nlohmann::json::array();
+    const bw::Scene* scene = _engine.ActiveScene();
+    if (!scene) return buttons.dump();
+    const float ratio = _window->PixelRatio() > 0 ? _window->PixelRatio() : 1.0f;
+    const float height = static_cast<float>(_window->Height());
+    for (const auto& root : scene->Roots()) {
+        for (const bw::Button* button : root->GetComponentsInChildren<bw::Button>(false)) {
+            if (!button->Enabled() || !button->IsInteractable()) continue;
+            const bw::UiRect* rect = button->Owner().GetComponent<bw::UiRect>();
+            if (!rect) continue;
+            std::string path = button->Owner().Name();
+            for (const bw::SceneObject* up = button->Owner().Parent(); up; up = up->Parent())
+                path = up->Name() + "/" + path;
+            const bw::Rectangle r = rect->ScreenRect();
+            buttons.push_back({{"path", path},
+                               {"x", r.x / ratio},
+                               {"y", (height - r.YMax()) / ratio},
+                               {"width", r.width / ratio},
+                               {"height", r.height / ratio}});
+        }
+    }
+    return buttons.dump();
 }
 
 std::string WebGame::FrameTimes() const { return nlohmann::json(_window->FrameTimes()).dump(); }

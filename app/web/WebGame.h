@@ -15,7 +15,6 @@ namespace app {
 
 class Autopilot;
 class BrowserHaptics;
-class BrowserUrlOpener;
 class BrowserWindow;
 class Game;
 class GameServices;
@@ -44,6 +43,9 @@ class WebGame {
     // The presses of the touch autopilot since the last call, as JSON in CSS pixels from the
     // page's top-left corner: [{"kind": "down"|"move"|"up"|"cancel", "x": .., "y": ..}, ...].
     std::string TakeAutopilotTouches();
+    // The buttons that can be pressed now (active and interactable), with their rectangles in
+    // CSS pixels from the page's top-left corner: [{"path", "x", "y", "width", "height"}, ...].
+    std::string Buttons() const;
     // Milliseconds of the last frames' work, oldest first, as a JSON array.
     std::string FrameTimes() const;
 
@@ -52,7 +54,6 @@ class WebGame {
 
     PageOptions _options;
     std::unique_ptr<GameServices> _services;
-    std::unique_ptr<BrowserUrlOpener> _urls;
     bw::Engine _engine;
     std::unique_ptr<BrowserWindow> _window;
     std::unique_ptr<BrowserHaptics> _haptics;

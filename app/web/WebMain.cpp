@@ -4,7 +4,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -29,7 +28,8 @@ const char* Hand(std::string& keep, std::string text) {
 }
 
 // clang-format off
-EM_JS(char*, BreezewayPageQuery, (), { return stringToNewUTF8(location.search || ''); });
+EM_JS(int, BreezewayPageQueryLength, (), { return lengthBytesUTF8(location.search || ""); });
+EM_JS(void, BreezewayPageQuery, (char* out, int size), { stringToUTF8(location.search || "", out, size); });
 EM_JS(void, BreezewayShowProblem, (const char* text), {
     const message = UTF8ToString(text);
     if (typeof Module.onProblem === 'function') Module.onProblem(message);
@@ -74,6 +74,11 @@ EMSCRIPTEN_KEEPALIVE const char* BreezewayTakeAutopilotTouches() {
     return Hand(keep, TheGame() ? TheGame()->TakeAutopilotTouches() : "[]");
 }
 
+EMSCRIPTEN_KEEPALIVE const char* BreezewayButtons() {
+    static std::string keep;
+    return Hand(keep, TheGame() ? TheGame()->Buttons() : "[]");
+}
+
 EMSCRIPTEN_KEEPALIVE const char* BreezewayFrameTimes() {
     static std::string keep;
     return Hand(keep, TheGame() ? TheGame()->FrameTimes() : "[]");
@@ -86,9 +91,10 @@ EMSCRIPTEN_KEEPALIVE void BreezewayPageLeft() {
 }  // extern "C"
 
 int main() {
-    char* query = BreezewayPageQuery();
-    const app::PageOptions options = app::ParsePageOptions(query ? query : "");
-    std::free(query);
+    std::string query(static_cast<std::size_t>(BreezewayPageQueryLength()) + 1, '\0');
+    BreezewayPageQuery(query.data(), static_cast<int>(query.size()));
+    query.resize(query.size() - 1);
+    const app::PageOptions options = app::ParsePageOptions(query);
     BreezewayWatchPageLifecycle();
     app::BrowserStorage::Open(app::WebGame::DataFolder, [options](bool persistent) {
         if (!persistent) bw::Log::Info("The saves last only as long as this page");

@@ -83,6 +83,8 @@
     state: () => JSON.parse(call('BreezewayRaceState') || '{"state":"loading"}'),
     // The touch autopilot's presses since the last call (page address ?autopilot=touch).
     takeAutopilotTouches: () => JSON.parse(call('BreezewayTakeAutopilotTouches') || '[]'),
+    // The buttons that can be pressed now: [{path, x, y, width, height}] in CSS pixels.
+    buttons: () => JSON.parse(call('BreezewayButtons') || '[]'),
     // Milliseconds of work of the last frames.
     frameTimes: () => JSON.parse(call('BreezewayFrameTimes') || '[]'),
     // Resolves once no write of the saves to IndexedDB is under way.

@@ -1,0 +1,180 @@
+// The game in a real browser (headless Chromium, WebGL2 on SwiftShader), played by touch.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const h = require('./harness');
+const png = require('./png');
+
+let server;
+let browser;
+
+test.before(async () => {
+  server = await h.serve();
+  browser = await h.launch();
+});
+
+test.after(async () => {
+  if (browser) await browser.close();
+  if (server) await server.close();
+});
+
+// A page of its own (its own storage), as a new player's browser.
+async function freshPage(viewport = h.playing) {
+  const context = await browser.createBrowserContext();
+  const page = await h.openPage(context, viewport);
+  page.context = context;
+  return page;
+}
+
+const rightwards = (state, from) => {
+  const d = [state.player[0] - from.player[0], state.player[2] - from.player[2]];
+  return d[0] * from.playerRight[0] + d[1] * from.playerRight[2];
+};
+
+test('the page loads without a console error and draws the start screen', async () => {
+  const page = await freshPage();
+  const loaded = await h.loadGame(page, server.url);
+  assert.ok(loaded > 0, 'the first frame was drawn');
+  await h.reachStartScreen(page);
+  await new Promise((r) => setTimeout(r, 1500));
+  const file = await h.screenshot(page, 'start-screen');
+  const picture = png.colours(png.decode(fs.readFileSync(file)));
+  assert.ok(picture.distinct >= 64, `the start screen has ${picture.distinct} colours`);
+  assert.ok(picture.topShare <= 0.85, `one colour covers ${(picture.topShare * 100).toFixed(1)} % of it`);
+  assert.deepEqual(page.problems, []);
+  await page.context.close();
+});
+
+test('a tap on Play starts the race and drags steer the player to the side dragged', async () => {
+  const page = await freshPage();
+  await h.loadGame(page, server.url + '?samples=0');
+  await h.reachStartScreen(page);
+  assert.ok(await h.tapButton(page, 'ButtonStartGame'), 'Play is on the start screen');
+  await h.waitForEvent(page, 'race started', 30000);
+  await h.waitForState(page, (s) => s.state === 'race' && s.player, 30000);
+  await h.screenshot(page, 'race');
+
+  // Each drag held for a while, measured from where the player was when it began.
+  const centre = { x: h.playing.width / 2, y: h.playing.height * 0.7 };
+  async function drag(dx) {
+    await page.touchscreen.touchStart(centre.x, centre.y);
+    const from = await h.state(page);
+    for (let i = 1; i <= 10; ++i) {
+      await page.touchscreen.touchMove(centre.x + (dx * i) / 10, centre.y);
+      await new Promise((r) => setTimeout(r, 60));
+    }
+    await new Promise((r) => setTimeout(r, 900));
+    const to = await h.state(page);
+    await page.touchscreen.touchEnd();
+    return rightwards(to, from);
+  }
+  const right = await drag(120);
+  await new Promise((r) => setTimeout(r, 300));
+  const left = await drag(-120);
+  assert.ok(right > 0, `a drag to the right moved the player ${right.toFixed(2)} units to its right`);
+  assert.ok(left < 0, `a drag to the left moved the player ${left.toFixed(2)} units to its right`);
+  assert.deepEqual(page.problems, []);
+  await page.context.close();
+});
+
+test('a whole race played by touch alone is won, and a reload keeps Level and Amount', async () => {
+  const page = await freshPage();
+  // The autopilot steers, but only through real touches that this test plays into the page.
+  await h.loadGame(page, server.url + '?autopilot=touch&samples=0');
+  await h.reachStartScreen(page);
+  const before = (await h.flowReport(page)).store;
+  assert.ok(await h.tapButton(page, 'ButtonStartGame'));
+  await h.waitForEvent(page, 'race started', 30000);
+
+  const until = Date.now() + 240000;
+  let touching = false;
+  let won = false;
+  while (Date.now() < until && !won) {
+    for (const touch of await page.evaluate(() => window.breezeway.takeAutopilotTouches())) {
+      if (touch.kind === 'down') {
+        if (touching) await page.touchscreen.touchEnd();
+        await page.touchscreen.touchStart(touch.x, touch.y);
+        touching = true;
+      } else if (touch.kind === 'move' && touching) {
+        await page.touchscreen.touchMove(touch.x, touch.y);
+      } else if (touching) {
+        await page.touchscreen.touchEnd();
+        touching = false;
+      }
+    }
+    const events = h.events(await h.flowReport(page));
+    assert.ok(!events.includes('race lost'), 'the race was not lost');
+    won = events.includes('race won');
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  if (touching) await page.touchscreen.touchEnd();
+  assert.ok(won, 'the race was won in time: ' + JSON.stringify(await h.state(page)));
+  await h.screenshot(page, 'race-won');
+
+  // The reward screen's collect, by touch; then the saved level and diamonds outlive a reload.
+  await h.waitForState(page, (s) => s.state !== 'race', 30000);
+  const collectUntil = Date.now() + 60000;
+  while (Date.now() < collectUntil) {
+    const report = await h.flowReport(page);
+    if (h.events(report).some((e) => e.startsWith('reward collected'))) break;
+    await h.tapButton(page, 'ButtonCollect') || await h.tapButton(page, 'ButtonGetX') ||
+      await h.tapButton(page, 'ButtonNoThanks');
+    await new Promise((r) => setTimeout(r, 700));
+  }
+  await new Promise((r) => setTimeout(r, 1500));
+  const after = (await h.flowReport(page)).store;
+  assert.ok(after.Level > (before.Level || 1) - 1, 'the level was stored');
+  await page.evaluate(() => window.breezeway.storageIdle());
+  await page.reload({ waitUntil: 'load' });
+  await page.evaluate(() => window.breezeway.firstFrame);
+  await h.waitForState(page, (s) => s.state !== 'loading', 30000);
+  const reloaded = (await h.flowReport(page)).store;
+  assert.equal(reloaded.Level, after.Level, 'Level survives the reload');
+  assert.equal(reloaded.Amount, after.Amount, 'Amount survives the reload');
+  assert.deepEqual(page.problems, []);
+  await page.context.close();
+});
+
+test('a full autoplay race is won in the page', async () => {
+  const page = await freshPage();
+  await h.loadGame(page, server.url + '?autoplay=1&samples=0');
+  const report = await h.waitForEvent(page, 'race won', 240000);
+  assert.ok(!h.events(report).includes('race lost'));
+  assert.deepEqual(page.problems, []);
+  await page.context.close();
+});
+
+for (const [name, viewport] of [['phone', h.phone], ['tablet', h.tablet]]) {
+  test(`a ${name} viewport (${viewport.width}×${viewport.height}) lays out every button on screen`, async () => {
+    const page = await freshPage(viewport);
+    await h.loadGame(page, server.url);
+    await h.reachStartScreen(page);
+    await new Promise((r) => setTimeout(r, 1500));
+    await h.screenshot(page, 'start-' + name);
+    const state = await h.state(page);
+    assert.equal(state.screen[0], viewport.width * viewport.deviceScaleFactor, 'the canvas has the screen\'s pixels');
+    const all = await h.buttons(page);
+    assert.ok(all.length >= 5, `${all.length} buttons on the start screen`);
+    for (const b of all) {
+      assert.ok(b.x >= -0.5 && b.y >= -0.5 && b.x + b.width <= viewport.width + 0.5 &&
+        b.y + b.height <= viewport.height + 0.5, `${b.path} is on screen: ${JSON.stringify(b)}`);
+    }
+    assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+}
+
+test('without WebGL2 the page says so plainly', async () => {
+  const other = await h.launch(['--disable-webgl', '--disable-3d-apis']);
+  try {
+    const page = await h.openPage(other);
+    await page.goto(server.url, { waitUntil: 'load' });
+    const text = await page.$eval('#problem', (e) => (e.hidden ? '' : e.textContent));
+    assert.match(text, /WebGL2/);
+    await h.screenshot(page, 'no-webgl2');
+  } finally {
+    await other.close();
+  }
+});
