@@ -51,8 +51,7 @@ test('a tap on Play starts the race and drags steer the player to the side dragg
   const page = await freshPage();
   await h.loadGame(page, server.url + '?samples=0');
   await h.reachStartScreen(page);
-  assert.ok(await h.tapButton(page, 'ButtonStartGame'), 'Play is on the start screen');
-  await h.waitForEvent(page, 'race started', 30000);
+  await h.tapUntil(page, 'ButtonStartGame', 'race started');
   await h.waitForState(page, (s) => s.state === 'race' && s.player, 30000);
   await h.screenshot(page, 'race');
 
@@ -85,8 +84,7 @@ test('a whole race played by touch alone is won, and a reload keeps Level and Am
   await h.loadGame(page, server.url + '?autopilot=touch&samples=0');
   await h.reachStartScreen(page);
   const before = (await h.flowReport(page)).store;
-  assert.ok(await h.tapButton(page, 'ButtonStartGame'));
-  await h.waitForEvent(page, 'race started', 30000);
+  await h.tapUntil(page, 'ButtonStartGame', 'race started');
 
   const until = Date.now() + 240000;
   let touching = false;

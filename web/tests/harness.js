@@ -187,3 +187,15 @@ const playing = { width: 360, height: 640, deviceScaleFactor: 1, isMobile: true,
 Object.assign(module.exports, {
   buttons, findButton, tapButton, events, reachStartScreen, waitForEvent, phone, tablet, playing,
 });
+
+// Taps `name` until the flow notes `what` (a screen still sliding in takes no taps yet).
+async function tapUntil(page, name, what, timeout = 30000) {
+  const until = Date.now() + timeout;
+  while (Date.now() < until) {
+    if (events(await flowReport(page)).includes(what)) return true;
+    await tapButton(page, name);
+    await new Promise((r) => setTimeout(r, 1000));
+  }
+  throw new Error(`tapping ${name} did not lead to "${what}"; the game is at ` + JSON.stringify(await state(page)));
+}
+module.exports.tapUntil = tapUntil;
