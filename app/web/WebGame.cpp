@@ -1,5 +1,7 @@
 #include "app/web/WebGame.h"
 
+#include <emscripten/emscripten.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/GameServices.h"
@@ -30,6 +32,26 @@ ProgramOptions ServicesOptions(const PageOptions& page) {
     options.autoplay = page.autoplay;
     options.ads = page.ads;
     return options;
+}
+
+// clang-format off
+// The page holds the screen on while a race runs (Screen Wake Lock, where there is one).
+EM_JS(void, BreezewayRaceChanged, (int racing), {
+    if (typeof Module.onRaceChanged === 'function') Module.onRaceChanged(racing !== 0);
+});
+// clang-format on
+
+// The close button of the window or popup shown on top, if one is open.
+bw::Button* TopCloseButton(const bw::Scene& scene) {
+    bw::Button* top = nullptr;
+    for (const auto& root : scene.Roots()) {
+        for (bw::Button* button : root->GetComponentsInChildren<bw::Button>(false)) {
+            const std::string& name = button->Owner().Name();
+            if ((name == "ButtonClose" || name == "ButtonNoThanks") && button->Enabled() && button->IsInteractable())
+                top = button;
+        }
+    }
+    return top;
 }
 
 const char* StateName(GameFlow::State state) {
@@ -79,7 +101,15 @@ WebGame::WebGame(const PageOptions& options)
     });
     _window->OnHidden.Subscribe([this] { Hidden(); });
     // Every commit of the store and every save file replaced reaches IndexedDB within its frame.
-    _window->OnAfterFrame.Subscribe([] { BrowserStorage::FlushIfChanged(); });
+    _window->OnAfterFrame.Subscribe([this] {
+        BrowserStorage::FlushIfChanged();
+        const GameFlow* flow = _game->Flow();
+        const bool racing = flow && flow->CurrentState() == GameFlow::State::Race;
+        if (racing != _racing) {
+            _racing = racing;
+            BreezewayRaceChanged(racing ? 1 : 0);
+        }
+    });
     _game->Load();
 }
 
@@ -93,6 +123,18 @@ WebGame::~WebGame() {
 void WebGame::Start() { _window->Start(); }
 
 void WebGame::PageLeft() { _window->PageLeft(); }
+
+void WebGame::Back() {
+    GameFlow* flow = _game->Flow();
+    if (flow && (flow->CurrentState() == GameFlow::State::Race || flow->CurrentState() == GameFlow::State::Paused)) {
+        flow->TogglePause();
+        return;
+    }
+    if (const bw::Scene* scene = _engine.ActiveScene()) {
+        if (bw::Button* close = TopCloseButton(*scene)) close->Press();
+    }
+    // With nothing open the back gesture does nothing: the game is not left by mistake.
+}
 
 void WebGame::Hidden() {
     // Coming back shows the pause screen, not a race that ran on unseen.

@@ -35,6 +35,9 @@ class WebGame {
     void Start();
     // pagehide or freeze: the game pauses and its saves are written out.
     void PageLeft();
+    // The system's back gesture: pauses (or resumes) a race, else closes the window or popup
+    // on top; on a screen with nothing open it does nothing.
+    void Back();
 
     // The flow report (the same JSON as the desktop program's --flow-report).
     std::string FlowReport() const;
@@ -61,6 +64,7 @@ class WebGame {
     std::unique_ptr<Autopilot> _autopilot;
     // Where the touch autopilot presses, for the page to play back as touches.
     bw::InputQueue _autopilotTouches;
+    bool _racing = false;
 };
 
 }  // namespace app

@@ -84,6 +84,10 @@ EMSCRIPTEN_KEEPALIVE const char* BreezewayFrameTimes() {
     return Hand(keep, TheGame() ? TheGame()->FrameTimes() : "[]");
 }
 
+EMSCRIPTEN_KEEPALIVE void BreezewayBack() {
+    if (TheGame()) TheGame()->Back();
+}
+
 EMSCRIPTEN_KEEPALIVE void BreezewayPageLeft() {
     if (TheGame()) TheGame()->PageLeft();
 }

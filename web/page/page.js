@@ -67,6 +67,47 @@
     return bytes.buffer;
   }
 
+  // The service worker keeps the game for offline play (only over HTTPS or on this machine).
+  // A build it fetched in the background takes over once this launch has loaded its game.
+  let registration = null;
+  const workerReady = ('serviceWorker' in navigator)
+    ? navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+      .then((r) => { registration = r; return r; })
+      .catch((error) => { console.log('Breezeway plays online only here: ' + error.message); return null; })
+    : Promise.resolve(null);
+  function letNewBuildTakeOver() {
+    if (registration && registration.waiting) registration.waiting.postMessage({ type: 'breezeway-activate' });
+  }
+
+  // The screen stays on during a race, where the browser offers a wake lock.
+  let wakeLock = null;
+  let racing = false;
+  async function holdScreenOn() {
+    if (!racing || wakeLock || !('wakeLock' in navigator) || document.visibilityState !== 'visible') return;
+    try {
+      wakeLock = await navigator.wakeLock.request('screen');
+      wakeLock.addEventListener('release', () => { wakeLock = null; });
+    } catch (e) {
+      wakeLock = null;
+    }
+  }
+  function raceChanged(now) {
+    racing = !!now;
+    if (racing) holdScreenOn();
+    else if (wakeLock) wakeLock.release().catch(() => {});
+  }
+  document.addEventListener('visibilitychange', holdScreenOn);
+
+  // The system's back gesture first goes to the game (it closes the open window or pauses the
+  // race), from a history entry of the page's own, so that it never leaves the game by mistake.
+  function keepBackInGame() {
+    if (!history.state || !history.state.breezeway) history.pushState({ breezeway: true }, '');
+    window.addEventListener('popstate', () => {
+      if (window.Module && typeof Module._BreezewayBack === 'function') Module._BreezewayBack();
+      history.pushState({ breezeway: true }, '');
+    });
+  }
+
   let firstFrame;
   const firstFrameDrawn = new Promise((resolve) => { firstFrame = resolve; });
 
@@ -85,6 +126,19 @@
     takeAutopilotTouches: () => JSON.parse(call('BreezewayTakeAutopilotTouches') || '[]'),
     // The buttons that can be pressed now: [{path, x, y, width, height}] in CSS pixels.
     buttons: () => JSON.parse(call('BreezewayButtons') || '[]'),
+    // Whether the screen is held on now (Screen Wake Lock).
+    screenHeldOn: () => wakeLock !== null,
+    // The build the service worker keeps, or null while none controls the page.
+    serviceWorkerBuild: async () => {
+      const controller = navigator.serviceWorker && navigator.serviceWorker.controller;
+      if (!controller) return null;
+      return new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = (event) => resolve(event.data);
+        controller.postMessage({ type: 'breezeway-build' }, [channel.port2]);
+      });
+    },
+    workerReady: workerReady,
     // Milliseconds of work of the last frames.
     frameTimes: () => JSON.parse(call('BreezewayFrameTimes') || '[]'),
     // Resolves once no write of the saves to IndexedDB is under way.
@@ -144,12 +198,15 @@
         firstFrame(performance.now());
       },
       onProblem: (message) => showProblem('The game cannot run here.', message),
+      onRaceChanged: raceChanged,
       onAbort: (what) => showProblem('The game stopped.', 'Reload the page to play on. (' + what + ')'),
     };
     const script = document.createElement('script');
     script.src = 'breezeway.js';
     script.onerror = () => showProblem('The game could not be loaded.', 'Check the connection and reload the page.');
+    script.onload = () => workerReady.then(letNewBuildTakeOver);
     document.body.appendChild(script);
+    keepBackInGame();
   }
 
   start();
