@@ -173,12 +173,30 @@
       bar.style.width = (100 * share).toFixed(1) + '%';
       note.textContent = all > 0 ? 'Loading… ' + Math.floor(100 * share) + ' %' : 'Loading…';
     };
-    let wasm, data;
+    // The program compiles while it downloads; the data downloads beside it.
+    const counted = (response, onBytes) => {
+      const total = Number(response.headers.get('Content-Length')) || 0;
+      if (!response.body || typeof TransformStream === 'undefined') return response;
+      let received = 0;
+      const counter = new TransformStream({
+        transform(chunk, controller) {
+          received += chunk.length;
+          onBytes(received, Math.max(total, received));
+          controller.enqueue(chunk);
+        },
+      });
+      return new Response(response.body.pipeThrough(counter), { headers: response.headers });
+    };
+    const program = fetch('breezeway.wasm').then((response) => {
+      if (!response.ok) throw new Error('breezeway.wasm: ' + response.status + ' ' + response.statusText);
+      const body = counted(response, progress('wasm'));
+      return WebAssembly.compileStreaming
+        ? WebAssembly.compileStreaming(body)
+        : body.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+    });
+    let compiled, data;
     try {
-      [wasm, data] = await Promise.all([
-        download('breezeway.wasm', progress('wasm')),
-        download('breezeway.data', progress('data')),
-      ]);
+      [compiled, data] = await Promise.all([program, download('breezeway.data', progress('data'))]);
     } catch (error) {
       showProblem('The game could not be loaded.',
         'Check the connection and reload the page. (' + error.message + ')');
@@ -188,7 +206,12 @@
 
     window.Module = {
       canvas: canvas,
-      wasmBinary: wasm,
+      instantiateWasm: (imports, receive) => {
+        WebAssembly.instantiate(compiled, imports)
+          .then((instance) => receive(instance, compiled))
+          .catch((error) => showProblem('The game could not start.', String(error)));
+        return {};
+      },
       getPreloadedPackage: () => data,
       print: printLine,
       printErr: printErrorLine,

@@ -111,19 +111,37 @@ test('a whole race played by touch alone is won, and a reload keeps Level and Am
   assert.ok(won, 'the race was won in time: ' + JSON.stringify(await h.state(page)));
   await h.screenshot(page, 'race-won');
 
-  // The reward screen's collect, by touch; then the saved level and diamonds outlive a reload.
-  await h.waitForState(page, (s) => s.state !== 'race', 30000);
+  // "Get x3" plays a simulated advert, as on the desktop: it loads for 1-3 s, counts down 5 s
+  // and pays when watched to the end.
+  const untilButton = Date.now() + 60000;
+  while (!(await h.findButton(page, 'ButtonGetX')) && Date.now() < untilButton) {
+    await new Promise((r) => setTimeout(r, 300));
+  }
+  assert.ok(await h.tapButton(page, 'ButtonGetX'), 'the reward screen offers Get x3');
+  await new Promise((r) => setTimeout(r, 1200));
+  await h.screenshot(page, 'advert');
+  const multiplied = await h.waitForEvent(page, 'reward multiplied', 60000);
+  const advert = multiplied.adverts[multiplied.adverts.length - 1];
+  assert.ok(advert.rewarded && !advert.closedEarly, 'the advert was watched to the end');
+  assert.ok(advert.endedAt - advert.shownAt >= 5, `it counted down 5 s (${advert.endedAt - advert.shownAt} s)`);
+  // Then the reward is collected, by touch.
   const collectUntil = Date.now() + 60000;
   while (Date.now() < collectUntil) {
     const report = await h.flowReport(page);
     if (h.events(report).some((e) => e.startsWith('reward collected'))) break;
-    await h.tapButton(page, 'ButtonCollect') || await h.tapButton(page, 'ButtonGetX') ||
-      await h.tapButton(page, 'ButtonNoThanks');
+    await h.tapButton(page, 'ButtonNextLevel') || await h.tapButton(page, 'ButtonCollect');
     await new Promise((r) => setTimeout(r, 700));
   }
-  await new Promise((r) => setTimeout(r, 1500));
+  // The next level begins (its number is stored then); a popup on the way is closed by touch.
+  const nextUntil = Date.now() + 90000;
+  while (Date.now() < nextUntil && !h.events(await h.flowReport(page)).includes('next race')) {
+    await h.tapButton(page, 'ButtonClose') || await h.tapButton(page, 'ButtonNoThanks');
+    await new Promise((r) => setTimeout(r, 700));
+  }
+  await new Promise((r) => setTimeout(r, 1000));
   const after = (await h.flowReport(page)).store;
-  assert.ok(after.Level > (before.Level || 1) - 1, 'the level was stored');
+  assert.equal(after.Level, 1, 'the next level is stored');
+  assert.ok((after.Amount || 0) > (before.Amount || 0), `the reward was paid (${before.Amount} -> ${after.Amount})`);
   await page.evaluate(() => window.breezeway.storageIdle());
   await page.reload({ waitUntil: 'load' });
   await page.evaluate(() => window.breezeway.firstFrame);
@@ -148,8 +166,11 @@ for (const [name, viewport] of [['phone', h.phone], ['tablet', h.tablet]]) {
   test(`a ${name} viewport (${viewport.width}×${viewport.height}) lays out every button on screen`, async () => {
     const page = await freshPage(viewport);
     await h.loadGame(page, server.url);
-    await h.reachStartScreen(page);
-    await new Promise((r) => setTimeout(r, 1500));
+    const at = await h.reachStartScreen(page);
+    // Two seconds of the game's time (a big screen draws slowly in software): the screens'
+    // slides are over.
+    await h.waitForState(page, (s) => s.frames >= at.frames + 20, 120000);
+    await new Promise((r) => setTimeout(r, 500));
     await h.screenshot(page, 'start-' + name);
     const state = await h.state(page);
     assert.equal(state.screen[0], viewport.width * viewport.deviceScaleFactor, 'the canvas has the screen\'s pixels');

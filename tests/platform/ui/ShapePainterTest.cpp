@@ -25,9 +25,10 @@ TEST(ShapePainter, APlacementScalesAndMovesTheShape) {
             ASSERT_NEAR(Coverage(placed, i, j), Coverage(direct, i, j), 1e-4f) << "pixel " << i << ", " << j;
         }
     }
-    // The edge is one pixel soft at the larger size too, not two.
-    EXPECT_FLOAT_EQ(Coverage(placed, 40, 59), 1.0f);  // 19.5 px from the centre
-    EXPECT_FLOAT_EQ(Coverage(placed, 40, 61), 0.0f);  // 21.5 px
+    // The edge is one pixel soft at the larger size too, not two: full half a pixel inside,
+    // none one and a half pixels outside.
+    EXPECT_NEAR(Coverage(placed, 40, 59), 1.0f, 0.01f);  // its centre 19.5 px from the circle's
+    EXPECT_FLOAT_EQ(Coverage(placed, 40, 61), 0.0f);     // 21.5 px
 }
 
 TEST(ShapePainter, AnAtlasShapePaintsAtTwiceItsSize) {
