@@ -73,10 +73,11 @@ set_target_properties(bw_web_bullet PROPERTIES UNITY_BUILD OFF)
 add_library(bw_bullet INTERFACE)
 target_link_libraries(bw_bullet INTERFACE bw_web_bullet)
 
-# C++ exceptions (the game reports bad data and storage errors with them), in the form whose
-# libc++ Debian's Emscripten ships ready built; every object and the link must agree.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# C++ exceptions (the game reports bad data and storage errors with them) as WebAssembly
+# exceptions: no cost on the paths that throw nothing, unlike Emscripten's JavaScript-based ones
+# (Debian's Emscripten ships libc++ built both ways). Every object and the link must agree.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # The WebAssembly toolchain's libc++ has coroutines only under std::experimental, which its
 # clang reports as deprecated on every routine (platform/core/Coroutine.h picks them).

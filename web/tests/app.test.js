@@ -104,7 +104,9 @@ test('the manifest makes the game installable: its fields, its icons, a worker, 
   assert.match(checks.viewport, /viewport-fit=cover/);
   const cdp = await page.createCDPSession();
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-  assert.deepEqual(installabilityErrors, [], 'Chromium finds nothing against installing it');
+  // The test's own browser context is an incognito one, where Chromium installs nothing.
+  const against = installabilityErrors.filter((e) => e.errorId !== 'in-incognito');
+  assert.deepEqual(against, [], 'Chromium finds nothing else against installing it');
   assert.deepEqual(page.problems, []);
   await context.close();
 });
