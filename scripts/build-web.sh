@@ -14,23 +14,30 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 deps="$out/deps"
 mkdir -p "$deps"
 
-# One unpacked source package: the folder dpkg-source makes from the .dsc in $sources.
+# The source package of the version of `dev` installed for the native build, unpacked once
+# into `target` (it is unpacked again when that version changes).
 unpack() {
-  local name=$1 target=$2
-  [ -f "$target/.unpacked" ] && return 0
-  local dsc
-  dsc=$(ls "$sources"/"${name}"_*.dsc 2>/dev/null | head -n 1 || true)
-  if [ -z "$dsc" ]; then
-    echo "build-web: no $name source package in $sources; run scripts/install-deps.sh" >&2
+  local dev=$1 target=$2
+  local name version dsc
+  name=$(dpkg-query -W -f='${source:Package}' "$dev")
+  version=$(dpkg-query -W -f='${source:Version}' "$dev")
+  dsc="$sources/${name}_${version#*:}.dsc"
+  [ -f "$target/.unpacked" ] && [ "$(cat "$target/.unpacked")" = "$version" ] && return 0
+  if [ ! -f "$dsc" ]; then
+    echo "build-web: $dsc is missing; run scripts/install-deps.sh" >&2
     exit 1
   fi
-  rm -rf "$target"
-  dpkg-source --no-check -x "$dsc" "$target" >/dev/null
-  touch "$target/.unpacked"
+  rm -rf "$target" "$deps/sqlite"
+  # dpkg-source checks the tarballs against the checksums the .dsc lists (apt checked the .dsc).
+  dpkg-source -x "$dsc" "$target" >/dev/null 2>&1 || {
+    echo "build-web: $dsc could not be unpacked" >&2
+    exit 1
+  }
+  echo "$version" > "$target/.unpacked"
 }
 
-unpack bullet "$deps/bullet"
-unpack sqlite3 "$deps/sqlite-src"
+unpack libbullet-dev "$deps/bullet"
+unpack libsqlite3-dev "$deps/sqlite-src"
 # SQLite's single-file build, made from its source tree with the host's compiler and tclsh.
 if [ ! -f "$deps/sqlite/sqlite3.c" ]; then
   rm -rf "$deps/sqlite-gen" && mkdir -p "$deps/sqlite-gen"

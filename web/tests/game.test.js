@@ -113,12 +113,14 @@ test('a whole race played by touch alone is won, and a reload keeps Level and Am
 
   // "Get x3" plays a simulated advert, as on the desktop: it loads for 1-3 s, counts down 5 s
   // and pays when watched to the end.
-  const untilButton = Date.now() + 60000;
-  while (!(await h.findButton(page, 'ButtonGetX')) && Date.now() < untilButton) {
-    await new Promise((r) => setTimeout(r, 300));
+  // (The reward screen slides in first: taps until the advert is up.)
+  const advertShown = async () => (await h.flowReport(page)).adverts.length > 0;
+  const untilAdvert = Date.now() + 60000;
+  while (!(await advertShown()) && Date.now() < untilAdvert) {
+    await h.tapButton(page, 'ButtonGetX');
+    await new Promise((r) => setTimeout(r, 1000));
   }
-  assert.ok(await h.tapButton(page, 'ButtonGetX'), 'the reward screen offers Get x3');
-  await new Promise((r) => setTimeout(r, 1200));
+  assert.ok(await advertShown(), 'Get x3 shows the advert');
   await h.screenshot(page, 'advert');
   const multiplied = await h.waitForEvent(page, 'reward multiplied', 60000);
   const advert = multiplied.adverts[multiplied.adverts.length - 1];

@@ -160,6 +160,10 @@ async function reachStartScreen(page, timeout = 90000) {
       const button = await findButton(page, name);
       if (button && !button.path.includes('StartScreen')) {
         await page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2);
+        // The tap's screen goes before the next one: a second tap would reach the start
+        // screen, where any touch starts the race. A big screen in software draws slowly, so
+        // this counts the game's frames, not the clock.
+        await waitForState(page, (s) => s.frames >= now.frames + 20, 120000, 200);
         break;
       }
     }
