@@ -15,8 +15,9 @@ const PREFIX = 'breezeway-';
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    // Straight from the server: an HTTP cache must not mix files of two builds.
-    await cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' })));
+    // Checked with the server: a copy the page has just downloaded is reused while the server
+    // says it is current, and an HTTP cache never mixes files of two builds.
+    await cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' })));
   })());
 });
 

@@ -136,11 +136,11 @@ test('a whole race played by touch alone is won, and a reload keeps Level and Am
   }
   // The next level begins (its number is stored then); a popup on the way is closed by touch.
   const nextUntil = Date.now() + 90000;
-  while (Date.now() < nextUntil && !h.events(await h.flowReport(page)).includes('next race')) {
+  const startScreens = () => h.flowReport(page).then((r) => h.events(r).filter((e) => e === 'start screen').length);
+  while (Date.now() < nextUntil && (await startScreens()) < 2) {
     await h.tapButton(page, 'ButtonClose') || await h.tapButton(page, 'ButtonNoThanks');
     await new Promise((r) => setTimeout(r, 700));
   }
-  await new Promise((r) => setTimeout(r, 1000));
   const after = (await h.flowReport(page)).store;
   assert.equal(after.Level, 1, 'the next level is stored');
   assert.ok((after.Amount || 0) > (before.Amount || 0), `the reward was paid (${before.Amount} -> ${after.Amount})`);
@@ -167,7 +167,8 @@ test('a full autoplay race is won in the page', async () => {
 for (const [name, viewport] of [['phone', h.phone], ['tablet', h.tablet]]) {
   test(`a ${name} viewport (${viewport.width}×${viewport.height}) lays out every button on screen`, async () => {
     const page = await freshPage(viewport);
-    await h.loadGame(page, server.url);
+    // Without multisampling: the layout is the same, and software draws these big screens slowly.
+    await h.loadGame(page, server.url + '?samples=0');
     const at = await h.reachStartScreen(page);
     // Two seconds of the game's time (a big screen draws slowly in software): the screens'
     // slides are over.
