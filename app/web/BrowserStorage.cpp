@@ -100,7 +100,9 @@ EMSCRIPTEN_KEEPALIVE void BreezewayStorageReady(int persistent) {
     if (ready) ready(persistent != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void BreezewayStorageFlush() { app::BrowserStorage::Flush(); }
+EMSCRIPTEN_KEEPALIVE void BreezewayStorageFlush() {
+    app::BrowserStorage::Flush();
+}
 
 }  // extern "C"
 
@@ -112,8 +114,12 @@ void Open(const std::string& folder, std::function<void(bool persistent)> ready)
     BreezewayStorageMount(folder.c_str());
 }
 
-void FlushIfChanged() { BreezewayStorageWrite(1); }
+void FlushIfChanged() {
+    BreezewayStorageWrite(1);
+}
 
-void Flush() { BreezewayStorageWrite(0); }
+void Flush() {
+    BreezewayStorageWrite(0);
+}
 
 }  // namespace app::BrowserStorage

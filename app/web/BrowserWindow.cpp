@@ -81,7 +81,9 @@ struct BrowserWindow::Impl {
 
 namespace {
 
-BrowserWindow::Impl& ImplOf(void* data) { return *static_cast<BrowserWindow::Impl*>(data); }
+BrowserWindow::Impl& ImplOf(void* data) {
+    return *static_cast<BrowserWindow::Impl*>(data);
+}
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
     BrowserWindow::Impl& impl = ImplOf(data);
@@ -164,8 +166,8 @@ BrowserWindow::BrowserWindow(bw::Engine& engine, int samples, std::string canvas
         rendering.samples = samples;
         impl.renderer = std::make_unique<bw::GlRenderer>(rendering);
     } catch (const bw::GlError& error) {
-        throw BrowserWindowError(std::string("The game's renderer could not start on this browser's WebGL2: ") +
-                                 error.what());
+        throw BrowserWindowError(
+            std::string("The game's renderer could not start on this browser's WebGL2: ") + error.what());
     }
     _engine.SetRenderer(impl.renderer.get());
 
@@ -196,11 +198,12 @@ BrowserWindow::BrowserWindow(bw::Engine& engine, int samples, std::string canvas
             static_cast<BrowserWindow*>(data)->SetHidden(event->hidden != 0);
             return EM_FALSE;
         });
-    emscripten_set_blur_callback(Window, &impl, EM_FALSE, [](int, const EmscriptenFocusEvent*, void* data) -> EM_BOOL {
-        // Presses held while the page loses the focus end without a click.
-        ImplOf(data).pointers.CancelAll();
-        return EM_FALSE;
-    });
+    emscripten_set_blur_callback(Window, &impl, EM_FALSE,
+                                 [](int, const EmscriptenFocusEvent*, void* data) -> EM_BOOL {
+                                     // Presses held while the page loses the focus end without a click.
+                                     ImplOf(data).pointers.CancelAll();
+                                     return EM_FALSE;
+                                 });
     emscripten_set_webglcontextlost_callback(
         target, &impl, EM_TRUE, [](int, const void*, void* data) -> EM_BOOL {
             ImplOf(data).contextLost = true;
@@ -219,11 +222,19 @@ BrowserWindow::~BrowserWindow() {
     if (_impl->context > 0) emscripten_webgl_destroy_context(_impl->context);
 }
 
-bw::GlRenderer& BrowserWindow::Renderer() { return *_impl->renderer; }
+bw::GlRenderer& BrowserWindow::Renderer() {
+    return *_impl->renderer;
+}
 
-int BrowserWindow::Width() const { return _impl->width; }
-int BrowserWindow::Height() const { return _impl->height; }
-float BrowserWindow::PixelRatio() const { return static_cast<float>(_impl->ratio); }
+int BrowserWindow::Width() const {
+    return _impl->width;
+}
+int BrowserWindow::Height() const {
+    return _impl->height;
+}
+float BrowserWindow::PixelRatio() const {
+    return static_cast<float>(_impl->ratio);
+}
 
 std::vector<double> BrowserWindow::FrameTimes() const {
     return {_impl->frameTimes.begin(), _impl->frameTimes.end()};
@@ -236,7 +247,9 @@ void BrowserWindow::Start() {
                                  EM_FALSE);
 }
 
-void BrowserWindow::PageLeft() { SetHidden(true); }
+void BrowserWindow::PageLeft() {
+    SetHidden(true);
+}
 
 void BrowserWindow::SetHidden(bool hidden) {
     Impl& impl = *_impl;
@@ -260,7 +273,8 @@ void BrowserWindow::Frame() {
     emscripten_get_element_css_size(impl.canvas.c_str(), &cssWidth, &cssHeight);
     const double ratio = std::max(0.5, emscripten_get_device_pixel_ratio());
     if (cssWidth >= 1 && cssHeight >= 1 &&
-        (cssWidth != impl.cssWidth || cssHeight != impl.cssHeight || ratio != impl.ratio || impl.safeAreaStale)) {
+        (cssWidth != impl.cssWidth || cssHeight != impl.cssHeight || ratio != impl.ratio ||
+         impl.safeAreaStale)) {
         impl.cssWidth = cssWidth;
         impl.cssHeight = cssHeight;
         impl.ratio = ratio;
@@ -275,8 +289,10 @@ void BrowserWindow::Frame() {
             const float r = static_cast<float>(ratio);
             const float left = static_cast<float>(insets[3]) * r;
             const float bottom = static_cast<float>(insets[2]) * r;
-            const float w = std::max(0.0f, static_cast<float>(impl.width) - left - static_cast<float>(insets[1]) * r);
-            const float h = std::max(0.0f, static_cast<float>(impl.height) - bottom - static_cast<float>(insets[0]) * r);
+            const float w =
+                std::max(0.0f, static_cast<float>(impl.width) - left - static_cast<float>(insets[1]) * r);
+            const float h =
+                std::max(0.0f, static_cast<float>(impl.height) - bottom - static_cast<float>(insets[0]) * r);
             bw::Screen::SetSafeArea(bw::Rectangle{left, bottom, w, h});
         } else {
             bw::Screen::ClearSafeArea();

@@ -13,11 +13,13 @@ PageOptions ParsePageOptions(std::string_view query) {
         query = amp == std::string_view::npos ? std::string_view{} : query.substr(amp + 1);
         const std::size_t eq = pair.find('=');
         const std::string_view key = pair.substr(0, eq);
-        const std::string_view value = eq == std::string_view::npos ? std::string_view{} : pair.substr(eq + 1);
+        const std::string_view value =
+            eq == std::string_view::npos ? std::string_view{} : pair.substr(eq + 1);
         if (key == "seed") {
             std::uint64_t seed = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (error == std::errc() && end == value.data() + value.size() && !value.empty()) options.seed = seed;
+            if (error == std::errc() && end == value.data() + value.size() && !value.empty())
+                options.seed = seed;
         } else if (key == "autoplay") {
             options.autoplay = value == "1" || value == "true";
         } else if (key == "autopilot") {
@@ -29,7 +31,8 @@ PageOptions ParsePageOptions(std::string_view query) {
                 options.samples = samples;
             }
         } else if (key == "ads") {
-            if (value == "simulated" || value == "instant" || value == "none") options.ads = std::string(value);
+            if (value == "simulated" || value == "instant" || value == "none")
+                options.ads = std::string(value);
         }
     }
     return options;

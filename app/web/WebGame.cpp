@@ -47,7 +47,8 @@ bw::Button* TopCloseButton(const bw::Scene& scene) {
     for (const auto& root : scene.Roots()) {
         for (bw::Button* button : root->GetComponentsInChildren<bw::Button>(false)) {
             const std::string& name = button->Owner().Name();
-            if ((name == "ButtonClose" || name == "ButtonNoThanks") && button->Enabled() && button->IsInteractable())
+            if ((name == "ButtonClose" || name == "ButtonNoThanks") && button->Enabled() &&
+                button->IsInteractable())
                 top = button;
         }
     }
@@ -56,14 +57,22 @@ bw::Button* TopCloseButton(const bw::Scene& scene) {
 
 const char* StateName(GameFlow::State state) {
     switch (state) {
-        case GameFlow::State::Launch: return "launch";
-        case GameFlow::State::Start: return "start";
-        case GameFlow::State::Race: return "race";
-        case GameFlow::State::Paused: return "paused";
-        case GameFlow::State::Won: return "won";
-        case GameFlow::State::Lost: return "lost";
-        case GameFlow::State::Extras: return "extras";
-        case GameFlow::State::Leaving: return "leaving";
+        case GameFlow::State::Launch:
+            return "launch";
+        case GameFlow::State::Start:
+            return "start";
+        case GameFlow::State::Race:
+            return "race";
+        case GameFlow::State::Paused:
+            return "paused";
+        case GameFlow::State::Won:
+            return "won";
+        case GameFlow::State::Lost:
+            return "lost";
+        case GameFlow::State::Extras:
+            return "extras";
+        case GameFlow::State::Leaving:
+            return "leaving";
     }
     return "unknown";
 }
@@ -120,13 +129,18 @@ WebGame::~WebGame() {
     _services.reset();
 }
 
-void WebGame::Start() { _window->Start(); }
+void WebGame::Start() {
+    _window->Start();
+}
 
-void WebGame::PageLeft() { _window->PageLeft(); }
+void WebGame::PageLeft() {
+    _window->PageLeft();
+}
 
 void WebGame::Back() {
     GameFlow* flow = _game->Flow();
-    if (flow && (flow->CurrentState() == GameFlow::State::Race || flow->CurrentState() == GameFlow::State::Paused)) {
+    if (flow &&
+        (flow->CurrentState() == GameFlow::State::Race || flow->CurrentState() == GameFlow::State::Paused)) {
         flow->TogglePause();
         return;
     }
@@ -147,7 +161,9 @@ void WebGame::Hidden() {
     BrowserStorage::Flush();
 }
 
-std::string WebGame::FlowReport() const { return FlowReportJson(_game->Context(), _engine.ActiveScene()); }
+std::string WebGame::FlowReport() const {
+    return FlowReportJson(_game->Context(), _engine.ActiveScene());
+}
 
 std::string WebGame::RaceState() const {
     nlohmann::json state;
@@ -176,9 +192,8 @@ std::string WebGame::TakeAutopilotTouches() {
                            : input.kind == bw::PointerInput::Kind::Up   ? "up"
                            : input.kind == bw::PointerInput::Kind::Move ? "move"
                                                                         : "cancel";
-        touches.push_back({{"kind", kind},
-                           {"x", input.position.x / ratio},
-                           {"y", (height - input.position.y) / ratio}});
+        touches.push_back(
+            {{"kind", kind}, {"x", input.position.x / ratio}, {"y", (height - input.position.y) / ratio}});
     }
     return touches.dump();
 }
@@ -208,6 +223,8 @@ std::string WebGame::Buttons() const {
     return buttons.dump();
 }
 
-std::string WebGame::FrameTimes() const { return nlohmann::json(_window->FrameTimes()).dump(); }
+std::string WebGame::FrameTimes() const {
+    return nlohmann::json(_window->FrameTimes()).dump();
+}
 
 }  // namespace app

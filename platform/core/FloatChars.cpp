@@ -20,7 +20,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view word) {
     return true;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The length of the longest prefix of `text` that reads as a decimal number (digits with an
 // optional point and exponent, no sign), 0 when there is none.

@@ -19,7 +19,8 @@ bool SystemUrlOpener::Open(const std::string& url) {
     }
     std::vector<std::string> args = Arguments(url);
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, _program.c_str(), nullptr, nullptr, argv.data(), environ);

@@ -58,8 +58,11 @@ ShapePainter Paint(const Icon& icon) {
     const float corner = icon.cornerShare * s;
     const bw::Vec2 centre{s * 0.5f, s * 0.5f};
     // The sky: the game's sky blue at the top into its backdrop at the bottom.
-    painter.Fill([&](bw::Vec2 q) { return ShapePainter::Box(q, centre, {s * 0.5f, s * 0.5f}, corner); },
-                 [&](bw::Vec2 q) { return Mix(app::ui::Palette::Backdrop, app::ui::Palette::Sky, q.y / s); });
+    painter.Fill(
+        [&](bw::Vec2 q) {
+            return ShapePainter::Box(q, centre, {s * 0.5f, s * 0.5f}, corner);
+        },
+        [&](bw::Vec2 q) { return Mix(app::ui::Palette::Backdrop, app::ui::Palette::Sky, q.y / s); });
     // The glow and the diamond of the UI, painted at the icon's size.
     const float gem = icon.gemShare * s;
     const bw::Vec2 shape = bw::UiShapes::PaintedSize(bw::UiShape::Gem);

@@ -15,6 +15,8 @@ EM_JS(int, BreezewayOnLine, (), { return navigator.onLine === false ? 0 : 1; });
 
 namespace bw {
 
-bool InterfaceReachability::IsReachable() const { return BreezewayOnLine() != 0; }
+bool InterfaceReachability::IsReachable() const {
+    return BreezewayOnLine() != 0;
+}
 
 }  // namespace bw

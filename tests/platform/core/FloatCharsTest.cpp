@@ -29,8 +29,8 @@ const Case Cases[] = {
     {"5.", std::errc{}, 2, 5.0f},
     {"1e3", std::errc{}, 3, 1000.0f},
     {"2.5E-1", std::errc{}, 6, 0.25f},
-    {"1e", std::errc{}, 1, 1.0f},       // an exponent without digits is left unread
-    {"3.5,4", std::errc{}, 3, 3.5f},    // reading stops at the first character that does not belong
+    {"1e", std::errc{}, 1, 1.0f},     // an exponent without digits is left unread
+    {"3.5,4", std::errc{}, 3, 3.5f},  // reading stops at the first character that does not belong
     {"12px", std::errc{}, 2, 12.0f},
     {"", std::errc::invalid_argument, 0, 7.0f},
     {"-", std::errc::invalid_argument, 0, 7.0f},

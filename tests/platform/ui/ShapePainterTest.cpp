@@ -11,7 +11,9 @@ namespace {
 
 using bw::ShapePainter;
 
-float Coverage(const ShapePainter& p, int i, int j) { return p.At(i, j).a; }
+float Coverage(const ShapePainter& p, int i, int j) {
+    return p.At(i, j).a;
+}
 
 TEST(ShapePainter, APlacementScalesAndMovesTheShape) {
     // A circle of radius 10 about (16, 16) in units of 2 pixels from (8, 8): radius 20 about (40, 40).
@@ -45,7 +47,8 @@ TEST(ShapePainter, AnAtlasShapePaintsAtTwiceItsSize) {
         for (int i = 8; i < 256; i += 16) {
             const bw::Color a = small.At(i, j);
             const bw::Color b = large.At(2 * i, 2 * j);
-            if (a.a < 1.0f || std::abs(a.a - small.At(i + 2, j).a) > 0 || std::abs(a.r - small.At(i + 2, j).r) > 0.01f)
+            if (a.a < 1.0f || std::abs(a.a - small.At(i + 2, j).a) > 0 ||
+                std::abs(a.r - small.At(i + 2, j).r) > 0.01f)
                 continue;
             EXPECT_NEAR(a.r, b.r, 0.02f) << i << ", " << j;
             EXPECT_NEAR(a.b, b.b, 0.02f) << i << ", " << j;
