@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
+#include <locale>
 #include <string>
 #include <system_error>
 
@@ -71,18 +71,19 @@ TEST(FloatChars, InfinityAndNanReadInBothReadings) {
     }
 }
 
-TEST(FloatChars, TheProcessLocaleDoesNotChangeTheDecimalPoint) {
-    // A locale with a decimal comma, where the system has one; the C locale's reading must hold.
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
+// A locale whose decimal point is a comma, as German or French ones have.
+struct CommaPoint : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(FloatChars, TheProgramsLocaleDoesNotChangeTheDecimalPoint) {
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
     float value = 0;
     const std::string text = "2.75";
     const auto result = bw::detail::FloatFromCharsPortable(text.data(), text.data() + text.size(), value);
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    std::locale::global(previous);
     EXPECT_EQ(result.ec, std::errc{});
+    EXPECT_EQ(result.ptr, text.data() + text.size());
     EXPECT_FLOAT_EQ(value, 2.75f);
 }
 
