@@ -224,6 +224,12 @@
       onRaceChanged: raceChanged,
       onAbort: (what) => showProblem('The game stopped.', 'Reload the page to play on. (' + what + ')'),
     };
+    // A fault inside the game stops its frames: say so instead of showing a frozen picture.
+    window.addEventListener('error', (event) => {
+      if (event.filename && event.filename.endsWith('breezeway.js')) {
+        showProblem('The game stopped.', 'Reload the page to play on. (' + event.message + ')');
+      }
+    });
     const script = document.createElement('script');
     script.src = 'breezeway.js';
     script.onerror = () => showProblem('The game could not be loaded.', 'Check the connection and reload the page.');
