@@ -166,17 +166,22 @@ test('a full autoplay race is won in the page', async () => {
 
 for (const [name, viewport] of [['phone', h.phone], ['tablet', h.tablet]]) {
   test(`a ${name} viewport (${viewport.width}×${viewport.height}) lays out every button on screen`, async () => {
-    const page = await freshPage(viewport);
-    // Without multisampling: the layout is the same, and software draws these big screens slowly.
+    // The first launch's screens are passed on a small screen; then the page takes the
+    // device's size, as a phone turned or a window resized does, and the game lays out anew.
+    // (Software draws these big screens slowly; without multisampling the layout is the same.)
+    const page = await freshPage(h.playing);
     await h.loadGame(page, server.url + '?samples=0');
-    const at = await h.reachStartScreen(page);
-    // Two seconds of the game's time (a big screen draws slowly in software): the screens'
-    // slides are over.
-    await h.waitForState(page, (s) => s.frames >= at.frames + 20, 120000);
+    await h.reachStartScreen(page);
+    await page.setViewport(viewport);
+    const resized = await h.waitForState(page, (s) => s.screen[0] === viewport.width * viewport.deviceScaleFactor,
+      60000);
+    // Two seconds of the game's time: the screens' slides are over.
+    await h.waitForState(page, (s) => s.frames >= resized.frames + 20, 300000, 250);
     await new Promise((r) => setTimeout(r, 500));
     await h.screenshot(page, 'start-' + name);
     const state = await h.state(page);
-    assert.equal(state.screen[0], viewport.width * viewport.deviceScaleFactor, 'the canvas has the screen\'s pixels');
+    assert.equal(state.state, 'start');
+    assert.equal(state.screen[1], viewport.height * viewport.deviceScaleFactor, 'the canvas has the screen\'s pixels');
     const all = await h.buttons(page);
     assert.ok(all.length >= 5, `${all.length} buttons on the start screen`);
     for (const b of all) {

@@ -151,7 +151,7 @@ const events = (report) => (report.events || []).map((e) => e.what);
 
 // From a first launch to the start screen by touch: the consent screen's Play and whatever the
 // daily bonus offers, as a player would.
-async function reachStartScreen(page, timeout = 90000) {
+async function reachStartScreen(page, timeout = 240000) {
   const until = Date.now() + timeout;
   while (Date.now() < until) {
     const now = await state(page);
