@@ -31,7 +31,8 @@ using Packages::Scripts::Runtime::Store::Product;
 }
 
 void CheckKeys(const json& record, std::initializer_list<const char*> allowed, const std::string& where) {
-    for (const auto& [key, value] : record.items()) {
+    for (const auto& item : record.items()) {
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; })) {
             Fail(where, "unknown key '" + key + "'");
         }
