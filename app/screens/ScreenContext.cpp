@@ -1,5 +1,6 @@
 #include "app/screens/ScreenContext.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/ui/UiNode.h"
@@ -14,6 +15,11 @@ bw::SceneObject& ScreenContext::AddScreen(const std::string& name) const {
     screen.Object().AddComponent<Packages::Scripts::Runtime::ScreenPreset::ScreenSafeArea>();
     screen.Active(false);
     return screen;
+}
+
+float ScreenContext::Fit(bw::Vec2 size, bw::Vec2 space) {
+    if (size.x <= 0 || size.y <= 0) return 1.0f;
+    return std::clamp(std::min(space.x / size.x, space.y / size.y), 0.1f, 1.0f);
 }
 
 std::shared_ptr<bw::SoundClip> ScreenContext::Clip(const std::shared_ptr<bw::SoundClip>& clip,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/screens/ScreenAssets.h"
+#include "platform/core/Math.h"
 
 namespace bw {
 class Scene;
@@ -36,6 +37,18 @@ struct ScreenContext {
     // Canvas units the safe area leaves out at the top and the bottom of the screen.
     float safeTop = 0;
     float safeBottom = 0;
+    // A screen's size in canvas units (the safe area's), and whether it is wider than tall:
+    // each layout picks its arrangement by the shape it is built for.
+    bw::Vec2 room{1080, 1920};
+    bool landscape = false;
+
+    // Canvas units across the top of a screen that the shared panels (diamonds, level, keys)
+    // and the corner buttons take.
+    static constexpr float TopBand = 190.0f;
+    // The room below the top band, less a margin at the bottom.
+    bw::Vec2 Body() const { return {room.x, room.y - TopBand - 30.0f}; }
+    // The scale at which something of `size` fits into `space`, at most 1.
+    static float Fit(bw::Vec2 size, bw::Vec2 space);
 
     // A full-screen screen object `name` under the provider, switched off, fitted into the
     // safe area when it is first shown.
