@@ -49,6 +49,15 @@ struct ScreenContext {
     bw::Vec2 Body() const { return {room.x, room.y - TopBand - 30.0f}; }
     // The scale at which something of `size` fits into `space`, at most 1.
     static float Fit(bw::Vec2 size, bw::Vec2 space);
+    // The scale (at most 1) at which content `width` wide, reaching `top` above and `bottom`
+    // below the screen's middle, fits between the top band and a margin at the bottom.
+    float FitBelowBand(float width, float top, float bottom) const;
+    // Shrinks a window hanging from the screen's middle (never grows it) so that it, with
+    // `overhang` sticking out above and below it (a ribbon, a shadow), stays on the screen.
+    void FitWindow(bw::SceneObject& window, float overhang = 70.0f) const;
+    // Shrinks a full-screen object so that a window of `size` in its middle fits like
+    // FitWindow's: for windows whose own scale is animated.
+    void FitAround(bw::SceneObject& fullScreen, bw::Vec2 size, float overhang = 70.0f) const;
 
     // A full-screen screen object `name` under the provider, switched off, fitted into the
     // safe area when it is first shown.

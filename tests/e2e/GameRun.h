@@ -26,6 +26,9 @@ class Script {
     Script& Down(double t);
     Script& Drag(double t, float dx, float dy = 0.0f);
     Script& Up(double t);
+    // A good line through the first course, for a race that started at `raceStart`: the
+    // finger takes the bend to the right smoothly (the course is lost without steering).
+    Script& SteerFirstCourse(double raceStart);
     const nlohmann::json& Json() const { return _events; }
 
   private:

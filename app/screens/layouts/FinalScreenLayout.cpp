@@ -110,9 +110,11 @@ void BuildFinalScreen(ScreenContext& context) {
     const bool wide = context.landscape;
     UiNode heading = wide ? LevelCompleted(screen, ScreenKit::Top, {0, -320})
                           : LevelCompleted(screen, ScreenKit::Top, {0, -360});
-    UiNode result = wide ? DiamondResult(screen, ScreenKit::Top, {-360, -580})
+    // The middle row halfway between the banner (495 from the top) and the buttons (230 up).
+    const float row = -0.5f * (495.0f + context.room.y - 230.0f);
+    UiNode result = wide ? DiamondResult(screen, ScreenKit::Top, {-360, row})
                          : DiamondResult(screen, ScreenKit::Centre, {0, 210});
-    ProgressPanel progress = wide ? ChestProgress(screen, ScreenKit::Top, {330, -580})
+    ProgressPanel progress = wide ? ChestProgress(screen, ScreenKit::Top, {330, row})
                                   : ChestProgress(screen, ScreenKit::Centre, {0, 10});
 
     // The multiplier's caption is completed by the screen: "Get" becomes "Get x3".

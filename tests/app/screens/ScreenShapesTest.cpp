@@ -78,11 +78,14 @@ struct Layout {
     std::string screen;
     std::string preset;
     int shopKind = -1;
+    // The daily bonus's fifth-day chest: 1 closed, 2 opened (as the flow opens it).
+    int bonusChest = 0;
 
     std::string Name() const {
         std::string name = screen;
         if (!preset.empty()) name += "-" + preset;
         if (shopKind >= 0) name += shopKind == 0 ? "-Offers" : "-RewardCases";
+        if (bonusChest > 0) name += bonusChest == 1 ? "-Chest" : "-ChestOpened";
         return name;
     }
 };
@@ -94,6 +97,8 @@ std::vector<Layout> Layouts() {
     std::vector<Layout> layouts;
     std::vector<std::string> screens = ShownScreens();
     screens.push_back("DailyBonus");
+    layouts.push_back({"DailyBonus", "", -1, 1});
+    layouts.push_back({"DailyBonus", "", -1, 2});
     for (const std::string& screen : screens) {
         if (screen == "NativeShopScreen") {
             layouts.push_back({screen, "", 0});
@@ -232,8 +237,11 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
             }
         }
 
-        // Texts fit their boxes and the panels they are written on.
-        for (bw::Text* text : root->GetComponentsInChildren<bw::Text>()) {
+        // Texts fit their boxes and the panels they are written on, and no two cover each other.
+        std::vector<std::pair<std::string, bw::Rectangle>> written;
+        std::vector<bw::Text*> texts = root->GetComponentsInChildren<bw::Text>();
+        for (bw::Text* text : s.set.reusable.root->GetComponentsInChildren<bw::Text>()) texts.push_back(text);
+        for (bw::Text* text : texts) {
             if (!Shown(text->Owner()) || !text->Enabled() || text->text.empty()) continue;
             const std::string name = text->Owner().Parent()->Name() + "/" + text->Owner().Name();
             EXPECT_TRUE(text->Layout().Fits()) << name << " \"" << text->text << "\" does not fit its box";
@@ -241,6 +249,11 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
             const auto glyphs = bounds ? Unmasked(text->Owner(), *bounds) : std::nullopt;
             if (!glyphs) continue;
             EXPECT_TRUE(Inside(*glyphs, whole, 2.0f)) << name << " " << Describe(*glyphs) << " leaves the screen";
+            for (const auto& [other, at] : written) {
+                EXPECT_FALSE(Overlap(*glyphs, at)) << name << " \"" << text->text << "\" " << Describe(*glyphs)
+                                                   << " runs into " << other << " " << Describe(at);
+            }
+            written.emplace_back(name, *glyphs);
             if (const bw::UiRect* panel = PanelOf(text->Owner(), screen)) {
                 EXPECT_TRUE(Inside(*glyphs, panel->ScreenRect(), 4.0f))
                     << name << " \"" << text->text << "\" " << Describe(*glyphs) << " runs out of "
@@ -275,6 +288,16 @@ TEST_P(ScreenShapesTest, EveryLayoutFitsItsButtonsAndTextsOnTheScreen) {
             s.set.provider->Owner().Node().Find("FinalScreen/LevelCompleted")->Owner().GetComponent<app::screens::PlaceBadge>()->Show(2);
             rig.Open(layout.screen);
             if (layout.shopKind >= 0) s.set.nativeShop.shop->OpenNativeShop(layout.shopKind);
+            if (layout.bonusChest > 0) {
+                // The fifth day collected, the chest opening for free as the flow opens it;
+                // paid, its collect button shows.
+                s.RunFor(0.5);
+                s.set.dailyBonus.chestBox->SetOpenForFree(true);
+                s.set.dailyBonus.controller->ShowTodayBonus({"1", "2", "3", "4", "5"});
+                s.set.dailyBonus.controller->GiveOutBonus();
+                s.Frames(2);
+                if (layout.bonusChest == 2) s.set.dailyBonus.chestNext->Owner().SetActive(true);
+            }
             if (!layout.preset.empty()) {
                 bw::SceneNode* node = s.set.provider->Owner().Node().Find(layout.screen + "/" + layout.preset);
                 ASSERT_NE(node, nullptr);
