@@ -26,15 +26,15 @@ constexpr float WideRowTop = -300.0f;
 constexpr float RowStep = 215.0f;
 constexpr float ColumnInset = 120.0f;
 
-UiNode StartGuide(bw::SceneObject& screen, float fromBottom) {
-    UiNode guide = ScreenKit::Place(screen, "StartGuide", ScreenKit::Bottom, {0, fromBottom}, {640, 120});
+UiNode StartGuide(bw::SceneObject& screen, bw::Vec2 position, float width) {
+    UiNode guide = ScreenKit::Place(screen, "StartGuide", ScreenKit::Bottom, position, {width, 120});
     guide.Image(Colours::Pill, bw::UiShape::Rounded64);
     UiNode left = ScreenKit::Place(guide, "ArrowLeft", {0, 0.5f}, {70, 0}, {70, 70});
     left.Icon(bw::UiShape::Arrow, Palette::Gold);
     left.Object().Node().SetLocalEulerAngles({0, 0, 180});
     ScreenKit::Place(guide, "ArrowRight", {1, 0.5f}, {-70, 0}, {70, 70})
         .Icon(bw::UiShape::Arrow, Palette::Gold);
-    ScreenKit::Place(guide, "Text", ScreenKit::Centre, {0, 0}, {440, 100})
+    ScreenKit::Place(guide, "Text", ScreenKit::Centre, {0, 0}, {width - 200, 100})
         .Label("Drag to steer", TextSize::Body, Palette::Paper);
     return guide;
 }
@@ -91,11 +91,16 @@ void BuildStartScreen(ScreenContext& context) {
     UiNode chests =
         ScreenKit::TileButton(screen, "ButtonChestRoom", bw::UiShape::Chest, "Chests", Colours::Teal,
                               column.right, {-ColumnInset, column.top - 2 * RowStep});
+    // The chest room opens for an advert: the tile says so, on its inner corner (the outer
+    // one is at the screen's edge).
+    ScreenKit::AdBadge(chests).Anchors({0, 1}, {0, 1}).At({4, -4});
 
-    UiNode guide = StartGuide(screen, wide ? 340 : 560);
+    // The player's blob stands a little below the middle of the picture: upright the guide
+    // and the play button sit under it, on its side side by side along the bottom.
+    UiNode guide = wide ? StartGuide(screen, {330, 150}, 540) : StartGuide(screen, {0, 560}, 640);
     UiNode play = ScreenKit::ActionButton(screen, "ButtonStartGame", "PLAY", ButtonStyle::Primary,
-                                          ScreenKit::Bottom, {0, wide ? 150 : 330}, {620, 190}, true,
-                                          bw::UiShape::Play);
+                                          ScreenKit::Bottom, {wide ? -290.0f : 0.0f, wide ? 150.0f : 330.0f},
+                                          {620, 190}, true, bw::UiShape::Play);
 
     // The missions tile shows its badge until it is pressed, from the first level on.
     auto& missionsButton =
