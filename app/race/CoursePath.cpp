@@ -75,4 +75,15 @@ float CoursePath::Along(bw::Vec3 position, float near) const {
     return Nearest(position, near - SearchBehind, near + SearchAhead);
 }
 
+bw::Vec3 CoursePath::At(float distance) const {
+    if (_points.empty()) return {0, 0, 0};
+    for (std::size_t i = 1; i < _points.size(); ++i) {
+        if (distance > _starts[i]) continue;
+        const float piece = _starts[i] - _starts[i - 1];
+        const float t = piece > 0 ? std::clamp((distance - _starts[i - 1]) / piece, 0.0f, 1.0f) : 0.0f;
+        return glm::mix(_points[i - 1], _points[i], t);
+    }
+    return _points.back();
+}
+
 }  // namespace app

@@ -31,6 +31,8 @@ class CoursePath {
     // few hundred units ahead counts, so a course that passes by itself does not jump.
     float Along(bw::Vec3 position) const;
     float Along(bw::Vec3 position, float near) const;
+    // The point of the path `distance` units along it (its ends beyond them).
+    bw::Vec3 At(float distance) const;
 
   private:
     float Nearest(bw::Vec3 position, float from, float to) const;

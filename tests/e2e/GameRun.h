@@ -70,7 +70,8 @@ class GameRun {
     // scripted tap missed its element.
     FlowReport Headless(double seconds);
     // From a launch whose report shows the start screen: the race started with the play
-    // button and won without steering, then the reward taken with "No thanks". `script` gets
+    // button and won on a good line (the first course), then the reward taken with "No
+    // thanks". `script` gets
     // those taps; returns the time of the last one.
     double WinAndTakeTheReward(const FlowReport& launch, Script& script);
     // The race report of the last headless run.
