@@ -27,7 +27,7 @@
 
 namespace {
 
-const app::RaceAssets& Assets() {
+const app::RaceAssets& StakeAssets() {
     static const app::RaceAssets assets = app::LoadRaceAssets();
     return assets;
 }
@@ -46,7 +46,7 @@ class RaceStakeTest : public ::testing::Test {
         bw::SettingsStore::SetActive(nullptr);
         bw::Physics::ResetLayerCollisions();
     }
-    app::RaceReport Race(app::HeadlessRaceOptions options) { return app::RunHeadlessRace(options, Assets()); }
+    app::RaceReport Race(app::HeadlessRaceOptions options) { return app::RunHeadlessRace(options, StakeAssets()); }
     std::string Script(const std::string& text) {
         const auto file = folder / "input.json";
         std::ofstream(file) << text;
@@ -124,7 +124,7 @@ TEST_F(RaceStakeTest, TheFirstCourseIsLostWithoutSteeringAndWonFirstOnAGoodLine)
 }
 
 TEST_F(RaceStakeTest, TheAutopilotWinsEveryCourse) {
-    const int courses = static_cast<int>(Assets().courses.size());
+    const int courses = static_cast<int>(StakeAssets().courses.size());
     for (int level = 0; level < courses; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         store->DeleteAll();
@@ -156,7 +156,7 @@ class RaceSceneStakeTest : public RaceStakeTest {
   protected:
     void SetUp() override {
         RaceStakeTest::SetUp();
-        engine.Scenes().Register("Race", [](bw::Scene& s) { app::BuildRaceScene(s, Assets()); });
+        engine.Scenes().Register("Race", [](bw::Scene& s) { app::BuildRaceScene(s, StakeAssets()); });
         engine.Scenes().LoadNow("Race");
         engine.RunFrames(2);
         scene = engine.ActiveScene();

@@ -119,13 +119,13 @@ std::vector<Layout> Layouts() {
     return layouts;
 }
 
-std::string Describe(const bw::Rectangle& r) {
+std::string Where(const bw::Rectangle& r) {
     return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ", " +
            std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height)) +
            ")";
 }
 
-bool Overlap(const bw::Rectangle& a, const bw::Rectangle& b) {
+bool Overlapping(const bw::Rectangle& a, const bw::Rectangle& b) {
     // A pixel or two of touching borders and shadows is fine.
     constexpr float Slack = 2.0f;
     return a.x + Slack < b.XMax() && b.x + Slack < a.XMax() && a.y + Slack < b.YMax() &&
@@ -214,15 +214,15 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
                 if (CoversScreen(r, screen)) continue;
                 const std::string name = selectable->Owner().Name();
                 EXPECT_TRUE(Inside(r, safe, 2.0f))
-                    << name << " " << Describe(r) << " leaves the safe area " << Describe(safe);
+                    << name << " " << Where(r) << " leaves the safe area " << Where(safe);
                 buttons.emplace_back(name, r);
             }
         }
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-                EXPECT_FALSE(Overlap(buttons[i].second, buttons[j].second))
-                    << buttons[i].first << " " << Describe(buttons[i].second) << " and " << buttons[j].first
-                    << " " << Describe(buttons[j].second);
+                EXPECT_FALSE(Overlapping(buttons[i].second, buttons[j].second))
+                    << buttons[i].first << " " << Where(buttons[i].second) << " and " << buttons[j].first
+                    << " " << Where(buttons[j].second);
             }
         }
 
@@ -233,7 +233,7 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
                 if (!e.rect || !Shown(e.rect->Owner())) continue;
                 const bw::Rectangle r = e.rect->ScreenRect();
                 if (CoversScreen(r, screen)) continue;
-                EXPECT_TRUE(Inside(r, whole, 2.0f)) << e.rect->Owner().Name() << " " << Describe(r);
+                EXPECT_TRUE(Inside(r, whole, 2.0f)) << e.rect->Owner().Name() << " " << Where(r);
             }
         }
 
@@ -248,16 +248,16 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
             const auto bounds = GlyphBounds(*text);
             const auto glyphs = bounds ? Unmasked(text->Owner(), *bounds) : std::nullopt;
             if (!glyphs) continue;
-            EXPECT_TRUE(Inside(*glyphs, whole, 2.0f)) << name << " " << Describe(*glyphs) << " leaves the screen";
+            EXPECT_TRUE(Inside(*glyphs, whole, 2.0f)) << name << " " << Where(*glyphs) << " leaves the screen";
             for (const auto& [other, at] : written) {
-                EXPECT_FALSE(Overlap(*glyphs, at)) << name << " \"" << text->text << "\" " << Describe(*glyphs)
-                                                   << " runs into " << other << " " << Describe(at);
+                EXPECT_FALSE(Overlapping(*glyphs, at)) << name << " \"" << text->text << "\" " << Where(*glyphs)
+                                                   << " runs into " << other << " " << Where(at);
             }
             written.emplace_back(name, *glyphs);
             if (const bw::UiRect* panel = PanelOf(text->Owner(), screen)) {
                 EXPECT_TRUE(Inside(*glyphs, panel->ScreenRect(), 4.0f))
-                    << name << " \"" << text->text << "\" " << Describe(*glyphs) << " runs out of "
-                    << panel->Owner().Name() << " " << Describe(panel->ScreenRect());
+                    << name << " \"" << text->text << "\" " << Where(*glyphs) << " runs out of "
+                    << panel->Owner().Name() << " " << Where(panel->ScreenRect());
             }
         }
     }
