@@ -1,5 +1,7 @@
 #include "app/screens/layouts/ChestRoomLayout.h"
 
+#include <algorithm>
+
 #include "app/screens/ChestModels.h"
 #include "app/screens/PresetBuilder.h"
 #include "app/screens/ScreenColours.h"
@@ -118,8 +120,11 @@ void BuildChestRoom(ScreenContext& context) {
     // the main prize stands left of the chests and the hint and buttons right of them, the
     // chests shrunk to the height there is.
     const bool wide = context.landscape;
+    // Upright on a short tablet the chests shrink to stay between the main prize and the
+    // buttons.
     const float gridScale =
-        wide ? ScreenContext::Fit({780, 780}, {0.4f * context.room.x, context.room.y - 230.0f}) : 1.0f;
+        wide ? ScreenContext::Fit({780, 780}, {0.4f * context.room.x, context.room.y - 230.0f})
+             : std::clamp((0.5f * context.room.y - 520.0f) / 390.0f, 0.5f, 1.0f);
     const bw::Vec2 side = wide ? bw::Vec2{0.85f, 0.5f} : ScreenKit::Centre;
     const float buttonWidth = wide ? 400.0f : 620.0f;
     UiNode title = ScreenKit::Ribbon(screen, "PanelTitle", "Chest room", Colours::Teal, ScreenKit::Top,

@@ -1,5 +1,7 @@
 #include "app/screens/layouts/ShopLayout.h"
 
+#include <algorithm>
+
 #include "app/screens/EditorFields.h"
 #include "app/screens/PresetBuilder.h"
 #include "app/screens/ScreenAnimations.h"
@@ -129,10 +131,12 @@ void BuildShop(ScreenContext& context) {
     // Upright the shelves fill the middle with the two buttons below them; on its side the
     // shelves shrink to the height there is and the buttons stand on the right.
     const bool wide = context.landscape;
+    // Upright on a short tablet the shelves shrink too, to stay between the title and the
+    // page marks over the buttons.
     const float stripScale =
         wide ? ScreenContext::Fit({ShelfWidth + 20, ShelfHeight + 90}, {context.room.x, context.room.y - 240})
-             : 1.0f;
-    const bw::Vec2 stripAt = wide ? bw::Vec2{-0.1f * context.room.x, -80} : bw::Vec2{0, 10};
+             : std::min(1.0f, (context.room.y - 800.0f) / (ShelfHeight + 20.0f));
+    const bw::Vec2 stripAt = wide ? bw::Vec2{-0.1f * context.room.x, -80} : bw::Vec2{0, 30};
     UiNode title = ScreenKit::Ribbon(screen, "Title", "Skins", Colours::Pink, ScreenKit::Top,
                                      {0, wide ? -110.0f : -250.0f}, 620);
     bw::Text* titleText = title.Object().Node().Find("Text")->Owner().GetComponent<bw::Text>();
@@ -157,7 +161,7 @@ void BuildShop(ScreenContext& context) {
     scroll.inertia = false;
 
     UiNode marks = ScreenKit::Place(screen, "ShelfMarks", ScreenKit::Centre,
-                                    {stripAt.x, wide ? stripAt.y - stripScale * ShelfHeight * 0.5f - 40.0f : -500.0f},
+                                    {stripAt.x, stripAt.y - stripScale * ShelfHeight * 0.5f - (wide ? 40.0f : 30.0f)},
                                     {700, 44});
     auto& row = marks.Object().AddComponent<bw::HorizontalLayoutGroup>();
     row.spacing = 26;
