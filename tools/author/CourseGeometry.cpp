@@ -14,7 +14,8 @@ constexpr float MostTurnPerCorner = 20.0f;
 constexpr float RoadPiece = 60.0f;
 constexpr float MarkerSpacing = 150.0f;
 constexpr float FinishLine = 10.0f;
-// Road behind the start line (the start grid stands there) and water past both ends.
+// Road behind the start line (under the camera, which starts behind the player) and water
+// past both ends.
 constexpr float RoadBehindStart = 40.0f;
 constexpr float SeaBehindStart = 150.0f;
 constexpr float SeaPastEnd = 600.0f;
@@ -172,7 +173,10 @@ CourseGeometry CourseGeometry::From(const CourseDescription& description) {
                 if (k == 0) {
                     from += MitreInset(segment.width, edge.turnIn);
                     colliderFrom -= CornerReach(segment.width, edge.turnIn);
-                    if (first) from = colliderFrom = from - RoadBehindStart;
+                    if (first) {
+                        from -= RoadBehindStart;
+                        colliderFrom = from;
+                    }
                 }
                 if (k + 1 == pieces) {
                     to -= MitreInset(segment.width, edge.turnOut);
