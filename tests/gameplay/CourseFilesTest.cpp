@@ -21,6 +21,7 @@
 #include "tools/author/CourseBuilder.h"
 #include "tools/author/CourseCheck.h"
 #include "tools/author/CourseDescription.h"
+#include "tools/author/CourseGeometry.h"
 
 namespace {
 
@@ -212,6 +213,92 @@ TEST(CourseFilesTest, TheCheckRidesTheCourseAsARacerWould) {
     const auto fair =
         author::CourseDescription::Parse("name T\nroad 300 food 3\nwater 60\nroad 200 food 2\nfinish 200");
     EXPECT_TRUE(CheckText(author::BuildCourse(fair, Shop().assets, Shop().Context()).Text()).Passed());
+}
+
+// The drawn road of a course: each piece's top as a polygon on the ground.
+std::vector<std::vector<bw::Vec2>> RoadTops(const author::CourseGeometry& g) {
+    std::vector<std::vector<bw::Vec2>> tops;
+    for (const author::CoursePiece& p : g.road) {
+        const float r = glm::radians(p.heading);
+        const bw::Vec2 along{std::sin(r), std::cos(r)}, right{along.y, -along.x};
+        if (p.shape == author::PieceShape::Box) {
+            const bw::Vec2 a = along * (0.5f * p.length), b = right * (0.5f * p.width);
+            tops.push_back({p.centre - a - b, p.centre - a + b, p.centre + a + b, p.centre + a - b});
+        } else {
+            tops.push_back({p.centre, p.centre + right * p.width, p.centre + along * p.length});
+        }
+    }
+    return tops;
+}
+
+bool InsidePolygon(const std::vector<bw::Vec2>& polygon, bw::Vec2 point) {
+    // Inside when on the same side of every edge (the pieces are convex).
+    float sign = 0.0f;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const bw::Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        if (std::abs(cross) < 1e-4f) return false;
+        if (sign == 0.0f) sign = cross;
+        if ((cross > 0) != (sign > 0)) return false;
+    }
+    return true;
+}
+
+TEST(CourseFilesTest, TheDrawnRoadCoversEveryCourseOnceWithMitresAtTheBends) {
+    std::size_t bends = 0;
+    for (const auto& entry : fs::directory_iterator(Levels() / "descriptions")) {
+        if (entry.path().extension() != ".txt") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const auto g = author::CourseGeometry::From(author::CourseDescription::Load(entry.path()));
+        const auto tops = RoadTops(g);
+        const auto description = author::CourseDescription::Load(entry.path());
+        for (const author::CourseEdge& edge : g.edges) {
+            const author::Segment& segment = description.segments[edge.segment];
+            if (!segment.IsRoad()) continue;
+            if (edge.turnOut != 0.0f) ++bends;
+            const float r = glm::radians(edge.heading);
+            const bw::Vec2 along{std::sin(r), std::cos(r)}, right{along.y, -along.x};
+            // Points across the whole road (at odd offsets, off every seam), up to the bends.
+            int holes = 0, doubles = 0;
+            for (float s = 0.37f; s < edge.length; s += 3.1f) {
+                for (float side = -0.47f; side < 0.47f; side += 0.083f) {
+                    const bw::Vec2 point = edge.from + along * s + right * (side * segment.width);
+                    int covering = 0;
+                    for (const auto& top : tops)
+                        covering += InsidePolygon(top, point) ? 1 : 0;
+                    holes += covering == 0;
+                    doubles += covering > 1;
+                }
+            }
+            EXPECT_EQ(holes, 0) << "holes in the road along the edge at " << edge.start;
+            EXPECT_EQ(doubles, 0) << "road drawn twice along the edge at " << edge.start;
+        }
+    }
+    EXPECT_GT(bends, 10u) << "the courses bend";
+}
+
+TEST(CourseFilesTest, TheCheckRefusesRoadTopsThatOverlapInOnePlane) {
+    nlohmann::json tree = nlohmann::json::parse(Read(Levels() / "course02.json"));
+    ASSERT_TRUE(CheckText(tree.dump()).Passed());
+    // A piece at a bend drawn on past the mitre, as boxes overlapped at the corners before.
+    for (nlohmann::json& group : tree["children"]) {
+        if (group["name"] != "Road") continue;
+        for (nlohmann::json& piece : group["children"]) {
+            if (piece["name"] == "Road 5") piece["scale"][2] = piece["scale"][2].get<float>() + 24.0f;
+        }
+    }
+    const author::CourseCheckReport report = CheckText(tree.dump());
+    EXPECT_FALSE(report.Passed());
+    EXPECT_TRUE(Mentions(report, "'Road 5' and")) << testing::PrintToString(report.problems);
+    EXPECT_TRUE(Mentions(report, "overlap in one plane")) << testing::PrintToString(report.problems);
+    // A step in height between the two is no overlap: the renderer can tell them apart.
+    for (nlohmann::json& group : tree["children"]) {
+        if (group["name"] != "Road") continue;
+        for (nlohmann::json& piece : group["children"]) {
+            if (piece["name"] == "Road 5") piece["position"][1] = piece["position"][1].get<float>() + 0.2f;
+        }
+    }
+    EXPECT_FALSE(Mentions(CheckText(tree.dump()), "overlap in one plane"));
 }
 
 TEST(CourseFilesTest, DescriptionsThatCannotBeReadSayWhereAndWhy) {
