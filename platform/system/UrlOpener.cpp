@@ -14,7 +14,7 @@ extern char** environ;
 
 namespace bw {
 namespace {
-UrlOpener*& ActiveSlot() {
+UrlOpener*& ActiveOpener() {
     static UrlOpener* active = nullptr;
     return active;
 }
@@ -39,12 +39,12 @@ std::optional<std::string> UrlOpener::Refusal(const std::string& url) {
 }
 
 UrlOpener& UrlOpener::Active() {
-    if (UrlOpener* active = ActiveSlot()) return *active;
+    if (UrlOpener* active = ActiveOpener()) return *active;
     static SystemUrlOpener system;
     return system;
 }
 
-void UrlOpener::SetActive(UrlOpener* opener) { ActiveSlot() = opener; }
+void UrlOpener::SetActive(UrlOpener* opener) { ActiveOpener() = opener; }
 
 bool SystemUrlOpener::Open(const std::string& url) {
     if (auto reason = Refusal(url)) {
