@@ -9,9 +9,11 @@ packages=(
   libbullet-dev libopenal-dev libsqlite3-dev
   nlohmann-json3-dev libglm-dev libstb-dev fonts-dejavu-core
   libcli11-dev libfmt-dev libimgui-dev
+  lld  # the linker of both builds
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri xvfb xauth
-  # fuzz.sh: clang with libFuzzer, the sanitizer runtimes and the stack trace symbolizer
+  # the sanitizer build of test.sh and fuzz.sh: clang with libFuzzer, the sanitizer runtimes
+  # and the stack trace symbolizer
   clang-16 libclang-rt-16-dev llvm-16
 )
 
