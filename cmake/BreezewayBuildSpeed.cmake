@@ -13,9 +13,13 @@ if(BW_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${BW_UNITY_BATCH})
   # GCC takes the sources of a batch for headers and would warn about classes of one file
-  # that hold types of its own anonymous namespace, which is fine in a source file.
+  # that hold types of its own anonymous namespace, which is fine in a source file. And with
+  # more to inline, GCC 12's flow-based checks of string copies at -O2 report accesses out of
+  # bounds inside std::string that cannot happen (as in GCC bugs 105329 and 105651): they stay
+  # warnings, not errors, so that the outcome does not depend on which files share a batch.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    set(BW_UNITY_WARNING_OPTIONS -Wno-subobject-linkage)
+    set(BW_UNITY_WARNING_OPTIONS -Wno-subobject-linkage -Wno-error=array-bounds -Wno-error=restrict
+      -Wno-error=stringop-overflow -Wno-error=stringop-overread)
   endif()
 endif()
 
