@@ -15,12 +15,22 @@ if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-# step NAME COMMAND...: runs one step and prints how long it took.
+# step NAME COMMAND...: runs one step and prints how long it took, on the clock and in
+# processor seconds (user + system of everything the step ran, from the shell's `times`,
+# which must run in this shell, not in a subshell, to see its children).
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+cpu_seconds() {
+  awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$times_file"
+}
 step() {
-  local name=$1 start=$SECONDS
+  local name=$1 start=$SECONDS before
   shift
+  times >"$times_file"
+  before=$(cpu_seconds)
   "$@"
-  echo "test.sh: $name took $((SECONDS - start)) s"
+  times >"$times_file"
+  echo "test.sh: $name took $((SECONDS - start)) s ($(($(cpu_seconds) - before)) processor seconds)"
 }
 
 build() {

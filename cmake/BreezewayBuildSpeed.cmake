@@ -34,6 +34,15 @@ set(BW_PCH_CODE_HEADERS
   <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
 set(BW_PCH_TEST_HEADERS ${BW_PCH_CODE_HEADERS} <gtest/gtest.h>)
 
+# The test programs' own sources are compiled at -O1 in optimised builds: the code they test
+# (every library and program) keeps the build's optimisation, and the tests' expanded
+# assertions cost a third less to compile.
+option(BW_TESTS_O1 "Compile the test programs' own sources at -O1 in optimised builds" ON)
+set(BW_TEST_OPTIONS)
+if(BW_TESTS_O1)
+  set(BW_TEST_OPTIONS $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
+endif()
+
 # lld links the many test programs several times faster than the default linker.
 option(BW_LLD "Link with lld when the compiler accepts -fuse-ld=lld" ON)
 if(BW_LLD)
@@ -50,13 +59,13 @@ endif()
 # made with a macro that the reusing target does not define the same way; a target's own
 # extra definitions are fine as long as the precompiled headers do not read them).
 function(bw_make_pch_holder name)
-  cmake_parse_arguments(ARG "" "" "HEADERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "HEADERS;DEPS;OPTIONS" ${ARGN})
   set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
   if(NOT EXISTS ${source})
     file(WRITE ${source} "// Holds the shared precompiled header of its name.\n")
   endif()
   add_library(${name} STATIC ${source})
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wpedantic -Werror ${BW_UNITY_WARNING_OPTIONS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wpedantic -Werror ${BW_UNITY_WARNING_OPTIONS} ${ARG_OPTIONS})
   target_compile_features(${name} PUBLIC cxx_std_20)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
@@ -70,7 +79,7 @@ function(bw_use_pch target kind)
   if(kind STREQUAL "TESTS")
     if(NOT TARGET bw_pch_tests)
       bw_make_pch_holder(bw_pch_tests HEADERS ${BW_PCH_TEST_HEADERS}
-        DEPS glm::glm nlohmann_json::nlohmann_json GTest::gtest)
+        DEPS glm::glm nlohmann_json::nlohmann_json GTest::gtest OPTIONS ${BW_TEST_OPTIONS})
     endif()
     target_precompile_headers(${target} REUSE_FROM bw_pch_tests)
   else()

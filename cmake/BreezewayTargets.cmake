@@ -1,11 +1,12 @@
 # Shared settings of every target of our own code.
 
 # bw_apply_defaults(<target> [TESTS]): warnings, the language level and the shared precompiled
-# header (the tests' one, with GoogleTest, for TESTS).
+# header (for TESTS: the tests' one, with GoogleTest, and the test programs' optimisation).
 function(bw_apply_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror ${BW_UNITY_WARNING_OPTIONS})
   target_compile_features(${target} PUBLIC cxx_std_20)
   if("TESTS" IN_LIST ARGN)
+    target_compile_options(${target} PRIVATE ${BW_TEST_OPTIONS})
     bw_use_pch(${target} TESTS)
   else()
     bw_use_pch(${target} CODE)
