@@ -55,7 +55,7 @@ seed_links() {
   find "$root/tests/fuzz/corpus/$t" -type f -print0 |
     while IFS= read -r -d '' f; do ln -s "$f" "$dir/$(basename "$f")"; done
   case $t in
-    course) for f in "$root"/assets/levels/*.json; do ln -s "$f" "$dir/shipped-$(basename "$f")"; done ;;
+    course) for f in "$root"/assets/levels/*.json "$root"/assets/levels/bonus/*.json; do ln -s "$f" "$dir/shipped-$(basename "$f")"; done ;;
     catalogue) ln -s "$root/assets/catalogue.json" "$dir/shipped-catalogue.json" ;;
     daily_missions_table)
       [ -f "$root/assets/daily_missions.tsv" ] && ln -s "$root/assets/daily_missions.tsv" "$dir/shipped-table.tsv" ;;

@@ -15,8 +15,9 @@ bw_configure() {
   local args=(-S . -B "$dir" -G Ninja -DBW_BUILD_BENCH=OFF)
   case $kind in
     normal)
-      # Line tables are all a test failure's backtrace needs; full debug info tripled the
-      # size of the objects and the time to write and link them.
+      # Line tables are all a test failure's backtrace needs. Full debug info is most of what
+      # the compiler writes and the linker reads again for every test program: the build
+      # folder was 3.7 GB with it (the game's program alone 170 MB), 1.1 GB (29 MB) without.
       args+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
       ;;
