@@ -34,13 +34,18 @@ set(BW_PCH_CODE_HEADERS
   <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
 set(BW_PCH_TEST_HEADERS ${BW_PCH_CODE_HEADERS} <gtest/gtest.h>)
 
-# The test programs' own sources are compiled at -O1 in optimised builds: the code they test
-# (every library and program) keeps the build's optimisation, and the tests' expanded
-# assertions cost a third less to compile.
-option(BW_TESTS_O1 "Compile the test programs' own sources at -O1 in optimised builds" ON)
+# The test programs' own sources are compiled lighter than the code they test (every library
+# and program keeps the build's settings): at -O1 in optimised builds; in the sanitizer build
+# at -O0 and without libFuzzer's coverage, which only the fuzz targets use, while ASan and
+# UBSan still check them. The tests' expanded assertions then cost a fifth of the time to
+# compile under the sanitizers, and a fifth less in the normal build.
+option(BW_LIGHT_TEST_CODE "Compile the test programs' own sources with less optimisation" ON)
 set(BW_TEST_OPTIONS)
-if(BW_TESTS_O1)
-  set(BW_TEST_OPTIONS $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
+if(BW_LIGHT_TEST_CODE)
+  set(BW_TEST_OPTIONS $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1> $<$<CONFIG:Debug>:-O0>)
+  if(BW_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    list(APPEND BW_TEST_OPTIONS -fno-sanitize=fuzzer-no-link)
+  endif()
 endif()
 
 # lld links the many test programs several times faster than the default linker.
