@@ -2,11 +2,14 @@
 # Fuzzes the readers of outside data with libFuzzer: builds every target of tests/fuzz in the
 # sanitizer build of test.sh (build-sanitize/: clang, ASan + UBSan + libFuzzer coverage; what
 # test.sh built is reused), runs all of them side by side for the given number of seconds
-# (default 60) and reports per target. BW_JOBS=N sets the parallelism of the build.
+# (default 60) and reports per target. BW_JOBS=N sets the parallelism of the build;
+# FUZZ_WORKERS=N runs N fuzzing processes per target (libFuzzer's -fork=N; default 1), so a
+# run keeps (targets x N) cores busy.
 #
 #   ./fuzz.sh            # 60 s per target
 #   ./fuzz.sh 300        # five minutes per target
 #   FUZZ_TARGETS="nrbf course" ./fuzz.sh 120
+#   FUZZ_TARGETS=course FUZZ_WORKERS=4 ./fuzz.sh 3600
 #
 # Each target starts from its seeds (tests/fuzz/corpus/<target>/) and
 # the game's real inputs (the shipped courses, catalogue and missions table; the sample NRBF
@@ -20,6 +23,11 @@ root=$(pwd)
 seconds=${1:-60}
 if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
   echo "usage: ./fuzz.sh [seconds per target]" >&2
+  exit 2
+fi
+workers=${FUZZ_WORKERS:-1}
+if ! [[ "$workers" =~ ^[0-9]+$ ]] || [ "$workers" -lt 1 ]; then
+  echo "fuzz: FUZZ_WORKERS must be a whole number of processes, 1 or more" >&2
   exit 2
 fi
 ./scripts/install-deps.sh
@@ -47,18 +55,21 @@ for t in "${targets[@]}"; do
   fi
 done
 
-# Real inputs each target also starts from, as links (nothing is copied).
+# Real inputs each target also starts from, as links (nothing is copied). A seed of the
+# corpus may bear the name a shipped file is linked under (a copy kept for the replay test);
+# the corpus's file is kept then.
+seed_link() { [ -e "$2" ] || ln -s "$1" "$2"; }
 seed_links() {
   local t=$1 dir=$build/seeds/$t
   rm -rf "$dir"
   mkdir -p "$dir"
   find "$root/tests/fuzz/corpus/$t" -type f -print0 |
-    while IFS= read -r -d '' f; do ln -s "$f" "$dir/$(basename "$f")"; done
+    while IFS= read -r -d '' f; do seed_link "$f" "$dir/$(basename "$f")"; done
   case $t in
-    course) for f in "$root"/assets/levels/*.json "$root"/assets/levels/bonus/*.json; do ln -s "$f" "$dir/shipped-$(basename "$f")"; done ;;
-    catalogue) ln -s "$root/assets/catalogue.json" "$dir/shipped-catalogue.json" ;;
+    course) for f in "$root"/assets/levels/*.json "$root"/assets/levels/bonus/*.json; do seed_link "$f" "$dir/shipped-$(basename "$f")"; done ;;
+    catalogue) seed_link "$root/assets/catalogue.json" "$dir/shipped-catalogue.json" ;;
     daily_missions_table)
-      [ -f "$root/assets/daily_missions.tsv" ] && ln -s "$root/assets/daily_missions.tsv" "$dir/shipped-table.tsv" ;;
+      [ -f "$root/assets/daily_missions.tsv" ] && seed_link "$root/assets/daily_missions.tsv" "$dir/shipped-table.tsv" ;;
   esac
   echo "$dir"
 }
@@ -86,12 +97,12 @@ for t in "${built[@]}"; do
   # -timeout: one input running 10 s is a hang; -rss_limit_mb / -malloc_limit_mb: an input
   # that makes the reader hold or ask for 2 GB is an unbounded allocation.
   # shellcheck disable=SC2046
-  "$objects/tests/fuzz/fuzz_$t" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+  "$objects/tests/fuzz/fuzz_$t" -fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 \
     -artifact_prefix="$artifacts/" $(options_for "$t") "${dirs[@]}" >"$build/logs/$t.fuzz.log" 2>&1 &
   pids+=("$!:$t")
 done
-echo "fuzz: ${#built[@]} targets for $seconds s each (logs in build-fuzz/logs/)"
+echo "fuzz: ${#built[@]} targets for $seconds s each, $workers process(es) each (logs in build-fuzz/logs/)"
 # A forked run exits non-zero when its last job found a fault; it has ended normally when it
 # says it is exiting.
 for entry in "${pids[@]}"; do
