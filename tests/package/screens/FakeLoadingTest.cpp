@@ -133,10 +133,11 @@ TEST(FakeLoadingTest, TheStagedFillMovesOneFullBarPerStageAndEndsOneStepAfterThe
     ASSERT_TRUE(oneStage && twoStages);
 
     const float loadingTime = 2.0f;
-    // Frames of 0.02 s: the fill steps once per frame.
-    const float dt = 0.02f;
+    // Frames of 0.02 s, where the fill steps once per frame, and the game's 1/60 s, where its
+    // 0.02 s steps last two frames: the bar follows the time that has passed either way.
+    for (const float dt : {0.02f, 1.0f / 60.0f})
     for (const Draw& d : {*oneStage, *twoStages}) {
-        SCOPED_TRACE(testing::Message() << d.count << " stage(s), seed " << d.seed);
+        SCOPED_TRACE(testing::Message() << d.count << " stage(s), seed " << d.seed << ", frames of " << dt << " s");
         LoadingScreenScene scene(loadingTime, true);
         bw::Random::Seed(d.seed);
         scene.RunUntilLoaded(dt);
@@ -157,7 +158,9 @@ TEST(FakeLoadingTest, TheStagedFillMovesOneFullBarPerStageAndEndsOneStepAfterThe
         const std::optional<double> full = scene.FirstTimeAt(1.0f);
         ASSERT_TRUE(full);
         EXPECT_NEAR(*full, slice, 0.045);
-        EXPECT_NEAR(scene.loadTimes[0] - *full, dt, 1e-4) << "loadEvent fires at the next step";
+        EXPECT_GT(scene.loadTimes[0] - *full, 0.0) << "loadEvent fires at the next step";
+        EXPECT_LE(scene.loadTimes[0] - *full, FakeLoading::StageStepSeconds + dt + 1e-4)
+            << "loadEvent fires at the next step";
         scene.ExpectCaptionsNeverFull();
         EXPECT_FLOAT_EQ(scene.bar->Value(), 1.0f);
     }
