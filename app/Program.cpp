@@ -14,6 +14,7 @@
 #include "app/harness/FlowReportFile.h"
 #include "app/harness/HeadlessGame.h"
 #include "app/harness/PointerScript.h"
+#include "app/harness/ScreenPilot.h"
 #include "app/harness/ScriptedPointerInput.h"
 #include "app/window/Haptics.h"
 #include "app/window/RunWindowed.h"
@@ -70,6 +71,7 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
     bw::Engine engine;
     std::unique_ptr<Game> game;
     std::unique_ptr<Autopilot> autopilot;
+    std::unique_ptr<ScreenPilot> screens;
     std::shared_ptr<PointerScriptCursor> cursor;
     Haptics haptics;
     const int status = RunWindowed(
@@ -78,7 +80,6 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
             GameOptions gameOptions;
             gameOptions.seed = options.seed;
             gameOptions.ads = AdvertProvider::ParseMode(options.ads);
-            gameOptions.autoplay = options.autoplay;
             game = std::make_unique<Game>(engine, gameOptions);
             game->Context().rumble = [&haptics](float strength, int ms) { haptics.Rumble(strength, ms); };
             if (script) {
@@ -90,10 +91,13 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
             if (options.autoplay) {
                 engine.Scenes().OnSceneLoaded.Subscribe([&](bw::Scene& scene) {
                     autopilot = std::make_unique<Autopilot>(scene, bw::InputQueue::Main());
+                    screens = std::make_unique<ScreenPilot>(scene, bw::InputQueue::Main());
                 });
                 gameWindow.OnBeforeFrame.Subscribe([&] {
                     const GameFlow* flow = game->Flow();
-                    if (autopilot && flow && flow->CurrentState() == GameFlow::State::Race) autopilot->Update();
+                    const bool racing = flow && flow->CurrentState() == GameFlow::State::Race;
+                    if (autopilot && racing) autopilot->Update();
+                    if (screens && flow && !racing) screens->Update();
                 });
             }
             gameWindow.OnPauseRequested.Subscribe([&] {

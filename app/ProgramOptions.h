@@ -36,7 +36,9 @@ struct ProgramOptions {
     // store subcommands
     std::string key;
     std::string value;
-    std::string type = "string";
+    // "int", "float" or "string"; empty: the type already stored under the key, else int or
+    // float when the value reads as one, else string.
+    std::string type;
 };
 
 // Outcome of reading the command line: run, or stop at once with `exitCode` after `output`

@@ -22,7 +22,6 @@ class GameFlow;
 struct GameOptions {
     std::uint64_t seed = 1;
     AdvertMode ads = AdvertMode::Simulated;
-    bool autoplay = false;
 };
 
 class Game {

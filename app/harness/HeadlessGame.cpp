@@ -11,6 +11,7 @@
 #include "app/harness/FlowReportFile.h"
 #include "app/harness/PointerScript.h"
 #include "app/harness/RaceRecorder.h"
+#include "app/harness/ScreenPilot.h"
 #include "app/harness/ScriptedPointerInput.h"
 #include "gameplay/GameLoop.h"
 #include "platform/core/Engine.h"
@@ -18,9 +19,85 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/system/Clock.h"
 #include "platform/ui/InputQueue.h"
 
 namespace app {
+
+// The local clock as the game was given it, moved on by the days the relaunches asked for.
+class HeadlessLaunches::DaysLater final : public bw::Clock {
+  public:
+    DaysLater() : _base(bw::Clock::Active()) { bw::Clock::SetActive(this); }
+    ~DaysLater() override { bw::Clock::SetActive(&_base); }
+    DaysLater(const DaysLater&) = delete;
+    DaysLater& operator=(const DaysLater&) = delete;
+    bw::DateTime Now() const override { return _base.Now().AddSeconds(_days * 86400.0); }
+    void Add(int days) { _days += days; }
+
+  private:
+    bw::Clock& _base;
+    int _days = 0;
+};
+
+HeadlessLaunches::HeadlessLaunches(const HeadlessGameOptions& options, std::shared_ptr<PointerScriptCursor> cursor)
+    : _options(options), _cursor(std::move(cursor)), _ads(AdvertProvider::ParseMode(options.ads)) {}
+
+void HeadlessLaunches::Start() {
+    bw::InputQueue::Main().Clear();
+    Launch();
+}
+
+HeadlessLaunches::~HeadlessLaunches() {
+    _game.reset();
+    _engine.reset();
+    _clock.reset();
+    bw::InputQueue::Main().Clear();
+}
+
+void HeadlessLaunches::Launch() {
+    ++_launches;
+    _engine = std::make_unique<bw::Engine>();
+    GameOptions gameOptions;
+    gameOptions.seed = _options.seed;
+    gameOptions.ads = _ads;
+    _game = std::make_unique<Game>(*_engine, gameOptions);
+    _engine->Scenes().OnSceneLoaded.Subscribe([this](bw::Scene& scene) {
+        if (_cursor) scene.System<ScriptedPointerInput>().SetCursor(_cursor);
+        if (onSceneLoaded) onSceneLoaded(scene);
+    });
+    if (onLaunch) onLaunch(*_game);
+    _game->Load();
+}
+
+void HeadlessLaunches::Relaunch(const ScriptedPointerEvent& event) {
+    // As a player closing the game and opening it again: nothing runs on, the data stays.
+    _game.reset();
+    _engine.reset();
+    bw::InputQueue::Main().Clear();
+    _cursor->launchStart = event.t;
+    if (!event.ads.empty()) _ads = AdvertProvider::ParseMode(event.ads);
+    if (event.days > 0) {
+        if (!_clock) _clock = std::make_unique<DaysLater>();
+        _clock->Add(event.days);
+    }
+    Launch();
+}
+
+double HeadlessLaunches::Now() const {
+    return (_cursor ? _cursor->launchStart : 0.0) + bw::Time::Now();
+}
+
+bw::Scene* HeadlessLaunches::Scene() const {
+    return _engine ? _engine->ActiveScene() : nullptr;
+}
+
+void HeadlessLaunches::Frame() {
+    if (_cursor && _cursor->RelaunchDue()) {
+        const ScriptedPointerEvent event = _cursor->script.Events()[_cursor->next++];
+        Relaunch(event);
+    }
+    _engine->Frame(bw::Engine::DefaultStep);
+}
 
 int PlayHeadlessGame(const HeadlessGameOptions& options, std::ostream& out) {
     std::shared_ptr<PointerScriptCursor> cursor;
@@ -28,45 +105,45 @@ int PlayHeadlessGame(const HeadlessGameOptions& options, std::ostream& out) {
 
     bw::Random::Seed(options.seed);
     bw::InputQueue& input = bw::InputQueue::Main();
-    input.Clear();
 
     RaceReport report;
     report.seed = options.seed;
     report.level = bw::SettingsStore::Active().GetInt(GameLoop::LevelKey);
     RaceRecorder recorder(report);
 
-    bw::Engine engine;
-    GameOptions gameOptions;
-    gameOptions.seed = options.seed;
-    gameOptions.ads = AdvertProvider::ParseMode(options.ads);
-    gameOptions.autoplay = options.autoplay;
-    Game game(engine, gameOptions);
-
     std::unique_ptr<Autopilot> autopilot;
+    std::unique_ptr<ScreenPilot> screens;
     int recordedLoad = -1;
-    engine.Scenes().OnSceneLoaded.Subscribe([&](bw::Scene& scene) {
-        if (cursor) scene.System<ScriptedPointerInput>().SetCursor(cursor);
+    bool recording = true;
+    HeadlessLaunches launches(options, cursor);
+    auto follow = [&](bw::Scene& scene) {
         autopilot = options.autoplay ? std::make_unique<Autopilot>(scene, input) : nullptr;
-        if (recordedLoad < 0) {
-            recordedLoad = engine.Scenes().LoadCount();
+        screens = options.autoplay ? std::make_unique<ScreenPilot>(scene, input) : nullptr;
+        if (recordedLoad < 0 && launches.Launches() == 1) {
+            recordedLoad = launches.CurrentEngine().Scenes().LoadCount();
             recorder.Attach(scene);
         }
-    });
-    game.Load();
+    };
+    launches.onSceneLoaded = follow;
+    launches.Start();
 
     while (true) {
-        const double now = bw::Time::Now() + 1e-9;
+        const double now = launches.Now() + 1e-9;
         if (options.seconds) {
             if (now >= *options.seconds) break;
         } else if ((recorder.EndTime() && now >= *recorder.EndTime() + options.afterEnd) ||
                    now >= options.longestRun) {
             break;
         }
-        const GameFlow* flow = game.Flow();
-        if (autopilot && flow && flow->CurrentState() == GameFlow::State::Race) autopilot->Update();
-        engine.Frame(bw::Engine::DefaultStep);
-        // The race report follows the first race only; a reload ends it.
-        if (engine.Scenes().LoadCount() == recordedLoad) recorder.AfterFrame();
+        const GameFlow* flow = launches.CurrentGame().Flow();
+        const bool racing = flow && flow->CurrentState() == GameFlow::State::Race;
+        if (autopilot && racing) autopilot->Update();
+        if (screens && flow && !racing) screens->Update();
+        const int launch = launches.Launches();
+        launches.Frame();
+        // The race report follows the first race only; a reload or a relaunch ends it.
+        if (launches.Launches() != launch) recording = false;
+        if (recording && launches.CurrentEngine().Scenes().LoadCount() == recordedLoad) recorder.AfterFrame();
     }
     recorder.Finish();
     input.Clear();
@@ -76,7 +153,8 @@ int PlayHeadlessGame(const HeadlessGameOptions& options, std::ostream& out) {
         file << report.ToJson().dump(2) << "\n";
         if (!file.flush()) throw std::runtime_error("the report could not be written to '" + options.reportFile + "'");
     }
-    if (!options.flowReportFile.empty()) WriteFlowReport(game.Context(), engine.ActiveScene(), options.flowReportFile);
+    if (!options.flowReportFile.empty())
+        WriteFlowReport(launches.CurrentGame().Context(), launches.Scene(), options.flowReportFile);
     out << report.Summary() << "\n";
     return 0;
 }

@@ -3,6 +3,7 @@
 // object, its reference holder and the package behaviours on it, and the extra buttons the
 // game's flow wires. The handles read empty once the scene that holds them ends.
 
+#include "app/screens/FreshScreen.h"
 #include "package/chest_box/ChestBoxProgressPanelReferenceHolderMono.h"
 #include "package/chest_box/ChestBoxReferenceHolderMono.h"
 #include "package/chest_box/ChestBoxSettingsMono.h"
@@ -175,6 +176,10 @@ struct ScreenSet {
         bw::Ref<Packages::Scripts::Runtime::Screens::ChestBox::ChestBoxSoundReferenceHolderMono> sounds;
         // The prize lists and the diamond prize; handed to ChestBoxImpl.
         bw::Ref<Packages::Scripts::Runtime::Screens::ChestBox::ChestBoxSettingsMono> settings;
+        // The box draws its prize when it is made: every visit gets the box as built.
+        screens::FreshScreen fresh;
+        // Points the handles above at the box for a new visit; false when it is gone.
+        bool ForVisit();
     } chestBox;
 
     struct ChestRoom {
@@ -184,6 +189,11 @@ struct ScreenSet {
         bw::Ref<Packages::Scripts::Runtime::Screens::ChestRoom::ChestRoomSoundReferenceHolderMono> sounds;
         // The prize chances and diamond chests; handed to ChestRoomImpl.
         bw::Ref<Packages::Scripts::Runtime::Screens::ChestRoom::ChestRoomSettingsMono> settings;
+        // A room serves one visit (its chests stay open, its draw is made when it is built):
+        // every visit gets the room as built.
+        screens::FreshScreen fresh;
+        // Points the handles above at the room for a new visit; false when it is gone.
+        bool ForVisit();
     } chestRoom;
 
     // The shelf store: its behaviours find what they need in the scene themselves; the flow
@@ -210,6 +220,11 @@ struct ScreenSet {
         bw::Ref<bw::Button> buttonClose;
         // The ribbon's text ("Special offers"), for the flow to name the shop type shown.
         bw::Ref<bw::Text> title;
+        // The shop fills one variant once per life of its object: every visit gets the shop
+        // as built.
+        screens::FreshScreen fresh;
+        // Points the handles above at the shop for a new visit; false when it is gone.
+        bool ForVisit();
     } nativeShop;
 
     // The wardrobe ("ShopScreenStorage"): rebuilds its strip each time it is switched on. The

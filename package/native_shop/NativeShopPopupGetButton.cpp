@@ -19,9 +19,14 @@ void NativeShopPopupGetButton::GetProductCallback() {
         return;
     }
     const std::shared_ptr<Store::Product> product = _currentProduct;
-    _container->SetBoughtProduct(product->GroupId(), product->Id(), true);
-    _container->SetActiveProduct(product->TypeId(), product->Id());
-    product->SelectedEvent.Invoke();
+    // Bought meanwhile (with diamonds on the slot): the advert unlocks nothing more, and the
+    // group's price does not rise for it.
+    const bool owned = _container->IsProductAvailable(product->GroupId(), product->Id());
+    if (!owned) {
+        _container->SetBoughtProduct(product->GroupId(), product->Id(), true);
+        _container->SetActiveProduct(product->TypeId(), product->Id());
+        product->SelectedEvent.Invoke();
+    }
     if (bw::SceneObject* window = nativeShopRewardWindow.Get()) {
         if (auto* animator = window->GetComponent<bw::AnimationController>())
             animator->SetTrigger(NativeShopWindowClose);

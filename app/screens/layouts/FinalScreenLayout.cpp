@@ -107,6 +107,10 @@ void BuildFinalScreen(ScreenContext& context) {
     UiNode restart = ScreenKit::RoundButton(screen, "ButtonRestart", bw::UiShape::Count, ButtonStyle::Round,
                                             ScreenKit::Bottom, {0, 190}, 120);
     ScreenKit::RestartSign(restart, Palette::Ink);
+    // Replaying keeps the won reward; the button says what it does.
+    ScreenKit::Label(restart, "Text", "Replay", TextSize::Small, ScreenKit::Bottom, {0, -40}, {260, 56},
+                     Palette::Paper)
+        .Outline(Palette::Ink, 3);
 
     std::vector<bw::SceneObject*> elements{
         &backdrop,      &heading.Object(), &result.Object(),   &progress.panel.Object(),

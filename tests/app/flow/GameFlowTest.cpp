@@ -17,7 +17,7 @@
 #include "app/flow/Game.h"
 #include "app/flow/GameContext.h"
 #include "app/flow/GameFlow.h"
-#include "app/flow/NoAdsGift.h"
+#include "app/flow/steps/NoAdsGiftStep.h"
 #include "gameplay/GameLoop.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/store/ProductsContainer.h"
@@ -221,7 +221,7 @@ TEST(GameFlowTest, TheVipTileGivesTheNoAdsPresentOnce) {
     ASSERT_TRUE(launch.ReachNote("no-ads gift", 1.0));
     ASSERT_TRUE(launch.RunUntil([&] { return !launch.Showing("NoAdsOffer/NoAdsPopup"); }, 8.0));
     EXPECT_EQ(Amount(), 510);
-    EXPECT_TRUE(app::NoAdsGift::Granted());
+    EXPECT_TRUE(app::NoAdsGiftStep::Granted());
     launch.Run(1.0);
     ASSERT_TRUE(launch.TapWhenReachable("StartScreen/ButtonVipShop"));
     launch.Run(4.0);

@@ -116,6 +116,19 @@ bool GameLaunch::TapWhenReachable(const std::string& path, double seconds) {
     return RunUntil([&] { return Reachable(path); }, seconds) && Tap(path);
 }
 
+bool GameLaunch::TapEitherWhenReachable(const std::vector<std::string>& paths, double seconds) {
+    const std::string* found = nullptr;
+    RunUntil(
+        [&] {
+            for (const std::string& path : paths) {
+                if (Reachable(path)) found = &path;
+            }
+            return found != nullptr;
+        },
+        seconds);
+    return found && Tap(*found);
+}
+
 void GameLaunch::TapAt(bw::Vec2 point) {
     bw::InputQueue& input = bw::InputQueue::Main();
     input.PointerDown(point);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ads/AdvertProvider.h"
 #include "app/flow/GameFlow.h"
@@ -96,6 +97,8 @@ class GameLaunch {
     bool Tap(const std::string& path);
     // Waits up to `seconds` for the element to be reachable, then taps it.
     bool TapWhenReachable(const std::string& path, double seconds = 5.0);
+    // The same for the first of `paths` that can be tapped (a screen's layout may offer either).
+    bool TapEitherWhenReachable(const std::vector<std::string>& paths, double seconds = 5.0);
     // A press and release at a screen point, delivered in the next frame.
     void TapAt(bw::Vec2 point);
     // A click delivered to the button itself, however it is covered: what a tap that slipped

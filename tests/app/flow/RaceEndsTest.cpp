@@ -28,9 +28,10 @@ TEST(RaceEndsTest, ALevelSkipWhoseAdvertEndsAfterTheRaceWasWonSkipsNothing) {
     bwtest::TempFolder folder;
     GameLaunch launch(folder, GameLaunch::Setup{}.Returning().Level(0).Amount(0).Ads(app::AdvertMode::Simulated));
     launch.ToStartScreen();
+    // The game screen offers the skip when an advert is ready as the race starts.
+    ASSERT_TRUE(launch.RunUntil([&] { return launch.Context().ads->IsReady(); }, 5.0));
     ASSERT_TRUE(launch.Tap("StartScreen/ButtonStartGame"));
     ASSERT_TRUE(launch.ReachState(State::Race, 2.0));
-    ASSERT_TRUE(launch.RunUntil([&] { return launch.Context().ads->IsReady(); }, 5.0));
     ASSERT_TRUE(launch.TapWhenReachable("GameScreen/ButtonLevelSkip"));
     ASSERT_TRUE(launch.Context().ads->IsShowing()) << "the skip's advert plays";
     // The player takes the finish while the advert is still on.
@@ -38,7 +39,8 @@ TEST(RaceEndsTest, ALevelSkipWhoseAdvertEndsAfterTheRaceWasWonSkipsNothing) {
     ASSERT_TRUE(launch.RunUntil([&] { return !launch.Context().ads->IsShowing(); }, 7.0));
     launch.Run(0.5);
     EXPECT_EQ(Level(), 1) << "one race, one level";
-    ASSERT_TRUE(launch.TapWhenReachable("FinalScreen/ButtonNoThanks", 8.0)) << "the won race's final screen";
+    ASSERT_TRUE(launch.TapEitherWhenReachable({"FinalScreen/ButtonNoThanks", "FinalScreen/ButtonNextLevel"}, 8.0))
+        << "the won race's final screen";
     EXPECT_TRUE(launch.ReachNote("reward collected: " + std::to_string(GameFlow::RewardForLevel(1)), 3.0));
     EXPECT_EQ(Amount(), GameFlow::RewardForLevel(1));
 }
@@ -97,8 +99,10 @@ TEST(RaceEndsTest, TouchesOnTheLaunchScreensDoNotStartTheRace) {
     ASSERT_TRUE(launch.RunUntil([&] { return launch.Showing("LoadingScreen"); }, 2.0));
     launch.TapAt(bw::Screen::Size() * 0.5f);
     ASSERT_TRUE(launch.RunUntil([&] { return launch.Reachable("ButtonPlay"); }, 10.0));
-    launch.TapAt(bw::Screen::Size() * 0.5f);
-    launch.TapAt(bw::Screen::Size() * 0.25f);
+    // Beside the consent window: on its backdrop, over the course.
+    const bw::Vec2 size = bw::Screen::Size();
+    for (const bw::Vec2 point : {bw::Vec2{10, 10}, bw::Vec2{10, size.y * 0.5f}, bw::Vec2{size.x - 10, size.y - 10}})
+        launch.TapAt(point);
     launch.Run(1.0);
     EXPECT_FALSE(launch.HasNote("race started"));
     EXPECT_NE(launch.FlowState(), State::Race);

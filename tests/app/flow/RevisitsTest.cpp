@@ -106,7 +106,12 @@ void ExpectOneCharacterWithItsBlade(GameLaunch& launch) {
 
 TEST(RevisitsTest, TheWardrobeShowsTheCharacterWithItsBladeOnceOnEveryOpeningAndAfterUse) {
     bwtest::TempFolder folder;
-    GameLaunch launch(folder, GameLaunch::Setup{}.Returning().Level(2).Int("Blades202Bought", 1));
+    {
+        // The first launch stores the catalogue's first-run defaults.
+        GameLaunch first(folder, GameLaunch::Setup{}.Returning());
+        first.ToStartScreen();
+    }
+    GameLaunch launch(folder, GameLaunch::Setup{}.Level(2).Int("Blades202Bought", 1));
     launch.ToStartScreen();
     ASSERT_TRUE(launch.TapWhenReachable("StartScreen/ButtonStorage"));
     launch.Run(1.0);
@@ -189,6 +194,11 @@ TEST(RevisitsTest, TheRateUsWindowAfterTheThirdWinIsDrawnAndLetsThePlayerGoOn) {
         launch.Run(1.0);
     }
     ASSERT_TRUE(launch.TapWhenReachable("ChestRoomScreen/ButtonNoThanks", 5.0));
+    // The day's missions may come first, on their first showing of the day.
+    ASSERT_TRUE(launch.RunUntil([&] { return launch.HasNote("rate us") || launch.Reachable("DailyMissions/ButtonClose"); }, 5.0));
+    if (!launch.HasNote("rate us")) {
+        ASSERT_TRUE(launch.Tap("DailyMissions/ButtonClose"));
+    }
     ASSERT_TRUE(launch.ReachNote("rate us", 5.0));
     ASSERT_TRUE(launch.TapWhenReachable("RateUs/PanelRateUsWindow/ButtonLater", 3.0)) << "the window is drawn";
     EXPECT_TRUE(launch.ReachNote("next race", 3.0));

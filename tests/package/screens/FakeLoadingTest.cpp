@@ -144,12 +144,15 @@ TEST(FakeLoadingTest, TheStagedFillMovesOneFullBarPerStageAndEndsOneStepAfterThe
         ASSERT_EQ(scene.startTimes.size(), 1u);
         ASSERT_EQ(scene.loadTimes.size(), 1u);
 
-        // One full bar per slice of the loading time; the checkpoints do not slow it down.
+        // One full bar per slice of the loading time; the checkpoints do not slow it down. A
+        // step comes at the first frame at or after its 0.02 s, so the bar lags by up to a step
+        // and a frame.
         const double slice = loadingTime / d.count;
+        const double lag = FakeLoading::StageStepSeconds + 2 * dt;
         for (float checkpoint : d.checkpoints) {
             const std::optional<double> at = scene.FirstTimeAt(checkpoint);
             ASSERT_TRUE(at);
-            EXPECT_NEAR(*at, checkpoint * slice, 0.045) << "checkpoint " << checkpoint;
+            EXPECT_NEAR(*at, checkpoint * slice, lag) << "checkpoint " << checkpoint;
             // The step that reaches a checkpoint stops on it.
             EXPECT_TRUE(std::any_of(scene.samples.begin(), scene.samples.end(),
                                     [&](const auto& sample) { return sample.bar == checkpoint; }))
@@ -157,7 +160,7 @@ TEST(FakeLoadingTest, TheStagedFillMovesOneFullBarPerStageAndEndsOneStepAfterThe
         }
         const std::optional<double> full = scene.FirstTimeAt(1.0f);
         ASSERT_TRUE(full);
-        EXPECT_NEAR(*full, slice, 0.045);
+        EXPECT_NEAR(*full, slice, lag);
         EXPECT_GT(scene.loadTimes[0] - *full, 0.0) << "loadEvent fires at the next step";
         EXPECT_LE(scene.loadTimes[0] - *full, FakeLoading::StageStepSeconds + dt + 1e-4)
             << "loadEvent fires at the next step";

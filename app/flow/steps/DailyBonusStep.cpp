@@ -1,11 +1,12 @@
-#include "app/flow/DailyBonusVisit.h"
+#include "app/flow/steps/DailyBonusStep.h"
 
 #include "app/flow/GameContext.h"
 #include "package/chest_box/ProductsSetterImpl.h"
-#include "package/core/ScreenPropertiesImpl.h"
+#include "package/core/DiamondBalance.h"
 #include "package/daily_bonus/CustomChestBoxScreen.h"
 #include "package/daily_bonus/DailyBonusController.h"
 #include "package/store/GlobalDiamonds.h"
+#include "package/store/IDiamondWallet.h"
 #include "package/store/ProductsContainer.h"
 #include "platform/core/Scene.h"
 
@@ -17,10 +18,16 @@ namespace {
 constexpr float WatchSeconds = 0.25f;
 }
 
-DailyBonusVisit::DailyBonusVisit(FlowServices& services, std::function<void()> done)
-    : _services(services), _done(std::move(done)) {
+DailyBonusStep::DailyBonusStep(FlowServices& services) : FlowStep("daily bonus"), _services(services) {
     ScreenSet::DailyBonus& bonus = services.screens.dailyBonus;
-    OnClick(bonus.buttonCollect.Get(), [this] { Collect(); });
+    if (bw::Button* collect = bonus.buttonCollect.Get()) {
+        // The collect button pays once: the first tap takes it out of play.
+        collect->onClick.AddListener([this, button = bw::Ref<bw::Button>(*collect)] {
+            if (auto* controller = _services.screens.dailyBonus.controller.Get(); controller && button)
+                controller->RemoveInteractable(*button);
+            Collect();
+        });
+    }
     OnClick(bonus.chestOpenForFree.Get(), [this] { OpenChest(); });
     OnClick(bonus.chestGetPrize.Get(), [this] {
         if (_chestPaid) return;
@@ -32,10 +39,14 @@ DailyBonusVisit::DailyBonusVisit(FlowServices& services, std::function<void()> d
     if (auto* chest = bonus.chestBox.Get()) chest->SetOpenForFree(true);
 }
 
-void DailyBonusVisit::Show() {
+bool DailyBonusStep::Due() const {
+    return static_cast<bool>(_services.screens.dailyBonus.root);
+}
+
+void DailyBonusStep::OnOpen() {
     bw::SceneObject* root = _services.screens.dailyBonus.root.Get();
     if (!root) {
-        Finish();
+        End();
         return;
     }
     root->SetActive(true);
@@ -43,36 +54,31 @@ void DailyBonusVisit::Show() {
     _services.After(0.1f, [this] { Check(); });
 }
 
-void DailyBonusVisit::Check() {
+void DailyBonusStep::Check() {
     bw::SceneObject* window = _services.screens.dailyBonus.window.Get();
     if (!window || !window->ActiveInHierarchy()) {
-        Finish();
+        End();
         return;
     }
     auto* controller = _services.screens.dailyBonus.controller.Get();
     const int day = controller ? controller->NumberCurrentDay() + 1 : 0;
     _services.Note("daily bonus day " + std::to_string(day));
-    if (_services.context.autoplay) {
-        _services.After(1.2f, [this] {
-            if (bw::Button* collect = _services.screens.dailyBonus.buttonCollect.Get()) collect->Press();
-        });
-    }
     Watch();
 }
 
-void DailyBonusVisit::Watch() {
-    if (_finished) return;
+void DailyBonusStep::Watch() {
+    if (!IsOpen()) return;
     const ScreenSet::DailyBonus& bonus = _services.screens.dailyBonus;
     const bool windowShown = bonus.window && bonus.window->ActiveInHierarchy();
     const bool chestShown = bonus.chestRoot && bonus.chestRoot->ActiveInHierarchy();
     if (!windowShown && !chestShown) {
-        Finish();
+        End();
         return;
     }
     _services.After(WatchSeconds, [this] { Watch(); });
 }
 
-void DailyBonusVisit::Collect() {
+void DailyBonusStep::Collect() {
     if (_collected) return;
     auto* controller = _services.screens.dailyBonus.controller.Get();
     if (!controller) return;
@@ -80,23 +86,17 @@ void DailyBonusVisit::Collect() {
     const int day = controller->NumberCurrentDay();
     if (day == Pkg::DailyBonus::DailyBonusController::ChestDayIndex) {
         _services.Note("daily bonus chest");
-        if (_services.context.autoplay) {
-            _services.After(1.5f, [this] {
-                if (bw::Button* open = _services.screens.dailyBonus.chestOpenForFree.Get()) open->Press();
-            });
-        }
         return;
     }
     // The day's tile counts the crystals onto the counter; the balance is stored here.
     const std::vector<int>& crystals = controller->CrystalsAmount();
     if (day < 0 || static_cast<std::size_t>(day) >= crystals.size()) return;
     const int amount = crystals[static_cast<std::size_t>(day)];
-    Pkg::GameState::ScreenPropertiesImpl properties;
-    properties.SetAmount(properties.Amount() + amount);
+    Pkg::GameState::DiamondBalance::Credit(amount);
     _services.Note("daily bonus collected: " + std::to_string(amount));
 }
 
-void DailyBonusVisit::OpenChest() {
+void DailyBonusStep::OpenChest() {
     auto* chest = _services.screens.dailyBonus.chestBox.Get();
     if (_chestPaid || !chest) return;
     _chestPaid = true;
@@ -115,18 +115,15 @@ void DailyBonusVisit::OpenChest() {
     if (bw::Button* next = _services.screens.dailyBonus.chestNext.Get()) next->Owner().SetActive(true);
     if (bw::Button* open = _services.screens.dailyBonus.chestOpenForFree.Get()) open->interactable = false;
     if (bw::Button* open = _services.screens.dailyBonus.chestGetPrize.Get()) open->interactable = false;
-    if (_services.context.autoplay) _services.After(1.5f, [this] { LeaveChest(); });
 }
 
-void DailyBonusVisit::LeaveChest() {
+void DailyBonusStep::LeaveChest() {
     if (bw::SceneObject* chest = _services.screens.dailyBonus.chestRoot.Get()) chest->SetActive(false);
 }
 
-void DailyBonusVisit::Finish() {
-    if (_finished) return;
-    _finished = true;
+void DailyBonusStep::End() {
     if (bw::SceneObject* root = _services.screens.dailyBonus.root.Get()) root->SetActive(false);
-    if (auto done = std::move(_done)) done();
+    Finish();
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
-#include "app/flow/SettingsWindow.h"
+#include "app/flow/steps/SettingsStep.h"
 
-#include "app/flow/GameContext.h"
+#include "app/flow/steps/ConsentStep.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/screens/SettingViewSetterImpl.h"
 #include "package/screens/SettingsScreenImpl.h"
@@ -13,17 +13,18 @@ namespace app {
 using Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl;
 namespace Settings = Packages::Scripts::Runtime::Screens::SettingsScreen;
 
-void SettingsWindow::ApplySoundSwitch() {
+void SettingsStep::ApplySoundSwitch() {
     bw::AudioDevice::Active().SetMasterGain(ScreenPropertiesImpl().IsSound() ? 1.0f : 0.0f);
 }
 
-SettingsWindow::SettingsWindow(FlowServices& services, std::function<void(std::function<void()>)> showConsent)
-    : _services(services), _showConsent(std::move(showConsent)) {
+SettingsStep::SettingsStep(FlowServices& services, ConsentStep& consent)
+    : FlowStep("settings"), _services(services), _consent(consent) {
     auto* holder = services.screens.settings.holder.Get();
     if (!holder) return;
     _screen = std::make_shared<Settings::SettingsScreenImpl>(*holder);
     _view =
         std::make_unique<Settings::SettingViewSetterImpl>(std::make_shared<ScreenPropertiesImpl>(), _screen);
+    // Before the switches start, so that they come up in the stored state.
     _view->SetCurrentSettings();
     if (auto* sound = services.screens.settings.toggleSound.Get()) {
         sound->SubscribeChangedToggle([this](bool on) {
@@ -41,6 +42,7 @@ SettingsWindow::SettingsWindow(FlowServices& services, std::function<void(std::f
     }
     OnClick(_screen->ButtonClose(), [this] { Close(); });
     OnClick(_screen->ButtonRestore(), [this] {
+        if (!IsOpen()) return;
         // Restoring puts every owned and equipped product back on: the catalogue applies the
         // equipped ones each time it starts.
         if (auto* catalogue = _services.catalogue.Get()) {
@@ -50,33 +52,35 @@ SettingsWindow::SettingsWindow(FlowServices& services, std::function<void(std::f
         _services.Note("purchases restored");
     });
     OnClick(_screen->ButtonGDPR(), [this] {
-        auto screen = _screen;
-        HideScreen(_services.screens.settings.root, *screen);
-        _showConsent([this] { ShowScreen(_services.screens.settings.root, *_screen); });
+        if (!IsOpen() || _consent.IsOpen() || !_consent.Exists()) return;
+        HideScreen(_services.screens.settings.root, *_screen);
+        _consent.Open([this] {
+            if (IsOpen()) ShowScreen(_services.screens.settings.root, *_screen);
+        });
     });
 }
 
-SettingsWindow::~SettingsWindow() = default;
+SettingsStep::~SettingsStep() = default;
 
-void SettingsWindow::ShowSoundWaves() const {
+void SettingsStep::ShowSoundWaves() const {
     if (bw::SceneObject* waves = _services.screens.settings.soundWaves.Get())
         waves->SetActive(ScreenPropertiesImpl().IsSound());
 }
 
-void SettingsWindow::Open(std::function<void()> onClose) {
-    if (!_screen || _open) return;
-    _open = true;
-    _onClose = std::move(onClose);
+void SettingsStep::OnOpen() {
+    if (!_screen) {
+        Finish();
+        return;
+    }
     ShowScreen(_services.screens.settings.root, *_screen);
     ShowSoundWaves();
     _services.Note("settings");
 }
 
-void SettingsWindow::Close() {
-    if (!_open) return;
-    _open = false;
+void SettingsStep::Close() {
+    if (!IsOpen() || _consent.IsOpen()) return;
     HideScreen(_services.screens.settings.root, *_screen);
-    if (auto done = std::move(_onClose)) done();
+    Finish();
 }
 
 }  // namespace app

@@ -1,11 +1,12 @@
 #pragma once
-// The settings window: the sound and haptics switches (stored on every click; the sound
-// switch sets the whole game's output), restoring purchases, the consent screen, closing.
+// The settings window: the sound and haptics switches (stored on every click; the sound switch
+// silences every sound of the game), restoring purchases, the consent screen (a visit inside
+// this one), closing.
 
-#include <functional>
 #include <memory>
 
 #include "app/flow/FlowServices.h"
+#include "app/flow/FlowStep.h"
 
 namespace Packages::Scripts::Runtime::Screens::SettingsScreen {
 class SettingsScreenImpl;
@@ -14,29 +15,28 @@ class SettingViewSetterImpl;
 
 namespace app {
 
-class SettingsWindow {
-  public:
-    // `showConsent` opens the consent screen and calls back when it closes.
-    SettingsWindow(FlowServices& services, std::function<void(std::function<void()>)> showConsent);
-    ~SettingsWindow();
+class ConsentStep;
 
-    void Open(std::function<void()> onClose);
-    bool IsOpen() const { return _open; }
+class SettingsStep final : public FlowStep {
+  public:
+    SettingsStep(FlowServices& services, ConsentStep& consent);
+    ~SettingsStep() override;
+
+    bool Due() const override { return static_cast<bool>(_screen); }
 
     // The stored sound switch applied to the audio output.
     static void ApplySoundSwitch();
 
   private:
+    void OnOpen() override;
     void Close();
     // The loudspeaker icon shows its waves only while the sound is on.
     void ShowSoundWaves() const;
 
     FlowServices& _services;
-    std::function<void(std::function<void()>)> _showConsent;
+    ConsentStep& _consent;
     std::shared_ptr<Packages::Scripts::Runtime::Screens::SettingsScreen::SettingsScreenImpl> _screen;
     std::unique_ptr<Packages::Scripts::Runtime::Screens::SettingsScreen::SettingViewSetterImpl> _view;
-    std::function<void()> _onClose;
-    bool _open = false;
 };
 
 }  // namespace app
