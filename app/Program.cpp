@@ -13,6 +13,7 @@
 #include "app/harness/Autopilot.h"
 #include "app/harness/FlowReportFile.h"
 #include "app/harness/HeadlessGame.h"
+#include "app/harness/Monkey.h"
 #include "app/harness/PointerScript.h"
 #include "app/harness/ScreenPilot.h"
 #include "app/harness/ScriptedPointerInput.h"
@@ -40,7 +41,15 @@ class ActiveStore {
     ActiveStore& operator=(const ActiveStore&) = delete;
 };
 
-int PlayHeadless(const ProgramOptions& options, std::ostream& out) {
+int PlayHeadless(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.monkeySteps) {
+        MonkeyOptions monkey;
+        monkey.steps = *options.monkeySteps;
+        monkey.seed = options.seed;
+        monkey.ads = options.ads;
+        monkey.reportFile = options.monkeyReportFile;
+        return PlayMonkey(monkey, out, err);
+    }
     HeadlessGameOptions game;
     game.seconds = options.seconds;
     game.seed = options.seed;
@@ -134,7 +143,7 @@ int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostrea
         // The store, the log, the audio device (silent when headless), clock and URL opener.
         GameServices services(options);
         bw::Random::Seed(options.seed);
-        if (options.headless) return PlayHeadless(options, out);
+        if (options.headless) return PlayHeadless(options, out, err);
         const int status = PlayWindowed(options, err);
         if (status == NoDisplayExitCode) {
             err << "breezeway: no display could be opened; run with --headless to play without a window\n";

@@ -50,6 +50,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         ->check(CLI::IsMember({"simulated", "instant", "none"}));
     cli.add_option("--clock", options.clock, "Start the local clock at this date and time (YYYY-MM-DDTHH:MM)");
     cli.add_option("--app-id", options.appId, "Package identifier used for store pages");
+    cli.add_option("--monkey", options.monkeySteps, "Play STEPS random steps and check the game's rules (headless)")
+        ->check(CLI::Range(1, 100000000));
+    cli.add_option("--monkey-report", options.monkeyReportFile, "Write the monkey's report (JSON) here");
 
     CLI::App* store = cli.add_subcommand("store", "Read and change the settings store");
     store->require_subcommand(1);
@@ -117,6 +120,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     if (bw::DateTime start; !options.clock.empty() && !bw::DateTime::Parse(options.clock, start)) {
         return fail("--clock must be a local date and time like 2026-12-24T10:00, not '" + options.clock + "'");
     }
+    if (options.monkeySteps && !options.headless) return fail("--monkey plays without a window: add --headless");
+    if (!options.monkeyReportFile.empty() && !options.monkeySteps) return fail("--monkey-report needs --monkey");
     if (!dataDir.empty()) options.dataDir = dataDir;
     options.seedGiven = seedOption->count() > 0;
     if (dump->parsed()) options.command = Command::StoreDump;

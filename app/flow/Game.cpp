@@ -26,9 +26,13 @@ Game::Game(bw::Engine& engine, const GameOptions& options)
     : _engine(engine), _context(std::make_unique<GameContext>()) {
     RegisterAllTypes(bw::ComponentRegistry::Global());
     GameContext& c = *_context;
-    RaceAssetOptions race;
-    race.soundSeed = options.seed;
-    c.race = LoadRaceAssets(race);
+    if (options.race) {
+        c.race = *options.race;
+    } else {
+        RaceAssetOptions race;
+        race.soundSeed = options.seed;
+        c.race = LoadRaceAssets(race);
+    }
     c.screens = ScreenAssets::FromSounds(c.race.sounds);
     c.screens.missionsTable = Packages::Scripts::Runtime::DailyMissions::TextAsset::FromFile(
         CatalogueFile().parent_path() / "daily_missions.tsv");

@@ -117,8 +117,6 @@ void PlayerLook::RefreshPreviewSource(bw::Scene& scene) {
     body.Node().SetLocalPosition({0, 0, 0});
     body.Node().SetLocalEulerAngles({0, 180, 0});
     KeepLooksOnly(body, bw::Layers::UI);
-    // The wardrobe puts the equipped blade in the preview's hand itself.
-    Replace(body, BladeName);
 }
 
 void PlayerLook::Listen(const Catalogue& catalogue) {

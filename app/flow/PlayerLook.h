@@ -29,9 +29,9 @@ class PlayerLook {
     static void Listen(const Catalogue& catalogue);
     static void Apply(bw::Scene& scene, const Packages::Scripts::Runtime::Store::Product& product);
     // The wardrobe's character preview copies the object tagged "Player": a looks-only copy of
-    // the racing player's body (its skin as it is now; the wardrobe adds the equipped blade),
-    // kept out of the world under PreviewSourceName, before every other object. Made afresh on
-    // every call, and after every change of look while it exists.
+    // the racing player's body (its skin and the blade in its hand as they are now), kept out
+    // of the world under PreviewSourceName, before every other object. Made afresh on every
+    // call, and after every change of look while it exists.
     static constexpr const char* PreviewTag = "Player";
     static constexpr const char* PreviewSourceName = "PlayerPreviewSource";
     static void RefreshPreviewSource(bw::Scene& scene);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/flow/Game.h"
+#include "app/flow/GameContext.h"
 #include "app/flow/GameFlow.h"
 #include "app/harness/Autopilot.h"
 #include "app/harness/FlowReportFile.h"
@@ -24,18 +25,25 @@
 
 namespace app {
 
-// The local clock as the game was given it, moved on by the days the relaunches asked for.
-class HeadlessLaunches::DaysLater final : public bw::Clock {
+// The local clock of a headless run: from the moment the run began (the --clock moment, or the
+// machine's), it runs with the run's own time, so that a run and its replay read the same
+// clock; relaunches can move it on by whole days.
+class HeadlessLaunches::RunClock final : public bw::Clock {
   public:
-    DaysLater() : _base(bw::Clock::Active()) { bw::Clock::SetActive(this); }
-    ~DaysLater() override { bw::Clock::SetActive(&_base); }
-    DaysLater(const DaysLater&) = delete;
-    DaysLater& operator=(const DaysLater&) = delete;
-    bw::DateTime Now() const override { return _base.Now().AddSeconds(_days * 86400.0); }
+    explicit RunClock(const HeadlessLaunches& launches)
+        : _launches(launches), _base(bw::Clock::Active()), _start(_base.Now()) {
+        bw::Clock::SetActive(this);
+    }
+    ~RunClock() override { bw::Clock::SetActive(&_base); }
+    RunClock(const RunClock&) = delete;
+    RunClock& operator=(const RunClock&) = delete;
+    bw::DateTime Now() const override { return _start.AddSeconds(_launches.Now() + _days * 86400.0); }
     void Add(int days) { _days += days; }
 
   private:
+    const HeadlessLaunches& _launches;
     bw::Clock& _base;
+    bw::DateTime _start;
     int _days = 0;
 };
 
@@ -44,6 +52,7 @@ HeadlessLaunches::HeadlessLaunches(const HeadlessGameOptions& options, std::shar
 
 void HeadlessLaunches::Start() {
     bw::InputQueue::Main().Clear();
+    _clock = std::make_unique<RunClock>(*this);
     Launch();
 }
 
@@ -60,7 +69,10 @@ void HeadlessLaunches::Launch() {
     GameOptions gameOptions;
     gameOptions.seed = _options.seed;
     gameOptions.ads = _ads;
+    // The courses, characters and sounds are the same for every launch: made once.
+    gameOptions.race = _raceAssets;
     _game = std::make_unique<Game>(*_engine, gameOptions);
+    if (!_raceAssets) _raceAssets = std::make_shared<const RaceAssets>(_game->Context().race);
     _engine->Scenes().OnSceneLoaded.Subscribe([this](bw::Scene& scene) {
         if (_cursor) scene.System<ScriptedPointerInput>().SetCursor(_cursor);
         if (onSceneLoaded) onSceneLoaded(scene);
@@ -71,20 +83,18 @@ void HeadlessLaunches::Launch() {
 
 void HeadlessLaunches::Relaunch(const ScriptedPointerEvent& event) {
     // As a player closing the game and opening it again: nothing runs on, the data stays.
+    if (onLaunchEnd) onLaunchEnd(*_game);
     _game.reset();
     _engine.reset();
     bw::InputQueue::Main().Clear();
     _cursor->launchStart = event.t;
     if (!event.ads.empty()) _ads = AdvertProvider::ParseMode(event.ads);
-    if (event.days > 0) {
-        if (!_clock) _clock = std::make_unique<DaysLater>();
-        _clock->Add(event.days);
-    }
+    if (event.days > 0 && _clock) _clock->Add(event.days);
     Launch();
 }
 
 double HeadlessLaunches::Now() const {
-    return (_cursor ? _cursor->launchStart : 0.0) + bw::Time::Now();
+    return (_cursor ? _cursor->launchStart : 0.0) + (_engine ? bw::Time::Now() : 0.0);
 }
 
 bw::Scene* HeadlessLaunches::Scene() const {

@@ -21,6 +21,7 @@ class Scene;
 namespace app {
 
 class Game;
+struct RaceAssets;
 struct PointerScriptCursor;
 struct ScriptedPointerEvent;
 
@@ -63,18 +64,21 @@ class HeadlessLaunches {
     // first scene loads).
     std::function<void(bw::Scene&)> onSceneLoaded;
     std::function<void(Game&)> onLaunch;
+    // Raised as a launch ends for a relaunch, before its game goes.
+    std::function<void(Game&)> onLaunchEnd;
 
   private:
-    class DaysLater;
+    class RunClock;
     void Launch();
     void Relaunch(const ScriptedPointerEvent& event);
 
     HeadlessGameOptions _options;
     std::shared_ptr<PointerScriptCursor> _cursor;
     AdvertMode _ads;
-    std::unique_ptr<DaysLater> _clock;
+    std::unique_ptr<RunClock> _clock;
     std::unique_ptr<bw::Engine> _engine;
     std::unique_ptr<Game> _game;
+    std::shared_ptr<const RaceAssets> _raceAssets;
     int _launches = 0;
 };
 

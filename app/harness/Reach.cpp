@@ -1,6 +1,7 @@
 #include "app/harness/Reach.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -33,14 +34,23 @@ bool AnswersTaps(const bw::SceneObject& element) {
     return true;
 }
 
-void Collect(bw::Scene& scene, bw::SceneObject& object, std::vector<Reach::Target>& out) {
-    if (!object.ActiveInHierarchy()) return;
+// Collects the reachable elements at and below `object`; stops early once `enough` are found.
+void Collect(bw::Scene& scene, bw::SceneObject& object, std::vector<Reach::Target>& out, std::size_t enough) {
+    if (!object.ActiveInHierarchy() || out.size() >= enough) return;
     if (object.GetComponent<bw::UiRect>() && AnswersTaps(object)) {
         if (std::optional<bw::Vec2> point = Reach::PointOn(scene, object)) out.push_back({object, *point});
     }
     bw::SceneNode& node = object.Node();
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
-        Collect(scene, node.Child(i).Owner(), out);
+        Collect(scene, node.Child(i).Owner(), out, enough);
+}
+
+std::vector<Reach::Target> CollectAll(bw::Scene& scene, std::size_t enough) {
+    std::vector<Reach::Target> targets;
+    for (const auto& root : scene.Roots()) {
+        if (root->GetComponent<bw::Canvas>()) Collect(scene, *root, targets, enough);
+    }
+    return targets;
 }
 
 }  // namespace
@@ -68,11 +78,11 @@ std::optional<bw::Vec2> Reach::PointOn(bw::Scene& scene, const bw::SceneObject& 
 }
 
 std::vector<Reach::Target> Reach::Targets(bw::Scene& scene) {
-    std::vector<Target> targets;
-    for (const auto& root : scene.Roots()) {
-        if (root->GetComponent<bw::Canvas>()) Collect(scene, *root, targets);
-    }
-    return targets;
+    return CollectAll(scene, std::numeric_limits<std::size_t>::max());
+}
+
+bool Reach::AnyTarget(bw::Scene& scene) {
+    return !CollectAll(scene, 1).empty();
 }
 
 std::string Reach::PathOf(const bw::SceneObject& element) {

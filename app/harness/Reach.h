@@ -36,6 +36,8 @@ class Reach {
 
     // Every element a tap can reach now, in drawing order (bottom first).
     static std::vector<Target> Targets(bw::Scene& scene);
+    // Whether a tap can reach anything at all now (stops at the first it finds).
+    static bool AnyTarget(bw::Scene& scene);
     // Where a tap reaches `element` now (the middle of its rectangle); nothing when it is off,
     // outside the window, unseen, covered, or answers no tap.
     static std::optional<bw::Vec2> PointOn(bw::Scene& scene, const bw::SceneObject& element);

@@ -3,6 +3,7 @@
 #include "package/native_shop/CatalogueLookup.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 
 namespace Packages::Scripts::Runtime::NativeShop {
 
@@ -11,9 +12,13 @@ void NativeShopPopupGetButton::InitialProductInfo(std::shared_ptr<Store::Product
     _currentProduct = std::move(currentProduct);
     _nativeShopDefaultButton = &nativeShopDefaultButton;
     _container = &CatalogueLookup::On(*GetScene(), CatalogueLookup::DefaultObjectName);
+    _unlocked = false;
+    if (auto* button = GetComponent<bw::Button>()) button->interactable = true;
 }
 
 void NativeShopPopupGetButton::GetProductCallback() {
+    // A second reward for the same opening (two taps while the popup closes) unlocks nothing.
+    if (_unlocked) return;
     if (!_currentProduct || !_container) {
         bw::Log::Error("NativeShopPopupGetButton: the popup was given no product to unlock");
         return;
@@ -32,8 +37,11 @@ void NativeShopPopupGetButton::GetProductCallback() {
             animator->SetTrigger(NativeShopWindowClose);
     }
     if (NativeShopDefaultButton* button = _nativeShopDefaultButton.Get()) button->EnableCompletedMark();
-    // One reward unlocks one product.
+    // One reward unlocks one product: the button is out of play while the popup closes, so a
+    // second tap asks for no second advert.
     _currentProduct = nullptr;
+    _unlocked = true;
+    if (auto* button = GetComponent<bw::Button>()) button->interactable = false;
 }
 
 void NativeShopPopupGetButton::Operations(bw::OperationVisitor& v) {

@@ -16,6 +16,10 @@ VipOfferStep::VipOfferStep(FlowServices& services, std::function<bool()> due, st
       _due(std::move(due)),
       _onClaimed(std::move(onClaimed)) {
     OnClick(services.screens.vip.buttonClaim.Get(), [this] { Claim(); });
+    // The no-thanks button's own behaviour stores the next level and reloads the scene.
+    OnClick(services.screens.vip.buttonNoThanks.Get(), [this] {
+        if (IsOpen() && !_hidden) _services.Note("vip level skipped");
+    });
     if (auto* hide = services.screens.vip.hide.Get()) hide->hideEvent.AddListener([this] { WindowHidden(); });
 }
 

@@ -85,6 +85,7 @@ class GameLaunch {
     app::GameFlow::State FlowState() const;
     bw::Scene& Scene() const;
     app::GameContext& Context();
+    app::Game& TheGame() { return *_game; }
     bw::Engine& Engine() { return _engine; }
 
     bool HasNote(const std::string& note) const;

@@ -8,6 +8,8 @@
 
 #include "app/flow/GameFlow.h"
 #include "app/flow/MissionProgress.h"
+#include "app/harness/Reach.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
 #include "tests/app/flow/GameLaunch.h"
@@ -83,6 +85,27 @@ TEST(PayoutsTest, AnOfferBoughtWithDiamondsCannotBeTriedForAnAdvertAfterwards) {
     launch.Tap("ButtonGet");
     launch.Run(1.0);
     EXPECT_EQ(StoredInt("BladesCostStep"), step);
+}
+
+TEST(PayoutsTest, TwoQuickTapsOnTheUnlockPopupUnlockOneProductAndLogNoError) {
+    // Found by the monkey (seed 11): "Get it" tapped twice 0.2 s apart with adverts ready at
+    // once ran a second reward on a popup that had nothing left to unlock.
+    bwtest::TempFolder folder;
+    GameLaunch launch(folder, GameLaunch::Setup{}.Returning().Amount(0));
+    launch.ToStartScreen();
+    ASSERT_TRUE(launch.TapWhenReachable("StartScreen/ButtonNativeShop"));
+    ASSERT_TRUE(launch.TapWhenReachable("SlotPremium/ButtonUnlock", 3.0));
+    const int step = StoredInt("SkinsPremiumCostStep");
+    bw::LogCapture log;
+    ASSERT_TRUE(launch.RunUntil([&] { return launch.Reachable("ButtonGet"); }, 3.0));
+    const bw::Vec2 get = *app::Reach::PointOn(launch.Scene(), *launch.Scene().Find("ButtonGet"));
+    launch.TapAt(get);
+    launch.Run(0.2);
+    launch.TapAt(get);
+    launch.Run(2.0);
+    EXPECT_EQ(StoredInt("SkinsPremiumCostStep"), step + 1) << "one product unlocked";
+    for (const auto& line : log.Lines())
+        EXPECT_NE(line.level, bw::LogLevel::Error) << line.text;
 }
 
 TEST(PayoutsTest, TheChestBoxStaysFullUntilItsPrizeIsTaken) {
