@@ -73,7 +73,13 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
     window.frames = options.frames;
     // Read before the window opens: a script that cannot be read stops the program at once.
     std::optional<PointerScript> script;
-    if (!options.inputFile.empty()) script = PointerScript::Load(options.inputFile);
+    if (!options.inputFile.empty()) {
+        script = PointerScript::Load(options.inputFile);
+        for (const ScriptedPointerEvent& event : script->Events()) {
+            if (event.relaunch)
+                throw PointerScriptError("'" + options.inputFile + "': a relaunch plays headless only (add --headless)");
+        }
+    }
 
     bw::Random::Seed(options.seed);
     bw::InputQueue::Main().Clear();

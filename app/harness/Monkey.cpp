@@ -194,7 +194,7 @@ double Player::Step() {
         // Waits: long enough now and then for an advert to run to its end.
         return now + (_dice.Chance(0.3) ? _dice.Real(5.0, 8.0) : _dice.Real(0.3, 2.0));
     }
-    return end + _dice.Real(0.1, 1.0);
+    return end + _dice.Real(0.05, 0.8);
 }
 
 std::string ReplayPath(const MonkeyOptions& options) {

@@ -51,10 +51,10 @@ std::string StoreDump(const bwtest::TempFolder& folder, const std::filesystem::p
 
 TEST(MonkeyTest, ACleanRunReportsItsStepsAndReplaysToTheSameStoredState) {
     bwtest::TempFolder folder;
-    const MonkeyRun run = Monkey(folder, "first", 150, 5);
+    const MonkeyRun run = Monkey(folder, "first", 300, 5);
     ASSERT_EQ(run.result.status, 0) << run.result.output;
     ASSERT_TRUE(run.report.is_object()) << run.result.output;
-    EXPECT_EQ(run.report.value("steps", 0), 150);
+    EXPECT_EQ(run.report.value("steps", 0), 300);
     EXPECT_EQ(run.report.value("seed", 0), 5);
     EXPECT_GE(run.report.value("launches", 0), 1);
     EXPECT_TRUE(run.report["violations"].empty());
@@ -62,7 +62,7 @@ TEST(MonkeyTest, ACleanRunReportsItsStepsAndReplaysToTheSameStoredState) {
     EXPECT_NE(run.result.output.find("every rule held"), std::string::npos) << run.result.output;
 
     // The same seed plays the same game.
-    const MonkeyRun again = Monkey(folder, "again", 150, 5);
+    const MonkeyRun again = Monkey(folder, "again", 300, 5);
     EXPECT_EQ(again.report.value("gameSeconds", 0.0), run.report.value("gameSeconds", 0.0));
     EXPECT_EQ(again.report["notes"], run.report["notes"]);
     EXPECT_EQ(StoreDump(folder, again.data), StoreDump(folder, run.data));
