@@ -12,10 +12,6 @@ namespace app {
 using Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl;
 namespace Screens = Packages::Scripts::Runtime::Screens;
 
-namespace {
-constexpr float AdvertWatchSeconds = 0.2f;
-}
-
 ChestRoomStep::ChestRoomStep(FlowServices& services, Entry entry, std::function<bool()> due)
     : FlowStep(entry == Entry::Free ? "chest room" : "chest room for an advert"),
       _services(services),

@@ -29,6 +29,9 @@ class ChestRoomStep final : public FlowStep {
     bool Due() const override;
 
   private:
+    // How often an advert on show is looked at until it has ended.
+    static constexpr float AdvertWatchSeconds = 0.2f;
+
     void OnOpen() override;
     void WaitForAdvert();
     void OpenRoom();

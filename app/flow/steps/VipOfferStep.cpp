@@ -5,10 +5,6 @@
 
 namespace app {
 
-namespace {
-constexpr float AdvertWatchSeconds = 0.2f;
-}
-
 VipOfferStep::VipOfferStep(FlowServices& services, std::function<bool()> due, std::function<void()> onClaimed)
     : FlowStep("vip offer"),
       _services(services),

@@ -27,6 +27,9 @@ class VipOfferStep final : public FlowStep {
     bool Exists() const { return _screen.Exists(); }
 
   private:
+    // How often an advert on show is looked at until it has ended.
+    static constexpr float AdvertWatchSeconds = 0.2f;
+
     void OnOpen() override;
     void Claim();
     void WindowHidden();
