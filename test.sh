@@ -19,4 +19,9 @@ build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DBW_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O1"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs")
+
+# The game in the browser: the web build (WebAssembly) and its tests in headless Chromium.
+./scripts/build-web.sh build-web
+(cd web && BW_WEB_BUILD="$PWD/../build-web" node --test --test-concurrency=1 tests/)
+
 echo "All tests passed."

@@ -21,6 +21,7 @@
 #include "app/window/RunWindowed.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/DataFolder.h"
@@ -74,7 +75,7 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
     // Read before the window opens: a script that cannot be read stops the program at once.
     std::optional<PointerScript> script;
     if (!options.inputFile.empty()) {
-        script = PointerScript::Load(options.inputFile);
+        script = PointerScript::Load(options.inputFile, bw::Vec2(options.windowWidth, options.windowHeight));
         for (const ScriptedPointerEvent& event : script->Events()) {
             if (event.relaunch)
                 throw PointerScriptError("'" + options.inputFile + "': a relaunch plays headless only (add --headless)");
@@ -156,16 +157,16 @@ int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostrea
         }
         return status;
     } catch (const PointerScriptError& error) {
-        err << "breezeway: " << error.what() << "\n";
+        err << "breezeway: " << bw::PrintableText(error.what()) << "\n";
         return 2;
     } catch (const bw::SceneDataError& error) {
-        err << "breezeway: " << error.what() << "\n";
+        err << "breezeway: " << bw::PrintableText(error.what()) << "\n";
         return 1;
     } catch (const bw::StorageError& error) {
-        err << "breezeway: " << error.what() << "\n";
+        err << "breezeway: " << bw::PrintableText(error.what()) << "\n";
         return 1;
     } catch (const std::exception& error) {
-        err << "breezeway: " << error.what() << "\n";
+        err << "breezeway: " << bw::PrintableText(error.what()) << "\n";
         return 1;
     }
 }

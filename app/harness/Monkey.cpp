@@ -1,6 +1,7 @@
 #include "app/harness/Monkey.h"
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -58,7 +59,23 @@ class Player {
     void SceneLoaded(bw::Scene& scene);
 
   private:
-    void Add(ScriptedPointerEvent event) { _launches.Cursor()->script.Append(std::move(event)); }
+    // Times to a tenth of a millisecond and points to a quarter pixel: the replay stays short
+    // (some 200 bytes a step) and plays exactly what was played, since the run plays the
+    // rounded events too.
+    void Add(ScriptedPointerEvent event) {
+        event.t = std::round(event.t * 1e4) / 1e4;
+        const auto quarter = [](float v) { return std::round(v * 4.0f) / 4.0f; };
+        if (event.at) event.at = bw::Vec2{quarter(event.at->x), quarter(event.at->y)};
+        event.dx = quarter(event.dx);
+        event.dy = quarter(event.dy);
+        // A move to where the pointer is already moves nothing: it is left out.
+        const bool still = event.kind == bw::PointerEventKind::Drag && event.at && event.dx == 0 &&
+                           event.dy == 0 && _lastPoint && *_lastPoint == *event.at;
+        if (event.at) _lastPoint = event.at;
+        if (event.dx != 0 || event.dy != 0 || !event.target.empty() || event.relaunch) _lastPoint.reset();
+        if (still) return;
+        _launches.Cursor()->script.Append(std::move(event));
+    }
     double Tap(double at, const Reach::Target& target);
     double TapAnywhere(double at);
     double Drag(double at);
@@ -72,6 +89,8 @@ class Player {
     bw::InputQueue _steering;
     std::unique_ptr<Autopilot> _pilot;
     double _steerUntil = 0;
+    // Where the last event put the pointer, when the events say so.
+    std::optional<bw::Vec2> _lastPoint;
 };
 
 void Player::SceneLoaded(bw::Scene& scene) {
@@ -265,7 +284,12 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
         }
         result.replayFile = ReplayPath(options);
         std::ofstream out(result.replayFile, std::ios::trunc);
-        out << played.ToJson().dump(1) << "\n";
+        // One event a line: short, and still easy to read and cut.
+        const nlohmann::json events = played.ToJson();
+        out << "[";
+        for (std::size_t i = 0; i < events.size(); ++i)
+            out << (i ? ",\n " : "\n ") << events[i].dump();
+        out << "\n]\n";
         if (!out.flush()) throw bw::StorageError("The monkey's replay '" + result.replayFile + "' could not be written");
     }
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ui/Screen.h"
+
 namespace app {
 namespace {
 
@@ -37,12 +39,30 @@ float Number(const nlohmann::json& event, const char* key, const std::string& wh
     return it->get<float>();
 }
 
-std::optional<bw::Vec2> Point(const nlohmann::json& event, const std::string& where) {
+// A movement in pixels: no pointer moves further than the window it is on.
+float Movement(const nlohmann::json& event, const char* key, float most, const std::string& where) {
+    const float value = Number(event, key, where);
+    if (std::abs(value) > most) {
+        throw PointerScriptError(where + ": \"" + key + "\" is " + event.at(key).dump() +
+                                 ", beyond the window (at most " + std::to_string(static_cast<int>(most)) +
+                                 " pixels either way)");
+    }
+    return value;
+}
+
+// A point of the window, in pixels from its lower left corner.
+std::optional<bw::Vec2> Point(const nlohmann::json& event, bw::Vec2 window, const std::string& where) {
     const bool hasX = event.contains("x");
     const bool hasY = event.contains("y");
     if (!hasX && !hasY) return std::nullopt;
     if (hasX != hasY) throw PointerScriptError(where + ": a point needs both \"x\" and \"y\"");
-    return bw::Vec2{Number(event, "x", where), Number(event, "y", where)};
+    const bw::Vec2 point{Number(event, "x", where), Number(event, "y", where)};
+    if (point.x < 0 || point.y < 0 || point.x > window.x || point.y > window.y) {
+        throw PointerScriptError(where + ": the point (" + event.at("x").dump() + ", " + event.at("y").dump() +
+                                 ") is outside the window (" + std::to_string(static_cast<int>(window.x)) +
+                                 " by " + std::to_string(static_cast<int>(window.y)) + " pixels)");
+    }
+    return point;
 }
 
 std::string Text(const nlohmann::json& event, const char* key, const std::string& where) {
@@ -92,8 +112,10 @@ nlohmann::json PointerScript::ToJson() const {
     return events;
 }
 
-PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::string& source) {
+PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::string& source,
+                                      std::optional<bw::Vec2> window) {
     if (!events.is_array()) throw PointerScriptError(source + ": a list of pointer events was expected");
+    const bw::Vec2 size = window.value_or(bw::Screen::Size());
     PointerScript script;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const nlohmann::json& event = events[i];
@@ -123,7 +145,7 @@ PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::s
         } else if (kind == "tap") {
             read.kind = bw::PointerEventKind::PointerClick;
             read.target = Text(event, "target", where);
-            read.at = Point(event, where);
+            read.at = Point(event, size, where);
             if (read.target.empty() && !read.at) {
                 throw PointerScriptError(where + ": a tap needs a \"target\", the path of an element, or a point "
                                                  "\"x\", \"y\"");
@@ -131,9 +153,9 @@ PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::s
             if (!read.target.empty()) read.at.reset();
         } else {
             read.kind = KindOf(kind, where);
-            read.dx = Number(event, "dx", where);
-            read.dy = Number(event, "dy", where);
-            read.at = Point(event, where);
+            read.dx = Movement(event, "dx", size.x, where);
+            read.dy = Movement(event, "dy", size.y, where);
+            read.at = Point(event, size, where);
         }
         script._events.push_back(std::move(read));
     }
@@ -142,16 +164,21 @@ PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::s
     return script;
 }
 
-PointerScript PointerScript::Load(const std::filesystem::path& file) {
+PointerScript PointerScript::Load(const std::filesystem::path& file, std::optional<bw::Vec2> window) {
     std::ifstream in(file);
     if (!in) throw PointerScriptError("'" + file.string() + "' could not be opened");
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > MaxFileBytes) {
+        throw PointerScriptError("'" + file.string() + "' is " + std::to_string(size) +
+                                 " bytes long; a pointer script is at most " + std::to_string(MaxFileBytes));
+    }
     nlohmann::json events;
     try {
         in >> events;
     } catch (const nlohmann::json::exception& error) {
         throw PointerScriptError("'" + file.string() + "' is not valid JSON: " + error.what());
     }
-    return FromJson(events, "'" + file.string() + "'");
+    return FromJson(events, "'" + file.string() + "'", window);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/harness/ScriptedPointerInput.h"
 
+#include <glm/common.hpp>
+
 #include "app/harness/Reach.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -55,7 +57,8 @@ void ScriptedPointerInput::Tap(const ScriptedPointerEvent& event) {
 void ScriptedPointerInput::Touch(const ScriptedPointerEvent& event) {
     bw::Vec2& pointer = _cursor->pointer;
     if (event.at) pointer = *event.at;
-    pointer += bw::Vec2{event.dx, event.dy};
+    // A pointer stays on the screen, however far a script drags it.
+    pointer = glm::clamp(pointer + bw::Vec2{event.dx, event.dy}, bw::Vec2(0.0f), bw::Screen::Size());
     bw::EventSystem& events = _scene.System<bw::EventSystem>();
     const int id = bw::PointerEventData::MouseId;
     switch (event.kind) {

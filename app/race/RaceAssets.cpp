@@ -1,26 +1,20 @@
 #include "app/race/RaceAssets.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
+#include "app/assets/AssetsFolder.h"
+#include "app/race/CourseRanges.h"
 #include "app/race/FoodFactory.h"
 #include "app/race/RaceTypes.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/storage/ObjectTreeJson.h"
 
-#ifndef BW_ASSETS_DIR
-#define BW_ASSETS_DIR "assets"
-#endif
-
 namespace app {
 
 std::filesystem::path DefaultLevelsFolder() {
-    if (const char* assets = std::getenv("BREEZEWAY_ASSETS"); assets && *assets) {
-        return std::filesystem::path(assets) / "levels";
-    }
-    return std::filesystem::path(BW_ASSETS_DIR) / "levels";
+    return AssetsFolder::Path() / "levels";
 }
 
 namespace {
@@ -38,6 +32,20 @@ std::vector<std::filesystem::path> FilesNamed(const std::filesystem::path& folde
     return files;
 }
 }  // namespace
+
+std::shared_ptr<bw::Template> LoadCourseFile(const std::filesystem::path& file,
+                                             const bw::ObjectTreeContext& context) {
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error);
+        !error && size > MaxCourseFileBytes) {
+        throw bw::SceneDataError("'" + file.string() + "' is " + std::to_string(size) +
+                                 " bytes long; a course file is at most " +
+                                 std::to_string(MaxCourseFileBytes));
+    }
+    std::shared_ptr<bw::Template> course = bw::ObjectTreeJson::LoadTemplateFile(file, context);
+    CheckCourseRanges(*course, file);
+    return course;
+}
 
 std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files = FilesNamed(folder, "course");
@@ -66,12 +74,12 @@ RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
             options.levelsFolder.empty() ? DefaultLevelsFolder() : options.levelsFolder;
         const bw::ObjectTreeJson::Context context{&registry, &library};
         for (const auto& file : CourseFiles(folder)) {
-            assets.courses.push_back(bw::ObjectTreeJson::LoadTemplateFile(file, context));
+            assets.courses.push_back(LoadCourseFile(file, context));
             assets.courseFiles.push_back(file);
         }
         // The bonus courses are optional: without them the game offers no VIP level.
         for (const auto& file : FilesNamed(folder / "bonus", "bonus")) {
-            assets.bonusCourses.push_back(bw::ObjectTreeJson::LoadTemplateFile(file, context));
+            assets.bonusCourses.push_back(LoadCourseFile(file, context));
         }
     }
     return assets;

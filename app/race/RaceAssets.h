@@ -20,6 +20,7 @@
 
 namespace bw {
 class ComponentRegistry;
+struct ObjectTreeContext;
 }
 
 namespace app {
@@ -52,11 +53,15 @@ struct RaceAssets {
     bw::SoundBank sounds;
 };
 
-// The course files' folder of this build: $BREEZEWAY_ASSETS/levels when that is set, else the
-// source tree's assets/levels.
+// The course files' folder: "levels" in the assets folder (AssetsFolder).
 std::filesystem::path DefaultLevelsFolder();
 // The course files of a folder in level order. Throws bw::SceneDataError when there are none.
 std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& folder);
+
+// The longest course file read (the longest shipped course is about 350 kB).
+inline constexpr std::uintmax_t MaxCourseFileBytes = 8u << 20;
+// Reads a course and checks its numbers' ranges; throws bw::SceneDataError naming the file.
+std::shared_ptr<bw::Template> LoadCourseFile(const std::filesystem::path& file, const bw::ObjectTreeContext& context);
 
 // Throws bw::SceneDataError naming the file when a course cannot be read.
 RaceAssets LoadRaceAssets(const RaceAssetOptions& options = {});

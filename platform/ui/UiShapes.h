@@ -8,10 +8,13 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
 namespace bw {
+
+class ShapePainter;
 
 enum class UiShape {
     Rect,
@@ -53,6 +56,10 @@ class UiShapes {
     static const std::shared_ptr<Texture>& Atlas();
     // Shapes are painted when first asked for; this paints them all (at start-up).
     static void PaintAll();
+    // The size a shape is painted at in the atlas, and the shape painted onto `painter` in
+    // those units (use ShapePainter::SetPlacement to paint it at another size or place).
+    static Vec2 PaintedSize(UiShape shape);
+    static void Paint(UiShape shape, ShapePainter& painter);
 };
 
 }  // namespace bw

@@ -59,9 +59,10 @@ TEST(RaceEndsTest, ReplayOnTheFinalScreenKeepsTheRewardAndTheLevel) {
             reward *= GameFlow::RewardMultiplier;
         }
         ASSERT_TRUE(launch.RunUntil([&] { return launch.Reachable("FinalScreen/ButtonRestart"); }, 5.0));
-        const bw::SceneObject* replay = launch.Scene().Find("FinalScreen/ButtonRestart");
-        const auto texts = replay->GetComponentsInChildren<bw::Text>();
-        EXPECT_TRUE(!texts.empty() && !texts.front()->text.empty()) << "the replay button says what it does";
+        const bw::SceneObject* caption = launch.Scene().Find("FinalScreen/TextReplay");
+        const bw::Text* said = caption ? caption->GetComponent<bw::Text>() : nullptr;
+        EXPECT_TRUE(said && caption->ActiveInHierarchy() && !said->text.empty())
+            << "the replay button says what it does";
         ASSERT_TRUE(launch.Tap("FinalScreen/ButtonRestart"));
         ASSERT_TRUE(launch.ReachState(State::Race, 5.0)) << "straight into the race again";
         EXPECT_EQ(Amount(), reward) << "the reward was paid before the replay";

@@ -355,9 +355,11 @@ TEST(ChestRoom, TheFirstVisitEverFindsTheMainPrizeWithItsThreeKeys) {
         EXPECT_NEAR(glm::length(shown.LocalPosition() - bw::Vec3(0, 0.5f, -70)), 0.0f, 1e-3f);
 
         r.ShowAndSettle();
+        EXPECT_TRUE(r.objectPlace->ActiveSelf());
         // Opened in an order unlike their places on screen.
         for (std::size_t i : {7u, 2u, 4u})
             r.OpenAndReveal(i);
+        EXPECT_FALSE(r.objectPlace->ActiveSelf()) << "the won main prize no longer waits above the chests";
         std::vector<std::string> prizes;
         for (std::size_t i : {7u, 2u, 4u})
             prizes.push_back(r.chests[i].PrizeModel()->Name());
