@@ -23,6 +23,7 @@
 #include "app/race/RaceEvents.h"
 #include "app/race/RaceProgress.h"
 #include "app/race/RaceScene.h"
+#include "gameplay/EatFinish.h"
 #include "gameplay/LevelChanger.h"
 #include "gameplay/SwipeControl.h"
 #include "package/chest_box/ChestBoxProgressPanelImpl.h"
@@ -475,6 +476,9 @@ void GameFlow::Rumble(float strength, int milliseconds) {
 }
 
 void GameFlow::OnRaceWon() {
+    // A pause tapped in the frame the finish is taken cannot hold a race that is over: the
+    // win ends it.
+    if (_state == State::Paused) Resume();
     if (_state != State::Race) return;
     _state = State::Won;
     ArmRaceSurface();
@@ -570,6 +574,7 @@ void GameFlow::BeginExtras() {
 }
 
 void GameFlow::OnRaceLost() {
+    if (_state == State::Paused) Resume();
     if (_state != State::Race) return;
     _state = State::Lost;
     ArmRaceSurface();
@@ -585,6 +590,10 @@ void GameFlow::LeaveTo(bool nextLevel) {
     if (_state == State::Leaving) return;
     _state = State::Leaving;
     ArmRaceSurface();
+    // The race left has no finish to take in the physics before the reload at the end of the
+    // frame: it would move the level on with no win to show for it.
+    for (EatFinish* finish : GetScene()->FindObjectsOf<EatFinish>())
+        finish->Owner().SetActive(false);
     SetWorldPaused(false);
     Note(nextLevel ? "next race" : "race again");
     if (bw::Engine* engine = bw::Engine::Current()) engine->Scenes().ReloadActive();

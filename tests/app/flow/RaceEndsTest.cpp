@@ -1,6 +1,7 @@
 // How a race ends and what it leaves stored: a level skip bought while the race is won under
 // its advert, the replay button of the final screen, the VIP race and the colour cycle, the
-// fart effect each character keeps, and touches on the launch screens.
+// fart effect each character keeps, touches on the launch screens, and a restart tapped in
+// the frame the finish is taken.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 
 #include "app/flow/GameContext.h"
 #include "app/flow/GameFlow.h"
+#include "app/harness/Autopilot.h"
 #include "gameplay/GameLoop.h"
 #include "gameplay/SwipeControl.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/ui/InputQueue.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "tests/app/flow/GameLaunch.h"
@@ -43,6 +46,80 @@ TEST(RaceEndsTest, ALevelSkipWhoseAdvertEndsAfterTheRaceWasWonSkipsNothing) {
         << "the won race's final screen";
     EXPECT_TRUE(launch.ReachNote("reward collected: " + std::to_string(GameFlow::RewardForLevel(1)), 3.0));
     EXPECT_EQ(Amount(), GameFlow::RewardForLevel(1));
+}
+
+// The first course raced by the autopilot from the start screen, `button` tapped before frame
+// `tapAt` (counted from the start screen; none when negative). Returns the frame in which the
+// race was won, or the frame of the tap.
+int RaceWithATapAt(GameLaunch& launch, const std::string& button, int tapAt) {
+    launch.ToStartScreen();
+    app::Autopilot pilot(launch.Scene(), bw::InputQueue::Main());
+    for (int frame = 0; frame < 90 * 60; ++frame) {
+        if (frame == tapAt) {
+            EXPECT_TRUE(launch.Tap(button)) << "at frame " << frame;
+        } else {
+            pilot.Update();
+        }
+        launch.Engine().Frame(bw::Engine::DefaultStep);
+        if (launch.HasNote("race won") || frame == tapAt) return frame;
+    }
+    ADD_FAILURE() << "the race did not end";
+    return -1;
+}
+
+// The frame in which the autopilot takes the finish of the first course; the same launch
+// again plays the same race, so a tap just before or in that frame meets the finish in one
+// frame.
+int FinishFrame() {
+    bwtest::TempFolder folder;
+    GameLaunch launch(folder, GameLaunch::Setup{}.Returning());
+    const int finish = RaceWithATapAt(launch, "", -1);
+    EXPECT_TRUE(launch.HasNote("race won"));
+    return finish;
+}
+
+TEST(RaceEndsTest, ARestartTappedAsTheFinishIsTakenEitherWinsOrLeavesTheLevel) {
+    const int finish = FinishFrame();
+    for (int restartAt = finish - 2; restartAt <= finish; ++restartAt) {
+        SCOPED_TRACE("restart before frame " + std::to_string(restartAt) + ", finish in " + std::to_string(finish));
+        bwtest::TempFolder folder;
+        GameLaunch launch(folder, GameLaunch::Setup{}.Returning());
+        RaceWithATapAt(launch, "GameScreen/ButtonRestart", restartAt);
+        launch.Run(3.0);
+        const int wins = launch.NoteCount("race won");
+        EXPECT_EQ(Level(), wins) << "the level moves on with a won race only";
+        if (wins == 0) {
+            EXPECT_TRUE(launch.HasNote("race again"));
+            EXPECT_TRUE(launch.FlowState() == State::Race || launch.FlowState() == State::Start)
+                << "the restart raced the same level again";
+        } else {
+            EXPECT_FALSE(launch.HasNote("race again")) << "a won race is not restarted";
+            EXPECT_EQ(launch.FlowState(), State::Won);
+        }
+    }
+}
+
+TEST(RaceEndsTest, APauseTappedAsTheFinishIsTakenEitherWinsOrHoldsTheRaceToWinLater) {
+    const int finish = FinishFrame();
+    for (int pauseAt = finish - 2; pauseAt <= finish; ++pauseAt) {
+        SCOPED_TRACE("pause before frame " + std::to_string(pauseAt) + ", finish in " + std::to_string(finish));
+        bwtest::TempFolder folder;
+        GameLaunch launch(folder, GameLaunch::Setup{}.Returning());
+        RaceWithATapAt(launch, "GameScreen/ButtonPause", pauseAt);
+        launch.Run(1.0);
+        EXPECT_EQ(Level(), launch.NoteCount("race won")) << "the level moves on with a won race only";
+        if (launch.HasNote("race won")) {
+            EXPECT_EQ(launch.FlowState(), State::Won) << "the win ends the pause";
+            EXPECT_FALSE(launch.Showing("PauseScreen/PanelPauseWindow"));
+        } else {
+            ASSERT_EQ(launch.FlowState(), State::Paused);
+            ASSERT_TRUE(launch.Tap("PauseScreen/PanelPauseWindow/ButtonContinue"));
+            EXPECT_TRUE(launch.ReachNote("race won", 5.0)) << "the held race is won on";
+            EXPECT_EQ(Level(), 1);
+        }
+        EXPECT_TRUE(launch.TapEitherWhenReachable({"FinalScreen/ButtonNoThanks", "FinalScreen/ButtonNextLevel"}, 8.0))
+            << "the won race's final screen";
+    }
 }
 
 TEST(RaceEndsTest, ReplayOnTheFinalScreenKeepsTheRewardAndTheLevel) {
