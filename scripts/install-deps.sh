@@ -9,16 +9,18 @@ packages=(
   libbullet-dev libopenal-dev libsqlite3-dev
   nlohmann-json3-dev libglm-dev libstb-dev fonts-dejavu-core
   libcli11-dev libfmt-dev libimgui-dev
+  lld  # the linker of both builds
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri xvfb xauth
-  # the .deb (CPack): dpkg-shlibdeps for its dependencies, file(1) to find what it packs
+  # the .deb (CPack): dpkg-shlibdeps for its dependencies, file(1) to find what it packs;
+  # the web build unpacks its source packages with dpkg-source (also in dpkg-dev)
   dpkg-dev file
-  # fuzz.sh: clang with libFuzzer, the sanitizer runtimes and the stack trace symbolizer
+  # the sanitizer build of test.sh and fuzz.sh: clang with libFuzzer, the sanitizer runtimes
+  # and the stack trace symbolizer
   clang-16 libclang-rt-16-dev llvm-16
-  # the web build: Emscripten (its JS optimiser needs acorn), dpkg-source to unpack Bullet's and
-  # SQLite's source packages and tclsh to make SQLite's single-file build; the browser tests
-  # run in Chromium
-  emscripten node-acorn dpkg-dev tcl chromium
+  # the web build: Emscripten (its JS optimiser needs acorn) and tclsh to make SQLite's
+  # single-file build; the browser tests run in Chromium
+  emscripten node-acorn tcl chromium
 )
 
 missing=()

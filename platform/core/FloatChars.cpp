@@ -1,7 +1,9 @@
 #include "platform/core/FloatChars.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -57,19 +59,16 @@ std::size_t DecimalLength(std::string_view text) {
     return i;
 }
 
-}  // namespace
-
-namespace detail {
-
-std::from_chars_result FloatFromCharsPortable(const char* first, const char* last, float& value) {
+template <typename Number>
+std::from_chars_result ReadPortable(const char* first, const char* last, Number& value) {
     const std::string_view all(first, static_cast<std::size_t>(last - first));
     const bool negative = !all.empty() && all.front() == '-';
     const std::string_view text = all.substr(negative ? 1 : 0);
     const char* start = text.data();
-    const float sign = negative ? -1.0f : 1.0f;
+    const Number sign = negative ? Number(-1) : Number(1);
 
     if (StartsWithNoCase(text, "inf")) {
-        value = sign * std::numeric_limits<float>::infinity();
+        value = sign * std::numeric_limits<Number>::infinity();
         return {start + (StartsWithNoCase(text, "infinity") ? 8 : 3), std::errc{}};
     }
     if (StartsWithNoCase(text, "nan")) {
@@ -81,7 +80,7 @@ std::from_chars_result FloatFromCharsPortable(const char* first, const char* las
                 ++j;
             if (j < text.size() && text[j] == ')') length = j + 1;
         }
-        value = std::copysign(std::numeric_limits<float>::quiet_NaN(), sign);
+        value = std::copysign(std::numeric_limits<Number>::quiet_NaN(), sign);
         return {start + length, std::errc{}};
     }
 
@@ -89,12 +88,62 @@ std::from_chars_result FloatFromCharsPortable(const char* first, const char* las
     if (length == 0) return {first, std::errc::invalid_argument};
     std::istringstream stream(std::string(text.substr(0, length)));
     stream.imbue(std::locale::classic());
-    float read = 0;
+    Number read = 0;
     stream >> read;
-    // A well-formed number the stream cannot hold is out of a float's range.
+    // A well-formed number the stream cannot hold is out of the type's range.
     if (stream.fail() || !std::isfinite(read)) return {start + length, std::errc::result_out_of_range};
     value = sign * read;
     return {start + length, std::errc{}};
+}
+
+// The fewest significant digits (printf's %g) that read back as `value`; printf's decimal
+// point follows the C library's locale, so it is put back to '.'.
+template <typename Number>
+std::to_chars_result WritePortable(char* first, char* last, Number value) {
+    if (std::isnan(value)) {
+        const std::string_view text = std::signbit(value) ? "-nan" : "nan";
+        if (last - first < static_cast<std::ptrdiff_t>(text.size())) return {last, std::errc::value_too_large};
+        return {std::copy(text.begin(), text.end(), first), std::errc{}};
+    }
+    if (std::isinf(value)) {
+        const std::string_view text = value < 0 ? "-inf" : "inf";
+        if (last - first < static_cast<std::ptrdiff_t>(text.size())) return {last, std::errc::value_too_large};
+        return {std::copy(text.begin(), text.end(), first), std::errc{}};
+    }
+    char buffer[64];
+    int length = 0;
+    for (int digits = 1; digits <= std::numeric_limits<Number>::max_digits10; ++digits) {
+        length = std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        for (int i = 0; i < length; ++i) {
+            const char c = buffer[i];
+            if (!IsDigit(c) && c != '-' && c != '+' && c != 'e') buffer[i] = '.';
+        }
+        Number back = 0;
+        ReadPortable(buffer, buffer + length, back);
+        if (back == value) break;
+    }
+    if (length <= 0 || last - first < length) return {last, std::errc::value_too_large};
+    return {std::copy(buffer, buffer + length, first), std::errc{}};
+}
+
+}  // namespace
+
+namespace detail {
+
+std::to_chars_result FloatToCharsPortable(char* first, char* last, float value) {
+    return WritePortable(first, last, value);
+}
+
+std::to_chars_result FloatToCharsPortable(char* first, char* last, double value) {
+    return WritePortable(first, last, value);
+}
+
+std::from_chars_result FloatFromCharsPortable(const char* first, const char* last, float& value) {
+    return ReadPortable(first, last, value);
+}
+
+std::from_chars_result FloatFromCharsPortable(const char* first, const char* last, double& value) {
+    return ReadPortable(first, last, value);
 }
 
 }  // namespace detail
@@ -104,6 +153,32 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, float
     return std::from_chars(first, last, value);
 #else
     return detail::FloatFromCharsPortable(first, last, value);
+#endif
+}
+
+std::from_chars_result FloatFromChars(const char* first, const char* last, double& value) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value);
+#else
+    return detail::FloatFromCharsPortable(first, last, value);
+#endif
+}
+
+// Only libraries with the floating-point from_chars are taken to have the floating-point
+// to_chars too: both came with the same release of each standard library.
+std::to_chars_result FloatToChars(char* first, char* last, float value) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, value);
+#else
+    return detail::FloatToCharsPortable(first, last, value);
+#endif
+}
+
+std::to_chars_result FloatToChars(char* first, char* last, double value) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, value);
+#else
+    return detail::FloatToCharsPortable(first, last, value);
 #endif
 }
 

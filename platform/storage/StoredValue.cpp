@@ -5,6 +5,8 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/core/FloatChars.h"
+
 namespace bw {
 namespace {
 
@@ -32,7 +34,7 @@ std::optional<double> ParseNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     double d = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), d);
+    const auto [end, error] = bw::FloatFromChars(text.data(), text.data() + text.size(), d);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(d)) return std::nullopt;
     return d;
 }
@@ -40,7 +42,7 @@ std::optional<double> ParseNumber(std::string_view text) {
 template <typename T>
 std::string ShortestText(T number) {
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
+    const auto [end, error] = bw::FloatToChars(buffer, buffer + sizeof buffer, number);
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 

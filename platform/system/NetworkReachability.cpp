@@ -2,18 +2,18 @@
 
 namespace bw {
 namespace {
-NetworkReachability*& ActiveSlot() {
+NetworkReachability*& ActiveReachability() {
     static NetworkReachability* active = nullptr;
     return active;
 }
 }  // namespace
 
 NetworkReachability& NetworkReachability::Active() {
-    if (NetworkReachability* active = ActiveSlot()) return *active;
+    if (NetworkReachability* active = ActiveReachability()) return *active;
     static InterfaceReachability system;
     return system;
 }
 
-void NetworkReachability::SetActive(NetworkReachability* reachability) { ActiveSlot() = reachability; }
+void NetworkReachability::SetActive(NetworkReachability* reachability) { ActiveReachability() = reachability; }
 
 }  // namespace bw

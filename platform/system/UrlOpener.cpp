@@ -7,7 +7,7 @@
 
 namespace bw {
 namespace {
-UrlOpener*& ActiveSlot() {
+UrlOpener*& ActiveOpener() {
     static UrlOpener* active = nullptr;
     return active;
 }
@@ -32,12 +32,12 @@ std::optional<std::string> UrlOpener::Refusal(const std::string& url) {
 }
 
 UrlOpener& UrlOpener::Active() {
-    if (UrlOpener* active = ActiveSlot()) return *active;
+    if (UrlOpener* active = ActiveOpener()) return *active;
     static SystemUrlOpener system;
     return system;
 }
 
-void UrlOpener::SetActive(UrlOpener* opener) { ActiveSlot() = opener; }
+void UrlOpener::SetActive(UrlOpener* opener) { ActiveOpener() = opener; }
 
 bool RecordingUrlOpener::Open(const std::string& url) {
     if (auto reason = Refusal(url)) {

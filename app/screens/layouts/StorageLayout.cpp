@@ -31,7 +31,7 @@ namespace {
 constexpr float StripWidth = NativeShop::ShopStorageProductsInitial::OptimalRectPositionX;
 constexpr bw::Vec2 Card{200, 270};
 
-UiNode CellTemplate(bw::SceneObject& templates) {
+UiNode StorageCellTemplate(bw::SceneObject& templates) {
     UiNode cell = ScreenKit::Place(templates, "StorageCell", ScreenKit::Centre, {0, 0}, Card);
     // The first child shows the look: locked, owned or equipped.
     UiNode look = UiNode::Stretch(cell, "Look");
@@ -114,7 +114,7 @@ void BuildStorage(ScreenContext& context) {
     row.childAlignment = bw::TextAnchor::MiddleLeft;
     row.childForceExpandWidth = false;
     row.childForceExpandHeight = false;
-    UiNode cell = CellTemplate(templates);
+    UiNode cell = StorageCellTemplate(templates);
 
     auto& grid = screen.AddComponent<NativeShop::ShopStorageProductsInitial>();
     grid.targetTypeId = "blade-default";

@@ -7,6 +7,7 @@
 #include <locale>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/FloatChars.h"
 
@@ -69,6 +70,70 @@ TEST(FloatChars, InfinityAndNanReadInBothReadings) {
         EXPECT_EQ(result.ec, std::errc{});
         EXPECT_TRUE(std::isnan(value));
     }
+}
+
+// Doubles keep what a float cannot hold: its precision and its range.
+TEST(FloatChars, DoublesReadTheirWholePrecisionAndRangeInBothReadings) {
+    using DoubleReader = std::from_chars_result (*)(const char*, const char*, double&);
+    for (DoubleReader read : {DoubleReader{&bw::FloatFromChars}, DoubleReader{&bw::detail::FloatFromCharsPortable}}) {
+        struct DoubleCase {
+            std::string text;
+            std::errc error;
+            double value;
+        };
+        const DoubleCase cases[] = {
+            {"0.1", std::errc{}, 0.1},
+            {"16777217", std::errc{}, 16777217.0},  // one past a float's exact whole numbers
+            {"-1e300", std::errc{}, -1e300},
+            {"1e400", std::errc::result_out_of_range, 7.0},
+        };
+        for (const DoubleCase& c : cases) {
+            double value = 7.0;
+            const auto result = read(c.text.data(), c.text.data() + c.text.size(), value);
+            SCOPED_TRACE(c.text);
+            EXPECT_EQ(result.ec, c.error);
+            EXPECT_EQ(result.ptr, c.text.data() + c.text.size());
+            EXPECT_EQ(value, c.value);
+        }
+    }
+}
+
+// The shortest text that reads back as the same number, from both writings.
+TEST(FloatChars, WritesTheShortestTextThatReadsBackInBothWritings) {
+    using FloatWriter = std::to_chars_result (*)(char*, char*, float);
+    using DoubleWriter = std::to_chars_result (*)(char*, char*, double);
+    const std::pair<float, std::string> floats[] = {{0.1f, "0.1"}, {3.0f, "3"}, {-2.5f, "-2.5"}, {16777216.0f, ""}};
+    const std::pair<double, std::string> doubles[] = {{0.1, "0.1"}, {1.0 / 3.0, "0.3333333333333333"}, {-1e300, ""}};
+    for (FloatWriter write : {FloatWriter{&bw::FloatToChars}, FloatWriter{&bw::detail::FloatToCharsPortable}}) {
+        for (const auto& [number, expected] : floats) {
+            char buffer[64];
+            const auto result = write(buffer, buffer + sizeof buffer, number);
+            ASSERT_EQ(result.ec, std::errc{});
+            const std::string text(buffer, result.ptr);
+            if (!expected.empty()) {
+                EXPECT_EQ(text, expected);
+            }
+            float back = 0;
+            bw::FloatFromChars(text.data(), text.data() + text.size(), back);
+            EXPECT_EQ(back, number) << text;
+        }
+    }
+    for (DoubleWriter write : {DoubleWriter{&bw::FloatToChars}, DoubleWriter{&bw::detail::FloatToCharsPortable}}) {
+        for (const auto& [number, expected] : doubles) {
+            char buffer[64];
+            const auto result = write(buffer, buffer + sizeof buffer, number);
+            ASSERT_EQ(result.ec, std::errc{});
+            const std::string text(buffer, result.ptr);
+            if (!expected.empty()) {
+                EXPECT_EQ(text, expected);
+            }
+            double back = 0;
+            bw::FloatFromChars(text.data(), text.data() + text.size(), back);
+            EXPECT_EQ(back, number) << text;
+        }
+    }
+    char small[2];
+    EXPECT_EQ(bw::detail::FloatToCharsPortable(small, small + sizeof small, 0.125).ec, std::errc::value_too_large);
 }
 
 // A locale whose decimal point is a comma, as German or French ones have.
