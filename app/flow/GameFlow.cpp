@@ -298,7 +298,7 @@ void GameFlow::ClaimVipLevel() {
 void GameFlow::WireGameScreen() {
     auto& game = *_screensImpl->game;
     OnClick(game.ButtonPause(), [this] { Pause(); });
-    OnClick(game.ButtonRestart(), [this] { RestartRace(); });
+    OnClick(game.ButtonRestart(), [this] { AskRestart(); });
     OnClick(game.ButtonLevelSkip(), [this] { SkipLevel(); });
     if (auto* bar = _screens.game.progressBar.Get()) bar->SetSliderCount(_screensImpl->segments);
 }
@@ -335,6 +335,10 @@ void GameFlow::WirePauseScreen() {
     });
     OnClick(pause.ButtonContinueNo(), [this] {
         if (_state != State::Paused) return;
+        if (_restartAskedInRace) {
+            Resume();
+            return;
+        }
         _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetPause(),
                                                                     true, false);
         _screensImpl->pause->ShowPauseScreen();
@@ -434,6 +438,7 @@ void GameFlow::SetWorldPaused(bool paused) {
 void GameFlow::Pause() {
     if (_state != State::Race || _skipAdvert) return;
     _state = State::Paused;
+    _restartAskedInRace = false;
     SetWorldPaused(true);
     ArmRaceSurface();
     _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetPause(),
@@ -445,6 +450,7 @@ void GameFlow::Pause() {
 
 void GameFlow::Resume() {
     if (_state != State::Paused) return;
+    _restartAskedInRace = false;
     _screensImpl->pause->ScreenPresetsChanger().HideActivePreset();
     HideScreen(_screens.pause.root, *_screensImpl->pause);
     SetWorldPaused(false);
@@ -465,6 +471,16 @@ void GameFlow::RestartRace() {
     if (_state != State::Race && _state != State::Paused) return;
     _context->memory.straightIntoRace = true;
     LeaveTo(false);
+}
+
+void GameFlow::AskRestart() {
+    Pause();
+    if (_state != State::Paused) return;
+    _restartAskedInRace = true;
+    _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetRestart(), true,
+                                                                false);
+    _screensImpl->pause->ShowRestartScreen();
+    Note("restart asked");
 }
 
 void GameFlow::NextRace() {

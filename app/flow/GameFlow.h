@@ -67,6 +67,8 @@ class GameFlow : public bw::Behaviour {
     // Esc or the back key: pause during the race, continue when paused.
     void TogglePause();
     void RestartRace();
+    // The HUD's restart: the race pauses and asks first, as the pause screen's Restart does.
+    void AskRestart();
     void NextRace();
 
     void OnStart() override;
@@ -151,6 +153,8 @@ class GameFlow : public bw::Behaviour {
     bool _multiplied = false;
     // The level skip's advert is on, the race standing still under it.
     bool _skipAdvert = false;
+    // The restart question was asked from the race's HUD: "No" goes back to the race.
+    bool _restartAskedInRace = false;
 };
 
 }  // namespace app

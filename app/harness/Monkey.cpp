@@ -47,8 +47,7 @@ class Dice {
 
 class Player {
   public:
-    Player(const MonkeyOptions& options, HeadlessLaunches& launches)
-        : _options(options), _launches(launches), _dice(options.seed) {}
+    Player(const MonkeyOptions& options, HeadlessLaunches& launches) : _launches(launches), _dice(options.seed) {}
 
     // Puts the next step's events into the script; returns the run's time at which the step is
     // over.
@@ -81,7 +80,6 @@ class Player {
     double Drag(double at);
     double Relaunch(double at);
 
-    const MonkeyOptions& _options;
     HeadlessLaunches& _launches;
     Dice _dice;
     // Steering that a careless player gets right now and then: the autopilot, its touches

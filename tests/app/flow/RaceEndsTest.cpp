@@ -1,7 +1,7 @@
 // How a race ends and what it leaves stored: a level skip bought while the race is won under
 // its advert, the replay button of the final screen, the VIP race and the colour cycle, the
-// fart effect each character keeps, touches on the launch screens, and a restart tapped in
-// the frame the finish is taken.
+// fart effect each character keeps, touches on the launch screens, and the HUD's restart, which
+// asks first, tapped in the frame the finish is taken.
 
 #include <gtest/gtest.h>
 
@@ -78,14 +78,21 @@ int FinishFrame() {
     return finish;
 }
 
-TEST(RaceEndsTest, ARestartTappedAsTheFinishIsTakenEitherWinsOrLeavesTheLevel) {
+TEST(RaceEndsTest, TheHudRestartAsksFirstAndAYesAsTheFinishIsTakenEitherWinsOrLeavesTheLevel) {
     const int finish = FinishFrame();
     for (int restartAt = finish - 2; restartAt <= finish; ++restartAt) {
         SCOPED_TRACE("restart before frame " + std::to_string(restartAt) + ", finish in " + std::to_string(finish));
         bwtest::TempFolder folder;
         GameLaunch launch(folder, GameLaunch::Setup{}.Returning());
         RaceWithATapAt(launch, "GameScreen/ButtonRestart", restartAt);
-        launch.Run(3.0);
+        launch.Run(1.0);
+        if (launch.NoteCount("race won") == 0) {
+            ASSERT_EQ(launch.FlowState(), State::Paused) << "the race holds while the restart is asked";
+            EXPECT_TRUE(launch.Reachable("PauseScreen/PanelPauseWindow/ButtonContinueYes"));
+            EXPECT_FALSE(launch.HasNote("race again")) << "nothing restarts before the answer";
+            ASSERT_TRUE(launch.Tap("PauseScreen/PanelPauseWindow/ButtonContinueYes"));
+            launch.Run(3.0);
+        }
         const int wins = launch.NoteCount("race won");
         EXPECT_EQ(Level(), wins) << "the level moves on with a won race only";
         if (wins == 0) {
@@ -97,6 +104,31 @@ TEST(RaceEndsTest, ARestartTappedAsTheFinishIsTakenEitherWinsOrLeavesTheLevel) {
             EXPECT_EQ(launch.FlowState(), State::Won);
         }
     }
+}
+
+TEST(RaceEndsTest, NoToTheHudRestartGoesBackToTheRaceAndKeepsIt) {
+    bwtest::TempFolder folder;
+    GameLaunch launch(folder, GameLaunch::Setup{}.Returning().Level(0));
+    launch.ToStartScreen();
+    ASSERT_TRUE(launch.Tap("StartScreen/ButtonStartGame"));
+    ASSERT_TRUE(launch.ReachState(State::Race, 2.0));
+    ASSERT_TRUE(launch.TapWhenReachable("GameScreen/ButtonRestart"));
+    launch.Run(0.5);
+    ASSERT_EQ(launch.FlowState(), State::Paused);
+    EXPECT_FALSE(launch.Reachable("PauseScreen/PanelPauseWindow/ButtonContinue")) << "the question, not the pause";
+    ASSERT_TRUE(launch.TapWhenReachable("PauseScreen/PanelPauseWindow/ButtonContinueNo"));
+    launch.Run(0.5);
+    EXPECT_EQ(launch.FlowState(), State::Race) << "straight back into the race";
+    EXPECT_FALSE(launch.Showing("PauseScreen/PanelPauseWindow"));
+    EXPECT_FALSE(launch.HasNote("race again"));
+    EXPECT_EQ(launch.NoteCount("race started"), 1) << "the same race goes on";
+    // The pause screen's own Restart, answered No, goes back to the pause window.
+    ASSERT_TRUE(launch.TapWhenReachable("GameScreen/ButtonPause"));
+    ASSERT_TRUE(launch.TapWhenReachable("PauseScreen/PanelPauseWindow/ButtonRestart"));
+    ASSERT_TRUE(launch.TapWhenReachable("PauseScreen/PanelPauseWindow/ButtonContinueNo"));
+    launch.Run(0.5);
+    EXPECT_EQ(launch.FlowState(), State::Paused);
+    EXPECT_TRUE(launch.Reachable("PauseScreen/PanelPauseWindow/ButtonContinue"));
 }
 
 TEST(RaceEndsTest, APauseTappedAsTheFinishIsTakenEitherWinsOrHoldsTheRaceToWinLater) {
@@ -185,6 +217,28 @@ TEST(RaceEndsTest, TouchesOnTheLaunchScreensDoNotStartTheRace) {
     EXPECT_FALSE(launch.HasNote("race started"));
     EXPECT_NE(launch.FlowState(), State::Race);
     EXPECT_TRUE(launch.Reachable("ButtonPlay")) << "consent is still asked";
+}
+
+TEST(RaceEndsTest, TouchesDuringTheLoadingOfAReturningPlayerDoNotStartTheRace) {
+    bwtest::TempFolder folder;
+    GameLaunch launch(folder, GameLaunch::Setup{}.Returning());
+    ASSERT_TRUE(launch.RunUntil([&] { return launch.Showing("LoadingScreen"); }, 2.0));
+    // A finger on the screen all through the loading, tapping here and there.
+    const bw::Vec2 size = bw::Screen::Size();
+    const bw::Vec2 points[] = {size * 0.5f, {10, 10}, {size.x * 0.5f, size.y - 20}, {size.x - 10, size.y * 0.5f}};
+    int taps = 0;
+    while (launch.Showing("LoadingScreen") && taps < 200) {
+        launch.TapAt(points[taps % 4]);
+        launch.Run(0.05);
+        ++taps;
+    }
+    ASSERT_GT(taps, 4) << "touches landed while it loaded";
+    ASSERT_TRUE(launch.ReachState(State::Start, 5.0));
+    launch.Run(1.0);
+    EXPECT_FALSE(launch.HasNote("race started")) << "the start screen waits for its own touch";
+    EXPECT_EQ(launch.FlowState(), State::Start);
+    ASSERT_TRUE(launch.TapWhenReachable("StartScreen/ButtonStartGame"));
+    EXPECT_TRUE(launch.ReachState(State::Race, 2.0));
 }
 
 }  // namespace
