@@ -1,11 +1,13 @@
 #include "app/flow/GameFlow.h"
 
 #include <cctype>
+#include <charconv>
 #include <limits>
 
 #include "app/flow/FlowServices.h"
 #include "app/flow/GameContext.h"
 #include "app/flow/MissionProgress.h"
+#include "app/flow/RefusedTap.h"
 #include "app/flow/steps/ChestBoxStep.h"
 #include "app/flow/steps/ChestRoomStep.h"
 #include "app/flow/steps/ConsentStep.h"
@@ -41,12 +43,15 @@
 #include "package/screens/PauseScreenImpl.h"
 #include "package/screens/StartScreenImpl.h"
 #include "package/store/ProductsContainer.h"
+#include "package/store/ShelfClass.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 
@@ -178,6 +183,7 @@ void GameFlow::OnStart() {
     WirePauseScreen();
     WireFailScreen();
     WireFinalScreen();
+    WireRefusedTaps();
     _context->recorder.Watch(_screens.provider->Owner());
 
     bw::Ref<GameFlow> self(*this);
@@ -240,6 +246,23 @@ void GameFlow::UpdateLevelText() {
     for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     shown->text = text;
+}
+
+void GameFlow::WireRefusedTaps() {
+    bw::Button* random = _screens.shop.randomButton.Get();
+    if (!random) return;
+    // The price shown on the button is the price the draw asks.
+    bw::Ref<bw::Text> cost;
+    if (bw::SceneNode* node = random->Owner().Node().Find(Pkg::Store::ShelfClass::CostTextName))
+        cost = node->Owner().GetComponent<bw::Text>();
+    FlowServices& services = *_services;
+    RefusedTap::On(*random, [&services, cost] {
+        int price = 0;
+        const std::string text = cost ? cost->text : std::string();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), price);
+        if (error == std::errc() && end == text.data() + text.size() && services.ShortOf(price))
+            services.Tell(NotEnoughDiamonds);
+    });
 }
 
 void GameFlow::WireStartScreen() {

@@ -94,6 +94,8 @@ class GameFlow : public bw::Behaviour {
     void WirePauseScreen();
     void WireFailScreen();
     void WireFinalScreen();
+    // Buttons switched off for want of diamonds say so when tapped.
+    void WireRefusedTaps();
     void EnterStart();
     // Opens a window over the start screen (refused while another is open).
     bool OpenWindow(FlowStep& step);

@@ -4,6 +4,7 @@
 // game's flow wires. The handles read empty once the scene that holds them ends.
 
 #include "app/screens/FreshScreen.h"
+#include "app/screens/Toast.h"
 #include "package/chest_box/ChestBoxProgressPanelReferenceHolderMono.h"
 #include "package/chest_box/ChestBoxReferenceHolderMono.h"
 #include "package/chest_box/ChestBoxSettingsMono.h"
@@ -67,6 +68,8 @@ struct ScreenSet {
     bw::Ref<Packages::Scripts::Runtime::Providers::ScreenProviderImpl> provider;
     bw::Ref<Packages::Scripts::Runtime::ScreenPreset::UIScreensLayer> layer;
     bw::Ref<Packages::Scripts::Runtime::ScreenUtils::PendingMono> pending;
+    // The short message over every screen (what a tap could not do).
+    bw::Ref<screens::Toast> toast;
 
     // "ReusableUI": the diamond counter, the level label and the keys panel every screen
     // shares, and the reward services.

@@ -1,5 +1,7 @@
 #include "app/flow/steps/NativeShopStep.h"
 
+#include "app/flow/RefusedTap.h"
+#include "package/native_shop/NativeShopDefaultButton.h"
 #include "package/native_shop/NativeShopScreen.h"
 #include "platform/ui/Text.h"
 
@@ -21,6 +23,16 @@ bool NativeShopStep::Prepare() {
     set.shop->OpenNativeShop(kind);
     set.shop->UpdateLastShopSegmentData(kind);
     if (bw::Text* title = set.title.Get()) title->text = kind == Offers ? "Special offers" : "Reward cases";
+    // A slot's Buy switched off for want of diamonds says so (the shop is a fresh copy each visit).
+    using Packages::Scripts::Runtime::NativeShop::NativeShopDefaultButton;
+    FlowServices& services = Services();
+    for (NativeShopDefaultButton* slot : set.root->GetComponentsInChildren<NativeShopDefaultButton>(true)) {
+        bw::Button* buy = slot->Owner().GetComponent<bw::Button>();
+        if (!buy) continue;
+        RefusedTap::On(*buy, [&services, product = bw::Ref<NativeShopDefaultButton>(*slot)] {
+            if (product && services.ShortOf(product->CurrentProductCost())) services.Tell(NotEnoughDiamonds);
+        });
+    }
     return true;
 }
 

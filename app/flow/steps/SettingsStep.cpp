@@ -45,11 +45,15 @@ SettingsStep::SettingsStep(FlowServices& services, ConsentStep& consent)
         if (!IsOpen()) return;
         // Restoring puts every owned and equipped product back on: the catalogue applies the
         // equipped ones each time it starts.
-        if (auto* catalogue = _services.catalogue.Get()) {
-            catalogue->SetEnabled(false);
-            catalogue->SetEnabled(true);
+        auto* catalogue = _services.catalogue.Get();
+        if (!catalogue) {
+            _services.Tell("Nothing to restore");
+            return;
         }
+        catalogue->SetEnabled(false);
+        catalogue->SetEnabled(true);
         _services.Note("purchases restored");
+        _services.Tell("Purchases restored");
     });
     OnClick(_screen->ButtonGDPR(), [this] {
         if (!IsOpen() || _consent.IsOpen() || !_consent.Exists()) return;

@@ -268,3 +268,71 @@ TEST(GameFlowTest, RewardsGrowWithTheLevelUpToTheirCap) {
 }
 
 }  // namespace
+
+namespace {
+
+// The middle of `path` on the screen, whether or not it takes taps now.
+bw::Vec2 MiddleOf(GameLaunch& launch, const std::string& path) {
+    bw::SceneObject* object = launch.Scene().Find(path);
+    if (!object || !object->GetComponent<bw::UiRect>()) {
+        ADD_FAILURE() << path << " is not on the screen";
+        return {0, 0};
+    }
+    return object->GetComponent<bw::UiRect>()->ScreenRect().Center();
+}
+
+TEST(GameFlowTest, ATapThatAPriceRefusesSaysSoAndAPaidTapSaysNothing) {
+    struct Case {
+        const char* tile;
+        const char* button;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"StartScreen/ButtonShop", "ShopScreen/ButtonUnlockRandom", "ShopScreen/ButtonClose"},
+        {"StartScreen/ButtonNativeShop", "SlotBlades/ButtonBuy", "NativeShopScreen/ButtonClose"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        {
+            bwtest::TempFolder folder;
+            GameLaunch launch(folder, GameLaunch::Setup{}.Returning().Amount(0));
+            launch.ToStartScreen();
+            ASSERT_TRUE(launch.TapWhenReachable(c.tile));
+            launch.Run(1.5);
+            ASSERT_TRUE(launch.Showing(c.button));
+            ASSERT_FALSE(launch.Reachable(c.button)) << "switched off: nothing to pay with";
+            launch.TapAt(MiddleOf(launch, c.button));
+            launch.Run(0.2);
+            EXPECT_TRUE(launch.HasNote("told: Not enough diamonds"));
+            EXPECT_TRUE(launch.Showing("ScreensCanvas/Toast/Panel")) << "the message is on screen";
+            bw::SceneObject* text = launch.Scene().Find("ScreensCanvas/Toast/Panel/Text");
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->GetComponent<bw::Text>()->text, "Not enough diamonds");
+            EXPECT_TRUE(launch.Reachable(c.close)) << "the message covers no button";
+            launch.Run(3.0);
+            EXPECT_FALSE(launch.Showing("ScreensCanvas/Toast/Panel")) << "and goes after a while";
+            EXPECT_EQ(Amount(), 0);
+        }
+        bwtest::TempFolder folder;
+        GameLaunch launch(folder, GameLaunch::Setup{}.Returning().Amount(100000));
+        launch.ToStartScreen();
+        ASSERT_TRUE(launch.TapWhenReachable(c.tile));
+        ASSERT_TRUE(launch.TapWhenReachable(c.button, 3.0));
+        launch.Run(4.0);
+        EXPECT_LT(Amount(), 100000) << "bought";
+        EXPECT_FALSE(launch.HasNote("told: Not enough diamonds"));
+    }
+}
+
+TEST(GameFlowTest, RestorePurchasesSaysItRestoredThem) {
+    bwtest::TempFolder folder;
+    GameLaunch launch(folder, GameLaunch::Setup{}.Returning());
+    launch.ToStartScreen();
+    ASSERT_TRUE(launch.TapWhenReachable("StartScreen/ButtonSettings"));
+    ASSERT_TRUE(launch.TapWhenReachable("ButtonRestore", 3.0));
+    launch.Run(0.2);
+    EXPECT_TRUE(launch.HasNote("purchases restored"));
+    EXPECT_TRUE(launch.HasNote("told: Purchases restored"));
+    EXPECT_TRUE(launch.Showing("ScreensCanvas/Toast/Panel"));
+}
+
+}  // namespace
