@@ -108,14 +108,14 @@ std::shared_ptr<Store::Product> ChestRoomPresenterImpl::GetProduct() {
         auto* diamondPrize =
             model ? model->Root().GetComponentInChildren<RewardUI::DiamondPrize>(true) : nullptr;
         if (!diamondPrize)
-            throw UtilsPackage::RuntimeUtils::LogAndCrash(
+            UtilsPackage::RuntimeUtils::LogAndCrash(
                 "Product object with id: " + std::to_string(product->Id()) +
                 " does not have DiamondPrize component");
         const Vector2Int range = _chestRoomSettings->RangeOfCrystals();
         diamondPrize->SetReward(bw::Random::Range(range.x, range.y));
         return product;
     }
-    throw UtilsPackage::RuntimeUtils::LogAndCrash("No suitable product found");
+    UtilsPackage::RuntimeUtils::LogAndCrash("No suitable product found");
 }
 
 }  // namespace Packages::Scripts::Runtime::Screens::ChestRoom

@@ -47,8 +47,8 @@ ChestRoomViewImpl::ChestRoomViewImpl(ChestRoomSettings& chestRoomSettings,
         bw::SceneObject& child = panelChests.Child(i).Owner();
         auto* holder = child.GetComponent<SmallChestReferenceHolder>();
         if (!holder)
-            throw UtilsPackage::RuntimeUtils::LogAndCrash("Object with name " + child.Name() +
-                                                          " does not have SmallChestView component ");
+            UtilsPackage::RuntimeUtils::LogAndCrash("Object with name " + child.Name() +
+                                                    " does not have SmallChestView component ");
         auto chest = std::make_shared<SmallChestViewImpl>(*holder);
         _smallChests.push_back(chest);
 
