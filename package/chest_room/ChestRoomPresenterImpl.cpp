@@ -73,12 +73,10 @@ void ChestRoomPresenterImpl::ChesClicked(const std::shared_ptr<SmallChestView>& 
         return;
     }
     if (!_screenAds->RewardIsLoaded()) return;
-    std::weak_ptr<int> alive = _lifetime;
     std::weak_ptr<SmallChestView> chest = smallChestView;
-    _screenAds->ActionAfterReward([this, alive, chest] {
-        if (alive.expired()) return;
+    _screenAds->ActionAfterReward(_lifetime.Guard([this, chest] {
         if (std::shared_ptr<SmallChestView> rewarded = chest.lock()) OpenSmallChest(rewarded);
-    });
+    }));
 }
 
 void ChestRoomPresenterImpl::OpenSmallChest(const std::shared_ptr<SmallChestView>& smallChest) {
