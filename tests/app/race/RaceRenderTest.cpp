@@ -15,7 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/gl/FrameImage.h"
 #include "platform/ui/InputQueue.h"
-#include "tests/platform/render_gl/PictureChecks.h"
+#include "tests/platform/render/gl/PictureChecks.h"
 #include "tests/support/TempFolder.h"
 
 // The game's window opens and closes the GL driver, which then unloads with allocations of

@@ -3,7 +3,7 @@
 
 #include "platform/core/FieldVisitor.h"
 
-namespace Packages::Scripts::Runtime::Screens::ChestRoom {
+namespace Packages::Scripts::Runtime {
 
 struct Vector2Int {
     int x = 0;
@@ -16,4 +16,4 @@ struct Vector2Int {
     friend constexpr bool operator==(const Vector2Int&, const Vector2Int&) = default;
 };
 
-}  // namespace Packages::Scripts::Runtime::Screens::ChestRoom
+}  // namespace Packages::Scripts::Runtime

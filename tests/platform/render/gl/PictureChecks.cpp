@@ -1,4 +1,4 @@
-#include "tests/platform/render_gl/PictureChecks.h"
+#include "tests/platform/render/gl/PictureChecks.h"
 
 #include <algorithm>
 #include <cmath>

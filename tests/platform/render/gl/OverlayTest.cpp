@@ -14,9 +14,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/gl/GlWindow.h"
-#include "tests/platform/render_gl/GlFixture.h"
-#include "tests/platform/render_gl/PictureChecks.h"
-#include "tests/platform/render_gl/TestScene.h"
+#include "tests/platform/render/gl/GlFixture.h"
+#include "tests/platform/render/gl/PictureChecks.h"
+#include "tests/platform/render/gl/TestScene.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "platform/render/Camera.h"
-#include "tests/platform/render_gl/GlFixture.h"
-#include "tests/platform/render_gl/PictureChecks.h"
-#include "tests/platform/render_gl/TestScene.h"
+#include "tests/platform/render/gl/GlFixture.h"
+#include "tests/platform/render/gl/PictureChecks.h"
+#include "tests/platform/render/gl/TestScene.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/platform/render_gl/TestScene.h"
+#include "tests/platform/render/gl/TestScene.h"
 
 #include <memory>
 #include <string>

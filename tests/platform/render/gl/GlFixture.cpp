@@ -1,4 +1,4 @@
-#include "tests/platform/render_gl/GlFixture.h"
+#include "tests/platform/render/gl/GlFixture.h"
 
 #include <cstdlib>
 

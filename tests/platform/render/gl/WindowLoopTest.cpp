@@ -17,9 +17,9 @@
 #include "platform/render/gl/GlWindow.h"
 #include "platform/ui/InputQueue.h"
 #include "platform/ui/Screen.h"
-#include "tests/platform/render_gl/GlFixture.h"
-#include "tests/platform/render_gl/PictureChecks.h"
-#include "tests/platform/render_gl/TestScene.h"
+#include "tests/platform/render/gl/GlFixture.h"
+#include "tests/platform/render/gl/PictureChecks.h"
+#include "tests/platform/render/gl/TestScene.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "platform/render/SkinnedMesh.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/platform/render_gl/GlFixture.h"
-#include "tests/platform/render_gl/PictureChecks.h"
+#include "tests/platform/render/gl/GlFixture.h"
+#include "tests/platform/render/gl/PictureChecks.h"
 
 namespace {
 

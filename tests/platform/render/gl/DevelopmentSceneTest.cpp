@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "tests/platform/render_gl/GlFixture.h"
-#include "tests/platform/render_gl/PictureChecks.h"
-#include "tests/platform/render_gl/TestScene.h"
+#include "tests/platform/render/gl/GlFixture.h"
+#include "tests/platform/render/gl/PictureChecks.h"
+#include "tests/platform/render/gl/TestScene.h"
 
 namespace {
 

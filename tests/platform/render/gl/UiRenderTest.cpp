@@ -21,8 +21,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiShapes.h"
-#include "tests/platform/render_gl/GlFixture.h"
-#include "tests/platform/render_gl/PictureChecks.h"
+#include "tests/platform/render/gl/GlFixture.h"
+#include "tests/platform/render/gl/PictureChecks.h"
 
 namespace {
 
