@@ -4,6 +4,7 @@
 
 #include "app/race/NameLabel.h"
 #include "app/race/RaceDesign.h"
+#include "art/meshes/BodyMeshBuilder.h"
 #include "gameplay/BotController.h"
 #include "gameplay/CharacterMove.h"
 #include "gameplay/Farting.h"
@@ -15,7 +16,6 @@
 #include "platform/core/Layers.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/render/BodyMeshBuilder.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMesh.h"
@@ -138,7 +138,7 @@ std::shared_ptr<bw::Template> Character(bw::AssetLibrary& library, const Charact
 CharacterFactory CharacterFactory::Make(bw::AssetLibrary& library, const RaceAnimators& animators,
                                         const RaceEffects& effects) {
     CharacterArt art;
-    art.body = bw::BodyMeshBuilder::Build();
+    art.body = art::BodyMeshBuilder::Build();
     art.body->SetName("Blob");
     library.Add(art.body);
     art.eye = bw::MeshBuilder::Sphere(1.0f, 16, 12);

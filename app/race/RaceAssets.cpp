@@ -7,7 +7,7 @@
 #include "app/race/CourseRanges.h"
 #include "app/race/FoodFactory.h"
 #include "app/race/RaceTypes.h"
-#include "platform/audio/SoundSynth.h"
+#include "art/sounds/SoundSynth.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/storage/ObjectTreeJson.h"
 
@@ -65,7 +65,7 @@ RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
     assets.effects = RaceEffects::Make(library);
     assets.foods = FoodFactory::Make(library);
     assets.characters = CharacterFactory::Make(library, assets.animators, assets.effects);
-    assets.sounds = bw::SoundSynth(options.soundSeed).MakeAll();
+    assets.sounds = art::SoundSynth(options.soundSeed).MakeAll();
     for (const auto& clip : assets.sounds.Clips())
         library.Add(clip);
 

@@ -5,7 +5,6 @@
 
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
-#include "platform/render/BodyMeshBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiShapes.h"
+#include "tests/platform/render/SwellingMesh.h"
 
 namespace bwtest {
 namespace {
@@ -53,7 +53,7 @@ bw::SkinnedMesh& Blob(bw::Scene& scene, const std::string& name, unsigned rgb, V
     object.SetLayer(bw::Layers::Characters);
     object.Node().SetPosition(position);
     auto& skin = object.AddComponent<bw::SkinnedMesh>();
-    skin.mesh = bw::BodyMeshBuilder::Build();
+    skin.mesh = bwtest::SwellingMesh();
     skin.SetSharedMaterial(Lit(name + " skin", rgb, 0.3f));
     skin.SetBlendShapeWeight(0, fat);
     return skin;
@@ -256,7 +256,7 @@ void BuildUi(bw::Scene& scene, TestScene& parts) {
     model.SetLayer(bw::Layers::UI);
     model.Node().SetLocalEulerAngles({0, 200, 0});
     auto& skin = model.AddComponent<bw::SkinnedMesh>();
-    skin.mesh = bw::BodyMeshBuilder::Build();
+    skin.mesh = bwtest::SwellingMesh();
     skin.SetSharedMaterial(Lit("Card skin", 0xFF8A65, 0.35f));
     skin.SetBlendShapeWeight(0, 60);
     parts.cardModel = &model;

@@ -1,4 +1,4 @@
-#include "platform/audio/synth/ChimeSynth.h"
+#include "art/sounds/recipes/ChimeSynth.h"
 
 #include <cmath>
 #include <numbers>
@@ -6,9 +6,9 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/SynthRandom.h"
 
-namespace bw {
+namespace art {
 
-void ChimeSynth::AddMetalHit(SynthSignal& out, double at, double frequency, float level, double decay) {
+void ChimeSynth::AddMetalHit(bw::SynthSignal& out, double at, double frequency, float level, double decay) {
     const double ratios[] = {1.0, 2.756, 5.404, 8.933};
     const float levels[] = {1.0f, 0.5f, 0.25f, 0.12f};
     for (int p = 0; p < 4; ++p) {
@@ -18,8 +18,8 @@ void ChimeSynth::AddMetalHit(SynthSignal& out, double at, double frequency, floa
     }
 }
 
-void ChimeSynth::AddSparkle(SynthSignal& out, double at, double length, int count, float level,
-                            SynthRandom& random) {
+void ChimeSynth::AddSparkle(bw::SynthSignal& out, double at, double length, int count, float level,
+                            bw::SynthRandom& random) {
     for (int k = 0; k < count; ++k) {
         const double when = at + length * random.Unit();
         const double u = (when - at) / length;
@@ -28,49 +28,49 @@ void ChimeSynth::AddSparkle(SynthSignal& out, double at, double length, int coun
     }
 }
 
-SynthSignal ChimeSynth::Tick(SynthRandom& random, int rate) {
-    SynthSignal out(0.12, rate);
+bw::SynthSignal ChimeSynth::Tick(bw::SynthRandom& random, int rate) {
+    bw::SynthSignal out(0.12, rate);
     const double f = random.Range(2550.0f, 2700.0f);
     out.AddPing(0.0, f, 1.0f, 0.028);
     out.AddPing(0.0, f * 2.756, 0.35f, 0.012);
     out.AddPing(0.0, f * 1.5, 0.2f, 0.02);
-    Biquad bright;
+    bw::Biquad bright;
     bright.HighPass(4000, 0.7, rate);
     out.AddNoiseBurst(0.0, 0.4f, 0.0002, 0.001, random, &bright);
     return out;
 }
 
-SynthSignal ChimeSynth::Crumble(SynthRandom& random, int rate) {
-    SynthSignal out(0.55, rate);
+bw::SynthSignal ChimeSynth::Crumble(bw::SynthRandom& random, int rate) {
+    bw::SynthSignal out(0.55, rate);
     const int bits = random.Int(40, 52);
     for (int k = 0; k < bits; ++k) {
         const double at = 0.4 * std::pow(random.Unit(), 1.7);
         const float level = random.Range(0.2f, 0.7f) * static_cast<float>(1.0 - 1.6 * at);
         AddMetalHit(out, at, random.Range(1800.0f, 4500.0f), level, random.Range(0.008f, 0.022f));
     }
-    Biquad grit;
+    bw::Biquad grit;
     grit.BandPass(5000, 0.8, rate);
     out.AddNoiseBurst(0.0, 1.2f, 0.003, 0.06, random, &grit);
     return out;
 }
 
-SynthSignal ChimeSynth::Keys(SynthRandom& random, int rate) {
-    SynthSignal out(0.7, rate);
+bw::SynthSignal ChimeSynth::Keys(bw::SynthRandom& random, int rate) {
+    bw::SynthSignal out(0.7, rate);
     const int hits = random.Int(7, 10);
     for (int k = 0; k < hits; ++k) {
         const double at = 0.4 * std::pow(random.Unit(), 1.3);
         AddMetalHit(out, at, random.Range(1900.0f, 3600.0f), random.Range(0.3f, 1.0f),
                     random.Range(0.05f, 0.12f));
-        Biquad tap;
+        bw::Biquad tap;
         tap.HighPass(3000, 0.7, rate);
         out.AddNoiseBurst(at, 0.3f, 0.0002, 0.0015, random, &tap);
     }
     return out;
 }
 
-SynthSignal ChimeSynth::Flash(SynthRandom& random, int rate) {
+bw::SynthSignal ChimeSynth::Flash(bw::SynthRandom& random, int rate) {
     constexpr double Length = 1.0;
-    SynthSignal out(Length, rate);
+    bw::SynthSignal out(Length, rate);
     // A cluster of high partials gliding up, each trembling at its own rate.
     constexpr int Partials = 12;
     double freq[Partials]{}, trem[Partials]{}, phase[Partials]{}, tremPhase[Partials]{}, tremolo[Partials]{};
@@ -80,7 +80,7 @@ SynthSignal ChimeSynth::Flash(SynthRandom& random, int rate) {
         phase[p] = 0;
         tremPhase[p] = random.Unit() * 2 * std::numbers::pi;
     }
-    Biquad air;
+    bw::Biquad air;
     air.HighPass(5000, 0.7, rate);
     for (std::size_t i = 0; i < out.Size(); ++i) {
         const double t = static_cast<double>(i) / rate;
@@ -105,8 +105,8 @@ SynthSignal ChimeSynth::Flash(SynthRandom& random, int rate) {
     return out;
 }
 
-SynthSignal ChimeSynth::Pop(SynthRandom& random, int rate) {
-    SynthSignal out(0.35, rate);
+bw::SynthSignal ChimeSynth::Pop(bw::SynthRandom& random, int rate) {
+    bw::SynthSignal out(0.35, rate);
     // An upward-gliding round tone: a bubble popping into view.
     out.AddPing(0.0, random.Range(260.0f, 300.0f), 1.0f, 0.05, 2.6);
     out.AddPing(0.0, random.Range(520.0f, 600.0f), 0.3f, 0.03, 2.6);
@@ -114,4 +114,4 @@ SynthSignal ChimeSynth::Pop(SynthRandom& random, int rate) {
     return out;
 }
 
-}  // namespace bw
+}  // namespace art

@@ -1,15 +1,15 @@
-#include "platform/audio/synth/EatSynth.h"
+#include "art/sounds/recipes/EatSynth.h"
 
 #include <cmath>
 
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/SynthRandom.h"
 
-namespace bw {
+namespace art {
 
-void EatSynth::AddBite(SynthSignal& out, const Bite& bite, SynthRandom& random) {
+void EatSynth::AddBite(bw::SynthSignal& out, const Bite& bite, bw::SynthRandom& random) {
     const int rate = out.Rate();
-    SynthSignal cracks(bite.length + 0.05, rate);
+    bw::SynthSignal cracks(bite.length + 0.05, rate);
     for (int k = 0; k < bite.cracks; ++k) {
         // Most cracks come early in the bite.
         const double at = bite.length * std::pow(random.Unit(), 1.8);
@@ -18,16 +18,16 @@ void EatSynth::AddBite(SynthSignal& out, const Bite& bite, SynthRandom& random) 
         const double length = random.Range(0.0003f, bite.crackSeconds);
         cracks.AddNoiseBurst(at, level, 0.0002, length, random);
     }
-    Biquad band;
+    bw::Biquad band;
     band.BandPass(bite.brightHz, 0.9, rate);
-    Biquad presence;
+    bw::Biquad presence;
     presence.HighPass(900, 0.7, rate);
     for (std::size_t i = 0; i < cracks.Size(); ++i)
         cracks[i] = presence.Process(band.Process(cracks[i]));
     out.Mix(cracks, bite.at, 1.0f);
 
     if (bite.thump > 0) {
-        Biquad dull;
+        bw::Biquad dull;
         dull.LowPass(260, 0.9, rate);
         out.AddNoiseBurst(bite.at, bite.thump * 6.0f, 0.003, 0.02, random, &dull);
         out.AddPing(bite.at, random.Range(110.0f, 150.0f), bite.thump * 0.35f, 0.018, 0.7);
@@ -35,14 +35,14 @@ void EatSynth::AddBite(SynthSignal& out, const Bite& bite, SynthRandom& random) 
     if (bite.smack > 0) {
         const double at = bite.at + bite.length * random.Range(0.5f, 0.9f);
         out.AddPing(at, random.Range(380.0f, 620.0f), bite.smack, random.Range(0.006f, 0.01f), 0.75);
-        Biquad wet;
+        bw::Biquad wet;
         wet.BandPass(random.Range(900.0f, 1400.0f), 1.2, rate);
         out.AddNoiseBurst(at, bite.smack * 2.5f, 0.001, 0.012, random, &wet);
     }
 }
 
-SynthSignal EatSynth::Crunch(SynthRandom& random, int rate) {
-    SynthSignal out(0.45, rate);
+bw::SynthSignal EatSynth::Crunch(bw::SynthRandom& random, int rate) {
+    bw::SynthSignal out(0.45, rate);
     const double starts[] = {0.0, 0.14, 0.28};
     for (double start : starts) {
         Bite bite{start + random.Range(0.0f, 0.015f),
@@ -57,8 +57,8 @@ SynthSignal EatSynth::Crunch(SynthRandom& random, int rate) {
     return out;
 }
 
-SynthSignal EatSynth::Munch(SynthRandom& random, int rate) {
-    SynthSignal out(0.5, rate);
+bw::SynthSignal EatSynth::Munch(bw::SynthRandom& random, int rate) {
+    bw::SynthSignal out(0.5, rate);
     const double starts[] = {0.0, 0.22};
     for (double start : starts) {
         Bite bite{start + random.Range(0.0f, 0.02f),
@@ -73,8 +73,8 @@ SynthSignal EatSynth::Munch(SynthRandom& random, int rate) {
     return out;
 }
 
-SynthSignal EatSynth::Chomp(SynthRandom& random, int rate) {
-    SynthSignal out(0.38, rate);
+bw::SynthSignal EatSynth::Chomp(bw::SynthRandom& random, int rate) {
+    bw::SynthSignal out(0.38, rate);
     AddBite(out, Bite{0.0, 0.11, random.Int(45, 60), random.Range(1800.0f, 2600.0f), 0.003f, 0.7f, 0.15f},
             random);
     AddBite(out, Bite{0.17, 0.07, random.Int(25, 35), random.Range(2600.0f, 3600.0f), 0.002f, 0.3f, 0.0f},
@@ -82,4 +82,4 @@ SynthSignal EatSynth::Chomp(SynthRandom& random, int rate) {
     return out;
 }
 
-}  // namespace bw
+}  // namespace art

@@ -6,16 +6,18 @@
 #include "platform/audio/synth/SynthSignal.h"
 
 namespace bw {
-
 class SynthRandom;
+}
+
+namespace art {
 
 class FartSynth {
   public:
-    static SynthSignal Wet(SynthRandom& random, int sampleRate);
-    static SynthSignal Squeaky(SynthRandom& random, int sampleRate);
-    static SynthSignal Long(SynthRandom& random, int sampleRate);
-    static SynthSignal Short(SynthRandom& random, int sampleRate);
-    static SynthSignal Deep(SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Wet(bw::SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Squeaky(bw::SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Long(bw::SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Short(bw::SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Deep(bw::SynthRandom& random, int sampleRate);
 
     struct Shape {
         double duration;
@@ -32,7 +34,7 @@ class FartSynth {
         double attack, release;       // seconds
         float drive;                  // saturation of the result
     };
-    static SynthSignal Render(const Shape& shape, SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Render(const Shape& shape, bw::SynthRandom& random, int sampleRate);
 };
 
-}  // namespace bw
+}  // namespace art

@@ -1,4 +1,4 @@
-#include "platform/audio/synth/FartSynth.h"
+#include "art/sounds/recipes/FartSynth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/SynthRandom.h"
 
-namespace bw {
+namespace art {
 namespace {
 
 // Sweeping filters take new settings every few samples; finer steps are not heard.
@@ -19,7 +19,7 @@ constexpr double FartTwoPi = 2.0 * std::numbers::pi;
 class Drift {
   public:
     Drift(double hz, int sampleRate) : _a(1.0 - std::exp(-FartTwoPi * hz / sampleRate)) {}
-    float Next(SynthRandom& random) {
+    float Next(bw::SynthRandom& random) {
         _value += _a * (random.Noise() * 3.0 - _value);
         return static_cast<float>(std::clamp(_value, -1.0, 1.0));
     }
@@ -36,12 +36,12 @@ double FartSmooth(double x) {
 
 }  // namespace
 
-SynthSignal FartSynth::Render(const Shape& s, SynthRandom& random, int rate) {
-    SynthSignal out(s.duration, rate);
+bw::SynthSignal FartSynth::Render(const Shape& s, bw::SynthRandom& random, int rate) {
+    bw::SynthSignal out(s.duration, rate);
     const std::size_t n = out.Size();
 
-    Biquad body;
-    Biquad air;
+    bw::Biquad body;
+    bw::Biquad air;
     air.BandPass(1800, 0.7, rate);
     Drift rateDrift(2.5, rate);
     Drift levelDrift(4.0, rate);
@@ -112,7 +112,7 @@ SynthSignal FartSynth::Render(const Shape& s, SynthRandom& random, int rate) {
     return out;
 }
 
-SynthSignal FartSynth::Wet(SynthRandom& random, int rate) {
+bw::SynthSignal FartSynth::Wet(bw::SynthRandom& random, int rate) {
     Shape s{};
     s.duration = random.Range(0.9f, 1.1f);
     s.startHz = random.Range(75.0f, 90.0f);
@@ -134,7 +134,7 @@ SynthSignal FartSynth::Wet(SynthRandom& random, int rate) {
     return Render(s, random, rate);
 }
 
-SynthSignal FartSynth::Squeaky(SynthRandom& random, int rate) {
+bw::SynthSignal FartSynth::Squeaky(bw::SynthRandom& random, int rate) {
     Shape s{};
     s.duration = random.Range(0.6f, 0.75f);
     s.startHz = random.Range(230.0f, 260.0f);
@@ -156,7 +156,7 @@ SynthSignal FartSynth::Squeaky(SynthRandom& random, int rate) {
     return Render(s, random, rate);
 }
 
-SynthSignal FartSynth::Long(SynthRandom& random, int rate) {
+bw::SynthSignal FartSynth::Long(bw::SynthRandom& random, int rate) {
     Shape s{};
     s.duration = random.Range(1.8f, 2.2f);
     s.startHz = random.Range(105.0f, 125.0f);
@@ -178,7 +178,7 @@ SynthSignal FartSynth::Long(SynthRandom& random, int rate) {
     return Render(s, random, rate);
 }
 
-SynthSignal FartSynth::Short(SynthRandom& random, int rate) {
+bw::SynthSignal FartSynth::Short(bw::SynthRandom& random, int rate) {
     Shape s{};
     s.duration = random.Range(0.28f, 0.36f);
     s.startHz = random.Range(135.0f, 155.0f);
@@ -200,7 +200,7 @@ SynthSignal FartSynth::Short(SynthRandom& random, int rate) {
     return Render(s, random, rate);
 }
 
-SynthSignal FartSynth::Deep(SynthRandom& random, int rate) {
+bw::SynthSignal FartSynth::Deep(bw::SynthRandom& random, int rate) {
     Shape s{};
     s.duration = random.Range(0.8f, 1.0f);
     s.startHz = random.Range(58.0f, 66.0f);
@@ -222,4 +222,4 @@ SynthSignal FartSynth::Deep(SynthRandom& random, int rate) {
     return Render(s, random, rate);
 }
 
-}  // namespace bw
+}  // namespace art

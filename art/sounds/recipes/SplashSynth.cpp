@@ -1,4 +1,4 @@
-#include "platform/audio/synth/SplashSynth.h"
+#include "art/sounds/recipes/SplashSynth.h"
 
 #include <cmath>
 #include <numbers>
@@ -6,7 +6,7 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/SynthRandom.h"
 
-namespace bw {
+namespace art {
 namespace {
 
 // Sweeping filters take new settings every few samples; finer steps are not heard.
@@ -14,12 +14,12 @@ constexpr std::size_t SplashSweepStep = 8;
 
 }  // namespace
 
-SynthSignal SplashSynth::Splash(SynthRandom& random, int rate) {
+bw::SynthSignal SplashSynth::Splash(bw::SynthRandom& random, int rate) {
     constexpr double Length = 1.3;
-    SynthSignal out(Length, rate);
+    bw::SynthSignal out(Length, rate);
 
     // The wash: noise through a low-pass that closes from bright to dull.
-    Biquad wash;
+    bw::Biquad wash;
     double flutter = 0;
     const double flutterA = 1.0 - std::exp(-2.0 * std::numbers::pi * 25.0 / rate);
     for (std::size_t i = 0; i < out.Size(); ++i) {
@@ -35,7 +35,7 @@ SynthSignal SplashSynth::Splash(SynthRandom& random, int rate) {
     }
 
     // The impact.
-    Biquad low;
+    bw::Biquad low;
     low.LowPass(180, 1.0, rate);
     out.AddNoiseBurst(0.0, 3.0f, 0.002, 0.06, random, &low);
     out.AddPing(0.0, 75.0, 0.45f, 0.07, 0.7);
@@ -51,4 +51,4 @@ SynthSignal SplashSynth::Splash(SynthRandom& random, int rate) {
     return out;
 }
 
-}  // namespace bw
+}  // namespace art

@@ -2,12 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/audio/SoundSynth.h"
+#include "art/sounds/SoundSynth.h"
 
 namespace {
 
 void BM_MakeAllSounds(benchmark::State& state) {
-    const bw::SoundSynth synth(1);
+    const art::SoundSynth synth(1);
     std::size_t samples = 0;
     for (auto _ : state) {
         const bw::SoundBank bank = synth.MakeAll();
@@ -21,18 +21,18 @@ void BM_MakeAllSounds(benchmark::State& state) {
 BENCHMARK(BM_MakeAllSounds)->Unit(benchmark::kMillisecond);
 
 void BM_MakeOneSound(benchmark::State& state) {
-    const bw::SoundSynth synth(1);
-    const std::string& name = bw::SoundSynth::Names()[static_cast<std::size_t>(state.range(0))];
+    const art::SoundSynth synth(1);
+    const std::string& name = art::SoundSynth::Names()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(name);
     for (auto _ : state)
         benchmark::DoNotOptimize(synth.Make(name));
 }
 BENCHMARK(BM_MakeOneSound)
-    ->DenseRange(0, static_cast<int>(bw::SoundSynth::Names().size()) - 1)
+    ->DenseRange(0, static_cast<int>(art::SoundSynth::Names().size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
 void BM_WavRoundTrip(benchmark::State& state) {
-    const auto clip = bw::SoundSynth(1).Make("fart_long");
+    const auto clip = art::SoundSynth(1).Make("fart_long");
     for (auto _ : state) {
         const auto bytes = clip->ToWav();
         benchmark::DoNotOptimize(bw::SoundClip::FromWav(bytes, "copy"));

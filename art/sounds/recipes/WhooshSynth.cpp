@@ -1,4 +1,4 @@
-#include "platform/audio/synth/WhooshSynth.h"
+#include "art/sounds/recipes/WhooshSynth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/SynthRandom.h"
 
-namespace bw {
+namespace art {
 namespace {
 
 // Sweeping filters take new settings every few samples; finer steps are not heard.
@@ -15,10 +15,10 @@ constexpr std::size_t WhooshSweepStep = 8;
 
 }  // namespace
 
-SynthSignal WhooshSynth::Render(double duration, double lowHz, double highHz, double peakAt,
-                                SynthRandom& random, int rate) {
-    SynthSignal out(duration, rate);
-    Biquad band1, band2;
+bw::SynthSignal WhooshSynth::Render(double duration, double lowHz, double highHz, double peakAt,
+                                bw::SynthRandom& random, int rate) {
+    bw::SynthSignal out(duration, rate);
+    bw::Biquad band1, band2;
     for (std::size_t i = 0; i < out.Size(); ++i) {
         const double u = static_cast<double>(i) / rate / duration;
         // Rises to its peak, then falls more slowly; sweeps with the level.
@@ -36,12 +36,12 @@ SynthSignal WhooshSynth::Render(double duration, double lowHz, double highHz, do
     return out;
 }
 
-SynthSignal WhooshSynth::Whoosh(SynthRandom& random, int rate) {
+bw::SynthSignal WhooshSynth::Whoosh(bw::SynthRandom& random, int rate) {
     return Render(random.Range(0.55f, 0.65f), 350, random.Range(2200.0f, 2800.0f), 0.55, random, rate);
 }
 
-SynthSignal WhooshSynth::Swish(SynthRandom& random, int rate) {
+bw::SynthSignal WhooshSynth::Swish(bw::SynthRandom& random, int rate) {
     return Render(0.32, 500, random.Range(2600.0f, 3200.0f), 0.7, random, rate);
 }
 
-}  // namespace bw
+}  // namespace art

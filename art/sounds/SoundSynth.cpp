@@ -1,23 +1,23 @@
-#include "platform/audio/SoundSynth.h"
+#include "art/sounds/SoundSynth.h"
 
 #include <stdexcept>
 
-#include "platform/audio/synth/BurpSynth.h"
-#include "platform/audio/synth/ChimeSynth.h"
-#include "platform/audio/synth/CreakSynth.h"
-#include "platform/audio/synth/EatSynth.h"
-#include "platform/audio/synth/FartSynth.h"
-#include "platform/audio/synth/ImpactSynth.h"
-#include "platform/audio/synth/SplashSynth.h"
+#include "art/sounds/recipes/BurpSynth.h"
+#include "art/sounds/recipes/ChimeSynth.h"
+#include "art/sounds/recipes/CreakSynth.h"
+#include "art/sounds/recipes/EatSynth.h"
+#include "art/sounds/recipes/FartSynth.h"
+#include "art/sounds/recipes/ImpactSynth.h"
+#include "art/sounds/recipes/SplashSynth.h"
+#include "art/sounds/recipes/WhooshSynth.h"
 #include "platform/audio/synth/SynthRandom.h"
-#include "platform/audio/synth/WhooshSynth.h"
 
-namespace bw {
+namespace art {
 namespace {
 
 struct Recipe {
     const char* name;
-    SynthSignal (*make)(SynthRandom&, int);
+    bw::SynthSignal (*make)(bw::SynthRandom&, int);
     float peak;  // loudest sample of the finished clip
 };
 
@@ -74,14 +74,14 @@ const std::vector<std::string>& SoundSynth::Names() {
     return names;
 }
 
-std::shared_ptr<SoundClip> SoundSynth::Make(std::string_view name) const {
+std::shared_ptr<bw::SoundClip> SoundSynth::Make(std::string_view name) const {
     for (const Recipe& recipe : Recipes) {
         if (name != recipe.name) continue;
-        SynthRandom random(_seed ^ HashName(name));
+        bw::SynthRandom random(_seed ^ HashName(name));
         // Warm the generator so nearby seeds give unrelated sounds.
         for (int i = 0; i < 4; ++i)
             random.Next();
-        SynthSignal signal = recipe.make(random, _sampleRate);
+        bw::SynthSignal signal = recipe.make(random, _sampleRate);
         signal.RemoveDc();
         signal.FadeEdges(0.001, 0.004);
         signal.Normalize(recipe.peak);
@@ -90,11 +90,11 @@ std::shared_ptr<SoundClip> SoundSynth::Make(std::string_view name) const {
     throw std::invalid_argument("No sound recipe named \"" + std::string(name) + "\"");
 }
 
-SoundBank SoundSynth::MakeAll() const {
-    SoundBank bank;
+bw::SoundBank SoundSynth::MakeAll() const {
+    bw::SoundBank bank;
     for (const Recipe& recipe : Recipes)
         bank.Add(Make(recipe.name));
     return bank;
 }
 
-}  // namespace bw
+}  // namespace art

@@ -1,18 +1,18 @@
-#include "platform/audio/synth/CreakSynth.h"
+#include "art/sounds/recipes/CreakSynth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "art/sounds/recipes/ChimeSynth.h"
 #include "platform/audio/synth/Biquad.h"
-#include "platform/audio/synth/ChimeSynth.h"
 #include "platform/audio/synth/SynthRandom.h"
 
-namespace bw {
+namespace art {
 
-void CreakSynth::AddCreak(SynthSignal& out, double at, double length, float level, SynthRandom& random) {
+void CreakSynth::AddCreak(bw::SynthSignal& out, double at, double length, float level, bw::SynthRandom& random) {
     const int rate = out.Rate();
-    SynthSignal creak(length, rate);
+    bw::SynthSignal creak(length, rate);
     // Stick-slip: the hinge catches and lets go at an uneven, slowly rising rate.
     double phase = 0;
     const double fromHz = random.Range(28.0f, 36.0f);
@@ -27,7 +27,7 @@ void CreakSynth::AddCreak(SynthSignal& out, double at, double length, float leve
         }
     }
     // The wood rings at a few resonances.
-    Biquad modes[3];
+    bw::Biquad modes[3];
     const double hz[3] = {random.Range(650.0f, 750.0f), random.Range(1250.0f, 1400.0f),
                           random.Range(2000.0f, 2300.0f)};
     const double q[3] = {18, 22, 25};
@@ -47,19 +47,19 @@ void CreakSynth::AddCreak(SynthSignal& out, double at, double length, float leve
     out.Mix(creak, at, 1.0f);
 }
 
-SynthSignal CreakSynth::ChestOpen(SynthRandom& random, int rate) {
-    SynthSignal out(1.3, rate);
+bw::SynthSignal CreakSynth::ChestOpen(bw::SynthRandom& random, int rate) {
+    bw::SynthSignal out(1.3, rate);
     AddCreak(out, 0.0, 0.65, 0.8f, random);
     ChimeSynth::AddSparkle(out, 0.5, 0.6, 26, 0.35f, random);
     out.AddPing(0.5, random.Range(1900.0f, 2100.0f), 0.25f, 0.25, 1.3);
     return out;
 }
 
-SynthSignal CreakSynth::SmallChestOpen(SynthRandom& random, int rate) {
-    SynthSignal out(0.8, rate);
+bw::SynthSignal CreakSynth::SmallChestOpen(bw::SynthRandom& random, int rate) {
+    bw::SynthSignal out(0.8, rate);
     AddCreak(out, 0.0, 0.3, 0.7f, random);
     ChimeSynth::AddSparkle(out, 0.25, 0.35, 12, 0.35f, random);
     return out;
 }
 
-}  // namespace bw
+}  // namespace art

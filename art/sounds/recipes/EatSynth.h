@@ -5,17 +5,19 @@
 #include "platform/audio/synth/SynthSignal.h"
 
 namespace bw {
-
 class SynthRandom;
+}
+
+namespace art {
 
 class EatSynth {
   public:
     // Three crisp crunches.
-    static SynthSignal Crunch(SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Crunch(bw::SynthRandom& random, int sampleRate);
     // Two soft, wet munches.
-    static SynthSignal Munch(SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Munch(bw::SynthRandom& random, int sampleRate);
     // One big bite and a small one.
-    static SynthSignal Chomp(SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Chomp(bw::SynthRandom& random, int sampleRate);
 
     struct Bite {
         double at;           // seconds
@@ -26,7 +28,7 @@ class EatSynth {
         float thump;         // level of the jaw thump
         float smack;         // level of a wet lip smack
     };
-    static void AddBite(SynthSignal& out, const Bite& bite, SynthRandom& random);
+    static void AddBite(bw::SynthSignal& out, const Bite& bite, bw::SynthRandom& random);
 };
 
-}  // namespace bw
+}  // namespace art

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/SoundSynth.h"
+#include "art/sounds/SoundSynth.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -41,7 +41,7 @@ Levels Measure(const bw::SoundClip& clip) {
 
 class SoundSynthTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { bank = new bw::SoundBank(bw::SoundSynth(7).MakeAll()); }
+    static void SetUpTestSuite() { bank = new bw::SoundBank(art::SoundSynth(7).MakeAll()); }
     static void TearDownTestSuite() {
         delete bank;
         bank = nullptr;
@@ -59,7 +59,7 @@ TEST_F(SoundSynthTest, MakesTheWholeSetByName) {
         "panel_show",     "flash",        "click"};
     for (const auto& name : expected)
         EXPECT_NE(bank->Find(name), nullptr) << name;
-    EXPECT_EQ(bank->Size(), bw::SoundSynth::Names().size());
+    EXPECT_EQ(bank->Size(), art::SoundSynth::Names().size());
     EXPECT_GE(bank->WithPrefix("fart_").size(), 4u);
     EXPECT_GE(bank->WithPrefix("burp_").size(), 2u);
     EXPECT_GE(bank->WithPrefix("eat_").size(), 2u);
@@ -68,12 +68,12 @@ TEST_F(SoundSynthTest, MakesTheWholeSetByName) {
 
     EXPECT_EQ(bank->Find("no_such_sound"), nullptr);
     EXPECT_THROW(bank->Get("no_such_sound"), std::out_of_range);
-    EXPECT_THROW(bw::SoundSynth(7).Make("no_such_sound"), std::invalid_argument);
+    EXPECT_THROW(art::SoundSynth(7).Make("no_such_sound"), std::invalid_argument);
 }
 
 TEST_F(SoundSynthTest, SameSeedSameSoundsOtherSeedOtherSounds) {
-    const bw::SoundSynth again(7);
-    const bw::SoundSynth other(8);
+    const art::SoundSynth again(7);
+    const art::SoundSynth other(8);
     for (const auto& clip : bank->Clips()) {
         SCOPED_TRACE(clip->Name());
         EXPECT_EQ(again.Make(clip->Name())->Samples(), clip->Samples());
@@ -90,7 +90,7 @@ TEST_F(SoundSynthTest, MakingSoundsLeavesTheGamesRandomAlone) {
     bw::Random::Seed(42);
     const float first = bw::Random::Value();
     bw::Random::Seed(42);
-    bw::SoundSynth(3).Make("splash");
+    art::SoundSynth(3).Make("splash");
     EXPECT_EQ(bw::Random::Value(), first);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/render/BodyMeshBuilder.h"
+#include "art/meshes/BodyMeshBuilder.h"
 
 #include <algorithm>
 #include <array>
@@ -9,16 +9,16 @@
 
 #include "platform/render/MeshParts.h"
 
-namespace bw {
+namespace art {
 namespace {
 
 constexpr float Pi = glm::pi<float>();
-constexpr float TwoPi = glm::two_pi<float>();
+constexpr float BodyTwoPi = glm::two_pi<float>();
 // The body is a little shallower front to back than it is wide.
 constexpr float Depth = 0.92f;
 
 // Outline of the body for a 6 unit tall character, (radius, height) from the bottom pole up.
-constexpr std::array<Vec2, 13> Outline = {{
+constexpr std::array<bw::Vec2, 13> Outline = {{
     {0.00f, 0.00f},
     {1.05f, 0.08f},
     {1.55f, 0.45f},
@@ -34,7 +34,7 @@ constexpr std::array<Vec2, 13> Outline = {{
     {0.00f, 6.00f},
 }};
 
-Vec2 OutlinePoint(int i) {
+bw::Vec2 OutlinePoint(int i) {
     // Mirrored phantom points past the poles keep the tangent there horizontal: a round top and bottom.
     const int last = static_cast<int>(Outline.size()) - 1;
     if (i < 0) return {-Outline[1].x, Outline[1].y};
@@ -43,12 +43,12 @@ Vec2 OutlinePoint(int i) {
 }
 
 // Catmull-Rom through the outline; t runs 0 (bottom pole) .. 1 (top pole).
-Vec2 Profile(float t) {
+bw::Vec2 Profile(float t) {
     const int spans = static_cast<int>(Outline.size()) - 1;
     const float f = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(spans);
     const int k = std::min(static_cast<int>(f), spans - 1);
     const float s = f - static_cast<float>(k);
-    const Vec2 p0 = OutlinePoint(k - 1), p1 = OutlinePoint(k), p2 = OutlinePoint(k + 1),
+    const bw::Vec2 p0 = OutlinePoint(k - 1), p1 = OutlinePoint(k), p2 = OutlinePoint(k + 1),
                p3 = OutlinePoint(k + 2);
     const float s2 = s * s, s3 = s2 * s;
     return 0.5f * ((2.0f * p1) + (-p0 + p2) * s + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * s2 +
@@ -76,17 +76,17 @@ float FatPush(float y, float front) {
 struct LatheGrid {
     int columns;
     int rows;
-    std::vector<Vec3> positions;
-    Vec3& At(int i, int j) { return positions[static_cast<std::size_t>(j * (columns + 1) + i)]; }
-    Vec3 At(int i, int j) const { return positions[static_cast<std::size_t>(j * (columns + 1) + i)]; }
+    std::vector<bw::Vec3> positions;
+    bw::Vec3& At(int i, int j) { return positions[static_cast<std::size_t>(j * (columns + 1) + i)]; }
+    bw::Vec3 At(int i, int j) const { return positions[static_cast<std::size_t>(j * (columns + 1) + i)]; }
 };
 
 // Smooth normals across the uv seam and up to the poles, by differences over the grid.
-std::vector<Vec3> GridNormals(const LatheGrid& g) {
-    std::vector<Vec3> normals(g.positions.size());
+std::vector<bw::Vec3> GridNormals(const LatheGrid& g) {
+    std::vector<bw::Vec3> normals(g.positions.size());
     for (int j = 0; j <= g.rows; ++j) {
         for (int i = 0; i <= g.columns; ++i) {
-            Vec3 n;
+            bw::Vec3 n;
             if (j == 0) {
                 n = {0, -1, 0};
             } else if (j == g.rows) {
@@ -95,11 +95,11 @@ std::vector<Vec3> GridNormals(const LatheGrid& g) {
                 // Column columns is the seam copy of column 0.
                 const int left = i == 0 ? g.columns - 1 : i - 1;
                 const int right = i == g.columns ? 1 : i + 1;
-                const Vec3 around = g.At(right, j) - g.At(left, j);
-                const Vec3 along = g.At(i, j + 1) - g.At(i, j - 1);
+                const bw::Vec3 around = g.At(right, j) - g.At(left, j);
+                const bw::Vec3 along = g.At(i, j + 1) - g.At(i, j - 1);
                 n = glm::normalize(glm::cross(around, along));
-                const Vec3 p = g.At(i, j);
-                if (glm::dot(n, Vec3{p.x, 0, p.z}) < 0) n = -n;
+                const bw::Vec3 p = g.At(i, j);
+                if (glm::dot(n, bw::Vec3{p.x, 0, p.z}) < 0) n = -n;
             }
             normals[static_cast<std::size_t>(j * (g.columns + 1) + i)] = n;
         }
@@ -109,15 +109,15 @@ std::vector<Vec3> GridNormals(const LatheGrid& g) {
 
 // An ellipsoid limb, with the offset the fat shape gives it.
 struct Limb {
-    Vec3 centre;
-    Vec3 radii;
+    bw::Vec3 centre;
+    bw::Vec3 radii;
     float tiltDegrees;
-    Vec3 fatOffset;
+    bw::Vec3 fatOffset;
 };
 
 }  // namespace
 
-std::shared_ptr<Mesh> BodyMeshBuilder::Build(const Options& options) {
+std::shared_ptr<bw::Mesh> BodyMeshBuilder::Build(const Options& options) {
     const int columns = std::max(8, options.segments);
     const int rows = std::max(8, options.rings);
     const float scale = options.height / 6.0f;
@@ -126,34 +126,34 @@ std::shared_ptr<Mesh> BodyMeshBuilder::Build(const Options& options) {
     LatheGrid fat{columns, rows, {}};
     base.positions.resize(static_cast<std::size_t>((columns + 1) * (rows + 1)));
     fat.positions = base.positions;
-    std::vector<Vec2> uvs(base.positions.size());
+    std::vector<bw::Vec2> uvs(base.positions.size());
     for (int j = 0; j <= rows; ++j) {
-        const Vec2 rp = Profile(static_cast<float>(j) / static_cast<float>(rows));
+        const bw::Vec2 rp = Profile(static_cast<float>(j) / static_cast<float>(rows));
         for (int i = 0; i <= columns; ++i) {
-            const float theta = TwoPi * static_cast<float>(i) / static_cast<float>(columns);
-            base.At(i, j) = Vec3{rp.x * std::cos(theta), rp.y, Depth * rp.x * std::sin(theta)};
+            const float theta = BodyTwoPi * static_cast<float>(i) / static_cast<float>(columns);
+            base.At(i, j) = bw::Vec3{rp.x * std::cos(theta), rp.y, Depth * rp.x * std::sin(theta)};
             uvs[static_cast<std::size_t>(j * (columns + 1) + i)] = {
                 static_cast<float>(i) / static_cast<float>(columns), 1.0f - rp.y / 6.0f};
         }
     }
-    const std::vector<Vec3> baseNormals = GridNormals(base);
+    const std::vector<bw::Vec3> baseNormals = GridNormals(base);
     for (int j = 0; j <= rows; ++j) {
         for (int i = 0; i <= columns; ++i) {
-            const Vec3 p = base.At(i, j);
-            const Vec3 n = baseNormals[static_cast<std::size_t>(j * (columns + 1) + i)];
+            const bw::Vec3 p = base.At(i, j);
+            const bw::Vec3 n = baseNormals[static_cast<std::size_t>(j * (columns + 1) + i)];
             const float horizontal = std::sqrt(p.x * p.x + p.z * p.z);
             const float front = horizontal > 1e-5f ? p.z / horizontal : 0.0f;
             fat.At(i, j) = p + n * FatPush(p.y, front);
         }
     }
-    const std::vector<Vec3> fatNormals = GridNormals(fat);
+    const std::vector<bw::Vec3> fatNormals = GridNormals(fat);
 
-    MeshParts parts;
+    bw::MeshParts parts;
     parts.AddGrid(columns, rows, [&](int i, int j) {
         const auto k = static_cast<std::size_t>(j * (columns + 1) + i);
-        return MeshParts::Vertex{base.positions[k], baseNormals[k], uvs[k]};
+        return bw::MeshParts::Vertex{base.positions[k], baseNormals[k], uvs[k]};
     });
-    std::vector<Vec3> deltaPositions, deltaNormals;
+    std::vector<bw::Vec3> deltaPositions, deltaNormals;
     for (std::size_t k = 0; k < base.positions.size(); ++k) {
         deltaPositions.push_back(fat.positions[k] - base.positions[k]);
         deltaNormals.push_back(fatNormals[k] - baseNormals[k]);
@@ -169,19 +169,19 @@ std::shared_ptr<Mesh> BodyMeshBuilder::Build(const Options& options) {
         limbs.push_back({{-0.65f, 0.28f, 0.6f}, {0.5f, 0.28f, 0.72f}, 0.0f, {-0.12f, 0, 0.12f}});
     }
     for (const Limb& limb : limbs) {
-        MeshParts ball;
+        bw::MeshParts ball;
         const int limbColumns = std::max(8, columns / 2);
         const int limbRows = std::max(6, rows / 4);
         ball.AddGrid(limbColumns, limbRows, [&](int i, int j) {
             const float u = static_cast<float>(i) / static_cast<float>(limbColumns);
             const float v = static_cast<float>(j) / static_cast<float>(limbRows);
-            const Vec3 n{std::sin(v * Pi) * std::cos(u * TwoPi), std::cos(v * Pi),
-                         std::sin(v * Pi) * std::sin(u * TwoPi)};
-            return MeshParts::Vertex{n, n, {u, v}};
+            const bw::Vec3 n{std::sin(v * Pi) * std::cos(u * BodyTwoPi), std::cos(v * Pi),
+                         std::sin(v * Pi) * std::sin(u * BodyTwoPi)};
+            return bw::MeshParts::Vertex{n, n, {u, v}};
         });
-        Mat4 transform = glm::translate(Mat4(1.0f), limb.centre);
+        bw::Mat4 transform = glm::translate(bw::Mat4(1.0f), limb.centre);
         // The arms lean out from the body: a turn about the forward axis.
-        transform = glm::rotate(transform, glm::radians(limb.tiltDegrees), Vec3{0, 0, 1});
+        transform = glm::rotate(transform, glm::radians(limb.tiltDegrees), bw::Vec3{0, 0, 1});
         transform = glm::scale(transform, limb.radii);
         parts.Append(ball, transform);
         for (std::size_t k = 0; k < ball.VertexCount(); ++k) {
@@ -193,7 +193,7 @@ std::shared_ptr<Mesh> BodyMeshBuilder::Build(const Options& options) {
     if (scale != 1.0f) {
         for (auto& v : parts.MutableVertices())
             v.position *= scale;
-        for (Vec3& d : deltaPositions)
+        for (bw::Vec3& d : deltaPositions)
             d *= scale;
     }
     auto mesh = parts.Build("Body");
@@ -201,4 +201,4 @@ std::shared_ptr<Mesh> BodyMeshBuilder::Build(const Options& options) {
     return mesh;
 }
 
-}  // namespace bw
+}  // namespace art

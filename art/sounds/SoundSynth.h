@@ -20,17 +20,17 @@
 #include "platform/audio/SoundBank.h"
 #include "platform/audio/SoundClip.h"
 
-namespace bw {
+namespace art {
 
 class SoundSynth {
   public:
-    explicit SoundSynth(std::uint64_t seed = 1, int sampleRate = SoundClip::DefaultSampleRate);
+    explicit SoundSynth(std::uint64_t seed = 1, int sampleRate = bw::SoundClip::DefaultSampleRate);
 
     // The names of every clip it makes, in the order MakeAll adds them.
     static const std::vector<std::string>& Names();
     // Throws std::invalid_argument for a name it has no recipe for.
-    std::shared_ptr<SoundClip> Make(std::string_view name) const;
-    SoundBank MakeAll() const;
+    std::shared_ptr<bw::SoundClip> Make(std::string_view name) const;
+    bw::SoundBank MakeAll() const;
 
     std::uint64_t Seed() const { return _seed; }
     int SampleRate() const { return _sampleRate; }
@@ -40,4 +40,4 @@ class SoundSynth {
     int _sampleRate;
 };
 
-}  // namespace bw
+}  // namespace art

@@ -5,12 +5,14 @@
 #include "platform/audio/synth/SynthSignal.h"
 
 namespace bw {
-
 class SynthRandom;
+}
+
+namespace art {
 
 class SplashSynth {
   public:
-    static SynthSignal Splash(SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Splash(bw::SynthRandom& random, int sampleRate);
 };
 
-}  // namespace bw
+}  // namespace art

@@ -5,15 +5,17 @@
 #include "platform/audio/synth/SynthSignal.h"
 
 namespace bw {
-
 class SynthRandom;
+}
+
+namespace art {
 
 class BurpSynth {
   public:
     // A long, low, open "ouaarp".
-    static SynthSignal Low(SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Low(bw::SynthRandom& random, int sampleRate);
     // A quicker, higher, creakier one.
-    static SynthSignal Quick(SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Quick(bw::SynthRandom& random, int sampleRate);
 
     struct Shape {
         double duration;
@@ -25,7 +27,7 @@ class BurpSynth {
         float formant3;
         float breath;
     };
-    static SynthSignal Render(const Shape& shape, SynthRandom& random, int sampleRate);
+    static bw::SynthSignal Render(const Shape& shape, bw::SynthRandom& random, int sampleRate);
 };
 
-}  // namespace bw
+}  // namespace art

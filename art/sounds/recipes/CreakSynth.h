@@ -5,16 +5,18 @@
 #include "platform/audio/synth/SynthSignal.h"
 
 namespace bw {
-
 class SynthRandom;
+}
+
+namespace art {
 
 class CreakSynth {
   public:
-    static SynthSignal ChestOpen(SynthRandom& random, int sampleRate);
+    static bw::SynthSignal ChestOpen(bw::SynthRandom& random, int sampleRate);
     // The small chests of the chest room: a quicker creak and a smaller sparkle.
-    static SynthSignal SmallChestOpen(SynthRandom& random, int sampleRate);
+    static bw::SynthSignal SmallChestOpen(bw::SynthRandom& random, int sampleRate);
 
-    static void AddCreak(SynthSignal& out, double at, double length, float level, SynthRandom& random);
+    static void AddCreak(bw::SynthSignal& out, double at, double length, float level, bw::SynthRandom& random);
 };
 
-}  // namespace bw
+}  // namespace art

@@ -7,7 +7,7 @@
 
 #include "platform/render/Mesh.h"
 
-namespace bw {
+namespace art {
 
 class BodyMeshBuilder {
   public:
@@ -21,8 +21,8 @@ class BodyMeshBuilder {
         bool feet = true;
     };
 
-    static std::shared_ptr<Mesh> Build() { return Build(Options{}); }
-    static std::shared_ptr<Mesh> Build(const Options& options);
+    static std::shared_ptr<bw::Mesh> Build() { return Build(Options{}); }
+    static std::shared_ptr<bw::Mesh> Build(const Options& options);
 };
 
-}  // namespace bw
+}  // namespace art

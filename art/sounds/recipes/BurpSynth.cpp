@@ -1,4 +1,4 @@
-#include "platform/audio/synth/BurpSynth.h"
+#include "art/sounds/recipes/BurpSynth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "platform/audio/synth/Biquad.h"
 #include "platform/audio/synth/SynthRandom.h"
 
-namespace bw {
+namespace art {
 namespace {
 
 // Sweeping filters take new settings every few samples; finer steps are not heard.
@@ -31,9 +31,9 @@ double GlottalFlow(double p) {
 
 }  // namespace
 
-SynthSignal BurpSynth::Render(const Shape& s, SynthRandom& random, int rate) {
-    SynthSignal out(s.duration, rate);
-    Biquad f1, f2, f3;
+bw::SynthSignal BurpSynth::Render(const Shape& s, bw::SynthRandom& random, int rate) {
+    bw::SynthSignal out(s.duration, rate);
+    bw::Biquad f1, f2, f3;
     double phase = 0;
     double previousFlow = 0;
     float stretch = 1;
@@ -81,7 +81,7 @@ SynthSignal BurpSynth::Render(const Shape& s, SynthRandom& random, int rate) {
     return out;
 }
 
-SynthSignal BurpSynth::Low(SynthRandom& random, int rate) {
+bw::SynthSignal BurpSynth::Low(bw::SynthRandom& random, int rate) {
     Shape s{};
     s.duration = random.Range(0.65f, 0.8f);
     s.startHz = random.Range(78.0f, 86.0f);
@@ -99,7 +99,7 @@ SynthSignal BurpSynth::Low(SynthRandom& random, int rate) {
     return Render(s, random, rate);
 }
 
-SynthSignal BurpSynth::Quick(SynthRandom& random, int rate) {
+bw::SynthSignal BurpSynth::Quick(bw::SynthRandom& random, int rate) {
     Shape s{};
     s.duration = random.Range(0.42f, 0.52f);
     s.startHz = random.Range(100.0f, 112.0f);
@@ -117,4 +117,4 @@ SynthSignal BurpSynth::Quick(SynthRandom& random, int rate) {
     return Render(s, random, rate);
 }
 
-}  // namespace bw
+}  // namespace art
