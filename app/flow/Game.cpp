@@ -9,6 +9,7 @@
 #include "app/flow/SettingsWindow.h"
 #include "app/race/RaceScene.h"
 #include "app/screens/BuildScreens.h"
+#include "art/icons/Icons.h"
 #include "art/sounds/SoundSynth.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/daily_missions/TextAsset.h"
@@ -37,6 +38,7 @@ Game::Game(bw::Engine& engine, const GameOptions& options)
     c.sceneAds = std::make_unique<PackageScreenAds>(*c.ads, "store");
     c.analytics = std::make_unique<JsonLinesAnalytics>(bw::DataFolder::Path() / "analytics.jsonl");
     c.autoplay = options.autoplay;
+    art::Icons::AddAll();
     bw::UiShapes::PaintAll();
 
     ApplyFirstLaunch();

@@ -233,10 +233,10 @@ void BuildUi(bw::Scene& scene, TestScene& parts) {
     fill.fillAmount = 0.45f;
     parts.progressFill = &fill;
 
-    bw::UiRect& gems = Element(canvasObject, "Diamonds", {1, 1}, {-150, -250}, {230, 84});
+    bw::UiRect& gems = Element(canvasObject, "Score", {1, 1}, {-150, -250}, {230, 84});
     Picture(gems, bw::UiShape::Rounded32, Color::Hex(0x1D2B53, 0.55f));
-    bw::UiRect& gem = Element(gems.Owner(), "Gem", {0, 0.5f}, {44, 0}, {70, 70});
-    Picture(gem, bw::UiShape::Gem, Color::White(), false);
+    bw::UiRect& gem = Element(gems.Owner(), "Star", {0, 0.5f}, {44, 0}, {70, 70});
+    Picture(gem, bw::UiShape::Star, Color::Hex(0xFFD23F), false);
     bw::UiRect& count = Element(gems.Owner(), "Count", {0.5f, 0.5f}, {30, 0}, {140, 70});
     Label(count, "125", 46, Color::White());
 
