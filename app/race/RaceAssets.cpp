@@ -60,7 +60,7 @@ RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
     RegisterRaceTypes(registry);
 
     RaceAssets assets;
-    assets.art = CourseArt::Make(library);
+    assets.art = art::CourseArt::Make(library);
     assets.animators = RaceAnimators::Make(library);
     assets.effects = RaceEffects::Make(library);
     assets.foods = FoodFactory::Make(library);

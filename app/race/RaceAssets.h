@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/race/CharacterFactory.h"
-#include "app/race/CourseArt.h"
 #include "app/race/RaceAnimators.h"
 #include "app/race/RaceEffects.h"
+#include "art/race/CourseArt.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/AssetLibrary.h"
 #include "platform/core/Template.h"
@@ -40,7 +40,7 @@ struct RaceAssetOptions {
 };
 
 struct RaceAssets {
-    CourseArt art;
+    art::CourseArt art;
     RaceAnimators animators;
     RaceEffects effects;
     CharacterFactory characters;

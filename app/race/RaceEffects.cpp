@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/race/CourseArt.h"
+#include "art/race/CourseArt.h"
 #include "gameplay/CellExplosion.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Body.h"
@@ -91,7 +91,7 @@ RaceEffects RaceEffects::Make(bw::AssetLibrary& library) {
         const bw::Color colours[] = {bw::Color::Hex(0xFF595E), bw::Color::Hex(0xFFCA3A),
                                      bw::Color::Hex(0x8AC926), bw::Color::Hex(0x1982C4),
                                      bw::Color::Hex(0x6A4C93)};
-        const auto box = library.Find<bw::Mesh>(CourseArt::UnitBox);
+        const auto box = library.Find<bw::Mesh>(art::CourseArt::UnitBox);
         std::vector<std::shared_ptr<bw::Material>> paints;
         for (int i = 0; i < 5; ++i) {
             paints.push_back(

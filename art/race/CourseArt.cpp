@@ -1,10 +1,10 @@
-#include "app/race/CourseArt.h"
+#include "art/race/CourseArt.h"
 
-#include "app/race/RaceDesign.h"
+#include "art/race/CoursePalette.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshParts.h"
 
-namespace app {
+namespace art {
 namespace {
 
 // A flat chevron pointing along +z, lying just above y = 0 (a road marking).
@@ -61,13 +61,12 @@ std::shared_ptr<bw::Material> Add(bw::AssetLibrary& library, std::shared_ptr<bw:
 }  // namespace
 
 CourseArt CourseArt::Make(bw::AssetLibrary& library) {
-    const std::vector<ColorScheme> schemes = RaceDesign::ColorSchemes();
+    const CourseColours& first = CoursePalette::Schemes().front();
     CourseArt art;
-    art.road1 = Add(library, std::make_shared<bw::Material>(Road1, bw::ShadingKind::Lit, schemes[0].Road1));
-    art.road2 = Add(library, std::make_shared<bw::Material>(Road2, bw::ShadingKind::Lit, schemes[0].Road2));
-    art.water =
-        Add(library, std::make_shared<bw::Material>(Water, bw::ShadingKind::Water, schemes[0].Water1));
-    art.water->SetColor("_DeepColor", bw::Color::Hex(0x0B3C5D));
+    art.road1 = Add(library, std::make_shared<bw::Material>(Road1, bw::ShadingKind::Lit, first.road1));
+    art.road2 = Add(library, std::make_shared<bw::Material>(Road2, bw::ShadingKind::Lit, first.road2));
+    art.water = Add(library, std::make_shared<bw::Material>(Water, bw::ShadingKind::Water, first.water));
+    art.water->SetColor("_DeepColor", CoursePalette::DeepWater());
     art.water->SetFloat("_WaveHeight", 0.4f);
     auto marker = Add(
         library, std::make_shared<bw::Material>(Marker, bw::ShadingKind::Unlit, bw::Color(1, 1, 1, 0.85f)));
@@ -91,4 +90,4 @@ CourseArt CourseArt::Make(bw::AssetLibrary& library) {
     return art;
 }
 
-}  // namespace app
+}  // namespace art

@@ -9,7 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
-namespace app {
+namespace art {
 
 struct CourseArt {
     static constexpr const char* Road1 = "Road1";
@@ -34,4 +34,4 @@ struct CourseArt {
     static CourseArt Make(bw::AssetLibrary& library);
 };
 
-}  // namespace app
+}  // namespace art
