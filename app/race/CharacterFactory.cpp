@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/race/NameLabel.h"
 #include "app/race/RaceDesign.h"
 #include "art/race/CharacterModel.h"
+#include "art/race/NameLabel.h"
 #include "gameplay/BotController.h"
 #include "gameplay/CharacterMove.h"
 #include "gameplay/Farting.h"
@@ -31,7 +31,7 @@ struct CharacterArt {
 };
 
 std::shared_ptr<bw::Template> Character(bw::AssetLibrary& library, const CharacterArt& art,
-                                        const RaceAnimators& animators, const RaceEffects& effects,
+                                        const art::RaceAnimators& animators, const art::RaceEffects& effects,
                                         bool isPlayer, std::shared_ptr<bw::Material> skin) {
     auto made = std::make_shared<bw::Template>(isPlayer ? CharacterFactory::PlayerTemplate
                                                         : CharacterFactory::BotTemplate);
@@ -49,12 +49,12 @@ std::shared_ptr<bw::Template> Character(bw::AssetLibrary& library, const Charact
     root.AddComponent<bw::AnimationController>().controller = animators.character;
 
     // The body: its parent node swells with the fat.
-    bw::SceneObject& model = root.CreateChild(RaceAnimators::CharacterBody);
+    bw::SceneObject& model = root.CreateChild(art::RaceAnimators::CharacterBody);
     model.Node().SetLocalPosition({0, -RaceDesign::RunHeight, 0});
     bw::SkinnedMesh& mesh = art.model.Dress(model, std::move(skin));
 
     std::vector<bw::Ref<bw::SceneObject>> farts;
-    for (int kind = 0; kind < RaceEffects::FartKinds; ++kind)
+    for (int kind = 0; kind < art::RaceEffects::FartKinds; ++kind)
         farts.emplace_back(effects.AddFart(root, kind));
 
     // The gauge over the head: a dark back and the bar, which grows from its left end.
@@ -103,8 +103,8 @@ std::shared_ptr<bw::Template> Character(bw::AssetLibrary& library, const Charact
 
 }  // namespace
 
-CharacterFactory CharacterFactory::Make(bw::AssetLibrary& library, const RaceAnimators& animators,
-                                        const RaceEffects& effects) {
+CharacterFactory CharacterFactory::Make(bw::AssetLibrary& library, const art::RaceAnimators& animators,
+                                        const art::RaceEffects& effects) {
     const art::CharacterModel model(library);
     CharacterArt art{model, bw::UiShapes::White(), nullptr};
     art.bar = std::make_shared<bw::Sprite>("GaugeBar", art.white->GetTexture(), art.white->Rect());
@@ -124,7 +124,7 @@ void CharacterFactory::SetLabel(bw::SceneObject& character, const std::string& n
     if (!label) return;
     auto* renderer = label->Owner().GetComponent<bw::SpriteRenderer>();
     if (!renderer) return;
-    if (auto sprite = NameLabel::Make(name)) renderer->SetSprite(std::move(sprite));
+    if (auto sprite = art::NameLabel::Make(name)) renderer->SetSprite(std::move(sprite));
 }
 
 }  // namespace app

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/race/RaceAnimators.h"
-#include "app/race/RaceEffects.h"
 #include "art/race/FoodModels.h"
+#include "art/race/RaceAnimators.h"
+#include "art/race/RaceEffects.h"
 #include "gameplay/Eat.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Layers.h"
@@ -23,10 +23,10 @@ std::vector<std::shared_ptr<bw::Template>> FoodFactory::Make(bw::AssetLibrary& l
         trigger.SetIsTrigger(true);
         trigger.SetRadius(TriggerRadius);
         root.AddComponent<bw::AnimationController>().controller =
-            library.Find<bw::AnimatorAsset>(RaceAnimators::FoodSpin);
-        root.AddComponent<Runtime::Eat>().particle = library.Find<bw::Template>(RaceEffects::EatBurst);
+            library.Find<bw::AnimatorAsset>(art::RaceAnimators::FoodSpin);
+        root.AddComponent<Runtime::Eat>().particle = library.Find<bw::Template>(art::RaceEffects::EatBurst);
         // The spinning part holds the model.
-        bw::SceneObject& visual = root.CreateChild(RaceAnimators::FoodVisual);
+        bw::SceneObject& visual = root.CreateChild(art::RaceAnimators::FoodVisual);
         visual.SetLayer(bw::Layers::IgnoreRaycast);
         models.Dress(name, visual);
         library.Add(food);

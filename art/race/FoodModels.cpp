@@ -47,7 +47,8 @@ const FoodRecipe FoodRecipes[] = {
      }},
     {"IceCream",
      [](FoodModels& k, bw::SceneObject& v) {
-         k.Piece(v, "Cone", S::Cone, {0, -1.0f, 0}, {1.1f, 2.6f, 1.1f}, bw::Color::Hex(0xDDA15E), {180, 0, 0});
+         k.Piece(v, "Cone", S::Cone, {0, -1.0f, 0}, {1.1f, 2.6f, 1.1f}, bw::Color::Hex(0xDDA15E),
+                 {180, 0, 0});
          k.Piece(v, "Vanilla", S::Sphere, {0, 0.55f, 0}, {1.25f, 1.15f, 1.25f}, bw::Color::Hex(0xFFF3C4));
          k.Piece(v, "Strawberry", S::Sphere, {0, 1.6f, 0}, {1.0f, 0.95f, 1.0f}, bw::Color::Hex(0xFF8FAB));
      }},

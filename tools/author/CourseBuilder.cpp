@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/race/RaceDesign.h"
-#include "app/race/RaceEffects.h"
 #include "art/race/CourseArt.h"
+#include "art/race/RaceEffects.h"
 #include "gameplay/EatContainer.h"
 #include "gameplay/EatFinish.h"
 #include "gameplay/EatSpawn.h"
@@ -169,7 +169,7 @@ class Author {
             box.SetIsTrigger(true);
             box.SetSize({p.width, WaterDepth, p.length});
             box.SetCenter({0, -0.5f * WaterDepth, 0});
-            volume.AddComponent<Water>().splash = Asset<bw::Template>(app::RaceEffects::Splash);
+            volume.AddComponent<Water>().splash = Asset<bw::Template>(art::RaceEffects::Splash);
             bw::SceneObject& surface = volume.CreateChild("Surface");
             surface.Node().SetLocalScale({p.width, 1, p.length});
             Draw(surface, art::CourseArt::WaterSurface, art::CourseArt::Water);
@@ -199,8 +199,8 @@ class Author {
         line.SetSize({g.finishWidth + 10.0f, 24.0f, 6.0f});
         line.SetCenter({0, 6.0f, 0});
         finish.AddComponent<bw::AnimationController>().controller =
-            Asset<bw::AnimatorAsset>(app::RaceAnimators::FoodSpin);
-        finish.AddComponent<EatFinish>().particle = Asset<bw::Template>(app::RaceEffects::FinishBurst);
+            Asset<bw::AnimatorAsset>(art::RaceAnimators::FoodSpin);
+        finish.AddComponent<EatFinish>().particle = Asset<bw::Template>(art::RaceEffects::FinishBurst);
 
         for (const float side : {-1.0f, 1.0f}) {
             bw::SceneObject& post =
@@ -211,7 +211,7 @@ class Author {
         bw::SceneObject& banner = Object(finish, "Banner", {0, 16.5f, 0}, 0);
         banner.Node().SetLocalScale({g.finishWidth + 9.0f, 3.5f, 0.8f});
         Draw(banner, art::CourseArt::UnitBox, art::CourseArt::FinishBanner);
-        bw::SceneObject& spin = Object(finish, app::RaceAnimators::FoodVisual, {0, 24.0f, 0}, 0);
+        bw::SceneObject& spin = Object(finish, art::RaceAnimators::FoodVisual, {0, 24.0f, 0}, 0);
         bw::SceneObject& trophy = Object(spin, "Trophy", {0, 0, 0}, 0);
         trophy.Node().SetLocalScale({3.0f, 4.0f, 3.0f});
         Draw(trophy, art::CourseArt::UnitBox, art::CourseArt::Trophy);
@@ -220,7 +220,7 @@ class Author {
             Object(root, "Fireworks", {f.position.x, 26.0f, f.position.y}, f.heading);
         fireworks.Node().Translate(fireworks.Node().Right() * (half + 20.0f));
         auto& spawner = fireworks.AddComponent<ObjectInstance>();
-        spawner.instance = Asset<bw::Template>(app::RaceEffects::Firework);
+        spawner.instance = Asset<bw::Template>(art::RaceEffects::Firework);
         spawner.StartTime = 0.5f;
         spawner.RepeatTime = 2.5f;
         spawner.DestroyTimeDelay = 2.0f;

@@ -10,8 +10,12 @@
 #include "art/race/CourseArt.h"
 #include "art/race/CoursePalette.h"
 #include "art/race/FoodModels.h"
+#include "art/race/RaceAnimators.h"
+#include "art/race/RaceEffects.h"
+#include "platform/animation/AnimationClip.h"
 #include "platform/core/Template.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
 #include "tests/platform/render/MeshChecks.h"
 
 namespace {
@@ -93,6 +97,60 @@ TEST(CharacterModelTest, DressesABodyThatSwellsWithTwoEyes) {
     EXPECT_LT(model.Node().Find("EyeLeft")->LocalPosition().x, 0.0f);
     EXPECT_GT(model.Node().Find("EyeRight")->LocalPosition().x, 0.0f);
     EXPECT_GT(model.Node().Find("EyeLeft")->LocalPosition().y, body.mesh->GetBounds().max.y * 0.7f);
+}
+
+TEST(RaceAnimatorsTest, TheCharacterControllerIsSoundAndItsBodyMovesAroundItsRestBelowTheMiddle) {
+    bw::AssetLibrary library;
+    const art::RaceAnimators animators = art::RaceAnimators::Make(library, 3.0f);
+    EXPECT_EQ(library.Find<bw::AnimatorAsset>(art::RaceAnimators::Character), animators.character);
+    EXPECT_EQ(library.Find<bw::AnimatorAsset>(art::RaceAnimators::FoodSpin), animators.foodSpin);
+    EXPECT_TRUE(animators.character->Problems().empty());
+    EXPECT_TRUE(animators.foodSpin->Problems().empty());
+    // The triggers the race's behaviours set.
+    for (const char* trigger : {"Start", "Jump", "JumpEnd", "Fall", "Finish"})
+        EXPECT_NE(animators.character->FindParameter(trigger), nullptr) << trigger;
+    EXPECT_NE(animators.foodSpin->FindParameter("StartRotate"), nullptr);
+
+    // Every clip that moves the body keeps it near its rest, 3 below the character's middle.
+    int moving = 0;
+    for (const auto& clip : animators.character->Clips()) {
+        for (const bw::AnimationTrack& track : clip->Tracks()) {
+            if (track.Property() != bw::TrackProperty::Position) continue;
+            EXPECT_EQ(track.Path(), art::RaceAnimators::CharacterBody);
+            ++moving;
+            for (const bw::Keyframe& key : track.Keys()) {
+                EXPECT_NEAR(key.value.y, -3.0f, 3.0f) << clip->Name();
+                EXPECT_LE(key.value.y, 0.0f) << clip->Name() << ": the body stays below the middle";
+            }
+        }
+    }
+    EXPECT_GE(moving, 3);
+    const art::RaceAnimators higher = art::RaceAnimators::Make(library, 5.0f);
+    const bw::Vec4 low = animators.character->FindState("Idle")->clip->Tracks()[0].Sample(0.0f);
+    const bw::Vec4 high = higher.character->FindState("Idle")->clip->Tracks()[0].Sample(0.0f);
+    EXPECT_NEAR(high.y - low.y, -2.0f, 1e-5f);
+}
+
+TEST(RaceEffectsTest, EffectsAreInTheLibraryAndFartPuffsWaitSwitchedOff) {
+    bw::AssetLibrary library;
+    const art::RaceEffects effects = art::RaceEffects::Make(library);
+    for (const char* name : {art::RaceEffects::EatBurst, art::RaceEffects::Splash, art::RaceEffects::FinishBurst,
+                             art::RaceEffects::Firework}) {
+        EXPECT_NE(library.Find<bw::Template>(name), nullptr) << name;
+    }
+    EXPECT_NE(effects.eatBurst->Root().GetComponent<bw::ParticleEffect>(), nullptr);
+    ASSERT_EQ(effects.fartPuffs.size(), static_cast<std::size_t>(art::RaceEffects::FartKinds));
+
+    bw::Template character("Character");
+    for (int kind = 0; kind < art::RaceEffects::FartKinds; ++kind) {
+        bw::SceneObject& puff = effects.AddFart(character.Root(), kind);
+        EXPECT_FALSE(puff.ActiveSelf()) << "a character farts only when it flies";
+        const auto* effect = puff.GetComponent<bw::ParticleEffect>();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_TRUE(effect->looping);
+        EXPECT_EQ(effect->material, effects.fartPuffs[static_cast<std::size_t>(kind)]);
+        EXPECT_LT(effect->emitDirection.z, 0.0f) << "out of the back";
+    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "platform/render/Sprite.h"
 
-namespace app {
+namespace art {
 
 class NameLabel {
   public:
@@ -18,4 +18,4 @@ class NameLabel {
     static std::shared_ptr<bw::Sprite> Make(const std::string& name);
 };
 
-}  // namespace app
+}  // namespace art

@@ -1,34 +1,31 @@
-#include "app/race/RaceAnimators.h"
+#include "art/race/RaceAnimators.h"
 
-#include "app/race/RaceDesign.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorBuilder.h"
 
-namespace app {
+namespace art {
 namespace {
 
 using Clip = std::shared_ptr<bw::AnimationClip>;
 
-// The body rests with its feet on the road while the character's middle runs above it.
-const bw::Vec3 Rest{0, -RaceDesign::RunHeight, 0};
 
-Clip Idle() {
+Clip Idle(bw::Vec3 rest) {
     auto clip = std::make_shared<bw::AnimationClip>("CharacterIdle", 1.2f, true);
     clip->Position(RaceAnimators::CharacterBody)
-        .Key(0.0f, Rest)
-        .Key(0.6f, Rest + bw::Vec3{0, 0.15f, 0})
-        .Key(1.2f, Rest);
+        .Key(0.0f, rest)
+        .Key(0.6f, rest + bw::Vec3{0, 0.15f, 0})
+        .Key(1.2f, rest);
     return clip;
 }
 
-Clip Run() {
+Clip Run(bw::Vec3 rest) {
     auto clip = std::make_shared<bw::AnimationClip>("CharacterRun", 0.36f, true);
     clip->Position(RaceAnimators::CharacterBody)
-        .Key(0.0f, Rest)
-        .Key(0.09f, Rest + bw::Vec3{0, 0.5f, 0})
-        .Key(0.18f, Rest)
-        .Key(0.27f, Rest + bw::Vec3{0, 0.5f, 0})
-        .Key(0.36f, Rest);
+        .Key(0.0f, rest)
+        .Key(0.09f, rest + bw::Vec3{0, 0.5f, 0})
+        .Key(0.18f, rest)
+        .Key(0.27f, rest + bw::Vec3{0, 0.5f, 0})
+        .Key(0.36f, rest);
     clip->Rotation(RaceAnimators::CharacterBody)
         .Key(0.0f, bw::Vec3{6, 0, -4})
         .Key(0.18f, bw::Vec3{6, 0, 4})
@@ -36,12 +33,12 @@ Clip Run() {
     return clip;
 }
 
-Clip Fly() {
+Clip Fly(bw::Vec3 rest) {
     auto clip = std::make_shared<bw::AnimationClip>("CharacterFly", 0.8f, true);
     clip->Position(RaceAnimators::CharacterBody)
-        .Key(0.0f, Rest + bw::Vec3{0, 0.6f, 0})
-        .Key(0.4f, Rest + bw::Vec3{0, 1.0f, 0})
-        .Key(0.8f, Rest + bw::Vec3{0, 0.6f, 0});
+        .Key(0.0f, rest + bw::Vec3{0, 0.6f, 0})
+        .Key(0.4f, rest + bw::Vec3{0, 1.0f, 0})
+        .Key(0.8f, rest + bw::Vec3{0, 0.6f, 0});
     clip->Rotation(RaceAnimators::CharacterBody)
         .Key(0.0f, bw::Vec3{-18, 0, 0})
         .Key(0.8f, bw::Vec3{-18, 0, 0});
@@ -54,12 +51,12 @@ Clip Fall() {
     return clip;
 }
 
-Clip Finish() {
+Clip Finish(bw::Vec3 rest) {
     auto clip = std::make_shared<bw::AnimationClip>("CharacterFinish", 0.8f, true);
     clip->Position(RaceAnimators::CharacterBody)
-        .Key(0.0f, Rest)
-        .Key(0.4f, Rest + bw::Vec3{0, 2.5f, 0})
-        .Key(0.8f, Rest);
+        .Key(0.0f, rest)
+        .Key(0.4f, rest + bw::Vec3{0, 2.5f, 0})
+        .Key(0.8f, rest);
     clip->Rotation(RaceAnimators::CharacterBody).Key(0.0f, bw::Vec3{0, 0, 0}).Key(0.8f, bw::Vec3{0, 360, 0});
     return clip;
 }
@@ -73,7 +70,9 @@ Clip Spin() {
 
 }  // namespace
 
-RaceAnimators RaceAnimators::Make(bw::AssetLibrary& library) {
+RaceAnimators RaceAnimators::Make(bw::AssetLibrary& library, float runHeight) {
+    // The body rests with its feet on the road while the character's middle runs above it.
+    const bw::Vec3 rest{0, -runHeight, 0};
     RaceAnimators animators;
     animators.character = bw::AnimatorBuilder(Character)
                               .Trigger("Start")
@@ -81,11 +80,11 @@ RaceAnimators RaceAnimators::Make(bw::AssetLibrary& library) {
                               .Trigger("JumpEnd")
                               .Trigger("Fall")
                               .Trigger("Finish")
-                              .State("Idle", Idle())
-                              .State("Run", Run())
-                              .State("Fly", Fly())
+                              .State("Idle", Idle(rest))
+                              .State("Run", Run(rest))
+                              .State("Fly", Fly(rest))
                               .State("Fall", Fall())
-                              .State("Finish", Finish())
+                              .State("Finish", Finish(rest))
                               .Transition("Idle", "Run")
                               .OnTrigger("Start")
                               .Fade(0.1f)
@@ -115,4 +114,4 @@ RaceAnimators RaceAnimators::Make(bw::AssetLibrary& library) {
     return animators;
 }
 
-}  // namespace app
+}  // namespace art

@@ -1,6 +1,8 @@
 #pragma once
 // The race's effect templates (a meal's sparkle, the splash, the finish burst, fireworks) and
-// the characters' fart puffs, added to an asset library under the names courses use.
+// the characters' fart puffs, added to an asset library under the names courses use. The
+// finish burst's confetti blocks are bodies without a push: the race adds what blows them
+// apart.
 
 #include <memory>
 #include <vector>
@@ -10,7 +12,7 @@
 #include "platform/core/Template.h"
 #include "platform/render/Material.h"
 
-namespace app {
+namespace art {
 
 struct RaceEffects {
     static constexpr const char* EatBurst = "EatBurst";
@@ -32,4 +34,4 @@ struct RaceEffects {
     bw::SceneObject& AddFart(bw::SceneObject& character, int kind) const;
 };
 
-}  // namespace app
+}  // namespace art

@@ -1,16 +1,15 @@
-#include "app/race/RaceEffects.h"
+#include "art/race/RaceEffects.h"
 
 #include <string>
 
 #include "art/race/CourseArt.h"
-#include "gameplay/CellExplosion.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 
-namespace app {
+namespace art {
 namespace {
 
 std::shared_ptr<bw::Material> Glow(bw::AssetLibrary& library, const std::string& name, bw::Color color,
@@ -79,15 +78,10 @@ RaceEffects RaceEffects::Make(bw::AssetLibrary& library) {
         burst.blend = bw::ParticleBlend::Additive;
     }
 
-    // The finish bursts into tumbling confetti blocks that shrink away.
+    // The finish bursts into confetti blocks (bodies, for the race to blow apart) and sparks.
     effects.finishBurst = MakeTemplate(library, FinishBurst);
     {
         bw::SceneObject& root = effects.finishBurst->Root();
-        auto& explosion = root.AddComponent<CellExplosion>();
-        explosion.minForce = 15.0f;
-        explosion.maxForce = 30.0f;
-        explosion.radious = 25.0f;
-        explosion.timer = 1.0f;
         const bw::Color colours[] = {bw::Color::Hex(0xFF595E), bw::Color::Hex(0xFFCA3A),
                                      bw::Color::Hex(0x8AC926), bw::Color::Hex(0x1982C4),
                                      bw::Color::Hex(0x6A4C93)};
@@ -147,4 +141,4 @@ bw::SceneObject& RaceEffects::AddFart(bw::SceneObject& character, int kind) cons
     return puff;
 }
 
-}  // namespace app
+}  // namespace art

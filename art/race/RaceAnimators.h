@@ -7,7 +7,7 @@
 #include "platform/animation/AnimatorAsset.h"
 #include "platform/core/AssetLibrary.h"
 
-namespace app {
+namespace art {
 
 struct RaceAnimators {
     static constexpr const char* Character = "Character";
@@ -19,7 +19,8 @@ struct RaceAnimators {
     std::shared_ptr<bw::AnimatorAsset> character;
     std::shared_ptr<bw::AnimatorAsset> foodSpin;
 
-    static RaceAnimators Make(bw::AssetLibrary& library);
+    // `runHeight`: how far above the road the character's middle runs (its body moves below).
+    static RaceAnimators Make(bw::AssetLibrary& library, float runHeight);
 };
 
-}  // namespace app
+}  // namespace art

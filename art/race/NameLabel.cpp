@@ -1,4 +1,4 @@
-#include "app/race/NameLabel.h"
+#include "art/race/NameLabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Font.h"
 
-namespace app {
+namespace art {
 namespace {
 
 constexpr float PixelSize = 48.0f;
@@ -80,4 +80,4 @@ std::shared_ptr<bw::Sprite> NameLabel::Make(const std::string& name) {
     return sprite;
 }
 
-}  // namespace app
+}  // namespace art
