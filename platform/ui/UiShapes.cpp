@@ -182,21 +182,27 @@ std::vector<Entry> BuiltIn() {
 }
 
 // The atlas: every shape has its place from the moment it is known (the built-in ones from
-// the start, added ones when they are added) and is painted there on first use.
+// the start, added ones when they are added) and is painted there on first use. The texture
+// and the sprites are made when first asked for: sizes and painters alone need no atlas.
 struct ShapeAtlas {
-    std::shared_ptr<Texture> texture;
     std::vector<Entry> entries;
-    std::vector<std::shared_ptr<Sprite>> sprites;
     std::vector<Vec2> places;
+    std::vector<Vec4> rects;
+    std::vector<std::shared_ptr<Sprite>> sprites;
     std::vector<bool> painted;
     // Where the next shape goes: shapes fill the atlas row by row.
     int x = 0;
     int y = 0;
     int rowHeight = 0;
 
-    ShapeAtlas() : texture(std::make_shared<Texture>("ui/shapes", AtlasWidth, AtlasHeight)) {
+    ShapeAtlas() {
         for (Entry& e : BuiltIn())
             Place(std::move(e));
+    }
+
+    const std::shared_ptr<Texture>& Pixels() {
+        if (!_texture) _texture = std::make_shared<Texture>("ui/shapes", AtlasWidth, AtlasHeight);
+        return _texture;
     }
 
     std::size_t Place(Entry e) {
@@ -215,12 +221,10 @@ struct ShapeAtlas {
         const std::size_t i = entries.size();
         places.push_back({static_cast<float>(atX + Pad), static_cast<float>(atY + Pad)});
         // The plain square is sampled well inside its edges, so it stays white when stretched.
-        const Vec4 rect = i == 0 ? Vec4{atX + Pad + 4.0f, atY + Pad + 4.0f, 8.0f, 8.0f}
-                                 : Vec4{static_cast<float>(atX + Pad), static_cast<float>(atY + Pad),
-                                        static_cast<float>(e.width), static_cast<float>(e.height)};
-        auto sprite = std::make_shared<Sprite>(e.name, texture, rect);
-        sprite->border = Vec4{e.border, e.border, e.border, e.border};
-        sprites.push_back(std::move(sprite));
+        rects.push_back(i == 0 ? Vec4{atX + Pad + 4.0f, atY + Pad + 4.0f, 8.0f, 8.0f}
+                               : Vec4{static_cast<float>(atX + Pad), static_cast<float>(atY + Pad),
+                                      static_cast<float>(e.width), static_cast<float>(e.height)});
+        sprites.push_back(nullptr);
         painted.push_back(false);
         entries.push_back(std::move(e));
         x = atX + w;
@@ -230,12 +234,18 @@ struct ShapeAtlas {
     }
 
     const std::shared_ptr<Sprite>& Painted(std::size_t i) {
+        if (!sprites[i]) {
+            const Entry& e = entries[i];
+            auto sprite = std::make_shared<Sprite>(e.name, Pixels(), rects[i]);
+            sprite->border = Vec4{e.border, e.border, e.border, e.border};
+            sprites[i] = std::move(sprite);
+        }
         if (!painted[i]) {
             painted[i] = true;
             const Entry& e = entries[i];
             P painter(e.width, e.height);
             e.paint(painter);
-            painter.CopyTo(*texture, static_cast<int>(places[i].x), static_cast<int>(places[i].y), Pad,
+            painter.CopyTo(*Pixels(), static_cast<int>(places[i].x), static_cast<int>(places[i].y), Pad,
                            Color::White());
         }
         return sprites[i];
@@ -246,6 +256,9 @@ struct ShapeAtlas {
         const auto index = static_cast<std::size_t>(shape);
         return index < entries.size() ? &entries[index] : nullptr;
     }
+
+  private:
+    std::shared_ptr<Texture> _texture;
 };
 
 ShapeAtlas& Shared() {
@@ -285,7 +298,7 @@ UiShape UiShapes::Add(std::string_view name, int width, int height, float border
 }
 
 const std::shared_ptr<Texture>& UiShapes::Atlas() {
-    return Shared().texture;
+    return Shared().Pixels();
 }
 
 void UiShapes::PaintAll() {
