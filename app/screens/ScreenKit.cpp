@@ -240,7 +240,8 @@ UiNode ScreenKit::DiamondAmount(bw::SceneObject& parent, const std::string& name
                                 bw::Vec2 anchor, bw::Vec2 position, float height) {
     UiNode pill = Place(parent, name, anchor, position, {height * 3.2f, height});
     pill.Image(bw::Color(0.1f, 0.12f, 0.25f, 0.55f), bw::UiShape::Rounded64);
-    Place(pill, "Gem", {0, 0.5f}, {height * 0.55f, 0}, {height * 0.9f, height * 0.9f}).Icon(art::Icons::Gem());
+    Place(pill, "Gem", {0, 0.5f}, {height * 0.55f, 0}, {height * 0.9f, height * 0.9f})
+        .Icon(art::Icons::Gem());
     UiNode text = UiNode::Stretch(pill, "Text");
     text.Rect().SetOffsetMin({height * 1.05f, 0});
     text.Rect().SetOffsetMax({-height * 0.3f, 0});

@@ -104,7 +104,11 @@ void PaintChestIcon(P& p) {
     p.Fill([&](bw::Vec2 q) { return whole(q) - 6.0f; }, dark);
     p.Fill(lid, IconColour(0xB8743A));
     p.Fill(body, IconColour(0x9A5C2D));
-    p.Fill([&](bw::Vec2 q) { return P::Intersect(P::Box(q, {128, 186}, {82, 5}, 5), lid(q)); }, IconColour(0xD4914F));
+    p.Fill(
+        [&](bw::Vec2 q) {
+            return P::Intersect(P::Box(q, {128, 186}, {82, 5}, 5), lid(q));
+        },
+        IconColour(0xD4914F));
     for (const float x : {68.0f, 188.0f}) {
         auto band = [&, x](bw::Vec2 q) { return P::Intersect(P::Box(q, {x, 116}, {10, 90}, 0), whole(q)); };
         p.Fill([&](bw::Vec2 q) { return band(q) - 2.0f; }, dark);

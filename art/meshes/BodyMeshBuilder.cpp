@@ -49,7 +49,7 @@ bw::Vec2 Profile(float t) {
     const int k = std::min(static_cast<int>(f), spans - 1);
     const float s = f - static_cast<float>(k);
     const bw::Vec2 p0 = OutlinePoint(k - 1), p1 = OutlinePoint(k), p2 = OutlinePoint(k + 1),
-               p3 = OutlinePoint(k + 2);
+                   p3 = OutlinePoint(k + 2);
     const float s2 = s * s, s3 = s2 * s;
     return 0.5f * ((2.0f * p1) + (-p0 + p2) * s + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * s2 +
                    (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * s3);
@@ -176,7 +176,7 @@ std::shared_ptr<bw::Mesh> BodyMeshBuilder::Build(const Options& options) {
             const float u = static_cast<float>(i) / static_cast<float>(limbColumns);
             const float v = static_cast<float>(j) / static_cast<float>(limbRows);
             const bw::Vec3 n{std::sin(v * Pi) * std::cos(u * BodyTwoPi), std::cos(v * Pi),
-                         std::sin(v * Pi) * std::sin(u * BodyTwoPi)};
+                             std::sin(v * Pi) * std::sin(u * BodyTwoPi)};
             return bw::MeshParts::Vertex{n, n, {u, v}};
         });
         bw::Mat4 transform = glm::translate(bw::Mat4(1.0f), limb.centre);

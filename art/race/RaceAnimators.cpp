@@ -8,7 +8,6 @@ namespace {
 
 using Clip = std::shared_ptr<bw::AnimationClip>;
 
-
 Clip Idle(bw::Vec3 rest) {
     auto clip = std::make_shared<bw::AnimationClip>("CharacterIdle", 1.2f, true);
     clip->Position(RaceAnimators::CharacterBody)

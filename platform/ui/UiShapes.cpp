@@ -292,7 +292,8 @@ UiShape UiShapes::Add(std::string_view name, int width, int height, float border
         throw std::invalid_argument("A UI shape needs a size and a painter: \"" + std::string(name) + "\"");
     ShapeAtlas& atlas = Shared();
     for (const Entry& e : atlas.entries) {
-        if (e.name == name) throw std::invalid_argument("A UI shape is already named \"" + std::string(name) + "\"");
+        if (e.name == name)
+            throw std::invalid_argument("A UI shape is already named \"" + std::string(name) + "\"");
     }
     return static_cast<UiShape>(atlas.Place(Entry{std::string(name), width, height, border, paint}));
 }

@@ -121,8 +121,8 @@ void BuildFinalScreen(ScreenContext& context) {
     // The multiplier's caption is completed by the screen: "Get" becomes "Get x3".
     const bw::Vec2 mainAnchor = wide ? ScreenKit::Bottom : ScreenKit::Centre;
     const bw::Vec2 mainPlace = wide ? bw::Vec2{-150, 140} : bw::Vec2{0, -220};
-    UiNode getX = ScreenKit::ActionButton(screen, "ButtonGetX", "Get", ButtonStyle::Accent, mainAnchor, mainPlace,
-                                          {620, 180}, true, art::Icons::Gem(), "Get x10");
+    UiNode getX = ScreenKit::ActionButton(screen, "ButtonGetX", "Get", ButtonStyle::Accent, mainAnchor,
+                                          mainPlace, {620, 180}, true, art::Icons::Gem(), "Get x10");
     ScreenKit::AdBadge(getX);
     UiNode next = ScreenKit::ActionButton(screen, "ButtonNextLevel", "Next", ButtonStyle::Primary, mainAnchor,
                                           mainPlace, {620, 180}, true, bw::UiShape::Play);
@@ -130,9 +130,9 @@ void BuildFinalScreen(ScreenContext& context) {
                                                     {400, 140})
                            : ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Centre,
                                                     {0, -400});
-    UiNode restart = ScreenKit::RoundButton(screen, "ButtonRestart", std::nullopt, ButtonStyle::Round,
-                                            ScreenKit::Bottom, wide ? bw::Vec2{-590, 140} : bw::Vec2{0, 190},
-                                            120);
+    UiNode restart =
+        ScreenKit::RoundButton(screen, "ButtonRestart", std::nullopt, ButtonStyle::Round, ScreenKit::Bottom,
+                               wide ? bw::Vec2{-590, 140} : bw::Vec2{0, 190}, 120);
     ScreenKit::RestartSign(restart, Palette::Ink);
 
     std::vector<bw::SceneObject*> elements{

@@ -10,7 +10,8 @@
 
 namespace art {
 
-void CreakSynth::AddCreak(bw::SynthSignal& out, double at, double length, float level, bw::SynthRandom& random) {
+void CreakSynth::AddCreak(bw::SynthSignal& out, double at, double length, float level,
+                          bw::SynthRandom& random) {
     const int rate = out.Rate();
     bw::SynthSignal creak(length, rate);
     // Stick-slip: the hinge catches and lets go at an uneven, slowly rising rate.

@@ -16,7 +16,8 @@ class CreakSynth {
     // The small chests of the chest room: a quicker creak and a smaller sparkle.
     static bw::SynthSignal SmallChestOpen(bw::SynthRandom& random, int sampleRate);
 
-    static void AddCreak(bw::SynthSignal& out, double at, double length, float level, bw::SynthRandom& random);
+    static void AddCreak(bw::SynthSignal& out, double at, double length, float level,
+                         bw::SynthRandom& random);
 };
 
 }  // namespace art

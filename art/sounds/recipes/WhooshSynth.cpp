@@ -16,7 +16,7 @@ constexpr std::size_t WhooshSweepStep = 8;
 }  // namespace
 
 bw::SynthSignal WhooshSynth::Render(double duration, double lowHz, double highHz, double peakAt,
-                                bw::SynthRandom& random, int rate) {
+                                    bw::SynthRandom& random, int rate) {
     bw::SynthSignal out(duration, rate);
     bw::Biquad band1, band2;
     for (std::size_t i = 0; i < out.Size(); ++i) {

@@ -17,7 +17,7 @@ class WhooshSynth {
     static bw::SynthSignal Swish(bw::SynthRandom& random, int sampleRate);
 
     static bw::SynthSignal Render(double duration, double lowHz, double highHz, double peakAt,
-                              bw::SynthRandom& random, int sampleRate);
+                                  bw::SynthRandom& random, int sampleRate);
 };
 
 }  // namespace art

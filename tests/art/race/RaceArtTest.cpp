@@ -27,9 +27,9 @@ TEST(CourseArtTest, EveryNameACourseFileUsesIsInTheLibrary) {
                              art::CourseArt::Arrow}) {
         EXPECT_NE(library.Find<bw::Mesh>(mesh), nullptr) << mesh;
     }
-    for (const char* material : {art::CourseArt::Road1, art::CourseArt::Road2, art::CourseArt::Water,
-                                 art::CourseArt::Marker, art::CourseArt::FinishBanner, art::CourseArt::FinishPost,
-                                 art::CourseArt::Trophy}) {
+    for (const char* material :
+         {art::CourseArt::Road1, art::CourseArt::Road2, art::CourseArt::Water, art::CourseArt::Marker,
+          art::CourseArt::FinishBanner, art::CourseArt::FinishPost, art::CourseArt::Trophy}) {
         EXPECT_NE(library.Find<bw::Material>(material), nullptr) << material;
     }
     // The shared road and water materials, which a colour scheme repaints, start in the first one.
@@ -134,8 +134,8 @@ TEST(RaceAnimatorsTest, TheCharacterControllerIsSoundAndItsBodyMovesAroundItsRes
 TEST(RaceEffectsTest, EffectsAreInTheLibraryAndFartPuffsWaitSwitchedOff) {
     bw::AssetLibrary library;
     const art::RaceEffects effects = art::RaceEffects::Make(library);
-    for (const char* name : {art::RaceEffects::EatBurst, art::RaceEffects::Splash, art::RaceEffects::FinishBurst,
-                             art::RaceEffects::Firework}) {
+    for (const char* name : {art::RaceEffects::EatBurst, art::RaceEffects::Splash,
+                             art::RaceEffects::FinishBurst, art::RaceEffects::Firework}) {
         EXPECT_NE(library.Find<bw::Template>(name), nullptr) << name;
     }
     EXPECT_NE(effects.eatBurst->Root().GetComponent<bw::ParticleEffect>(), nullptr);

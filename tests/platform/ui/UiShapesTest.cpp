@@ -27,7 +27,8 @@ void PaintTeal(ShapePainter& p) {
 Color Middle(UiShape shape) {
     const auto& sprite = UiShapes::Get(shape);
     const bw::Vec4 r = sprite->Rect();
-    return sprite->GetTexture()->GetPixel(static_cast<int>(r.x + r.z * 0.5f), static_cast<int>(r.y + r.w * 0.5f));
+    return sprite->GetTexture()->GetPixel(static_cast<int>(r.x + r.z * 0.5f),
+                                          static_cast<int>(r.y + r.w * 0.5f));
 }
 
 bool Overlap(bw::Vec4 a, bw::Vec4 b) {
@@ -60,8 +61,10 @@ TEST(UiShapesTest, AddedShapesTakePlacesOfTheirOwnInTheSharedAtlas) {
     ExpectNear(Middle(UiShape::Rect), Color::White());
     for (int i = 0; i < static_cast<int>(UiShape::Count); ++i) {
         const bw::Vec4 builtIn = UiShapes::Get(static_cast<UiShape>(i))->Rect();
-        EXPECT_FALSE(Overlap(builtIn, UiShapes::Get(orange)->Rect())) << UiShapes::Name(static_cast<UiShape>(i));
-        EXPECT_FALSE(Overlap(builtIn, UiShapes::Get(teal)->Rect())) << UiShapes::Name(static_cast<UiShape>(i));
+        EXPECT_FALSE(Overlap(builtIn, UiShapes::Get(orange)->Rect()))
+            << UiShapes::Name(static_cast<UiShape>(i));
+        EXPECT_FALSE(Overlap(builtIn, UiShapes::Get(teal)->Rect()))
+            << UiShapes::Name(static_cast<UiShape>(i));
     }
     EXPECT_FALSE(Overlap(UiShapes::Get(orange)->Rect(), UiShapes::Get(teal)->Rect()));
 
