@@ -6,8 +6,10 @@
 #include "app/assets/AssetsFolder.h"
 #include "app/race/CourseRanges.h"
 #include "app/race/FoodFactory.h"
+#include "app/race/RaceDesign.h"
 #include "app/race/RaceTypes.h"
-#include "platform/audio/SoundSynth.h"
+#include "art/sounds/SoundSynth.h"
+#include "gameplay/CellExplosion.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/storage/ObjectTreeJson.h"
 
@@ -30,6 +32,15 @@ std::vector<std::filesystem::path> FilesNamed(const std::filesystem::path& folde
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The finish burst's confetti blocks are blown apart and shrink away.
+void BlowApart(bw::Template& finishBurst) {
+    auto& explosion = finishBurst.Root().AddComponent<CellExplosion>();
+    explosion.minForce = 15.0f;
+    explosion.maxForce = 30.0f;
+    explosion.radious = 25.0f;
+    explosion.timer = 1.0f;
 }
 }  // namespace
 
@@ -60,12 +71,13 @@ RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
     RegisterRaceTypes(registry);
 
     RaceAssets assets;
-    assets.art = CourseArt::Make(library);
-    assets.animators = RaceAnimators::Make(library);
-    assets.effects = RaceEffects::Make(library);
+    assets.art = art::CourseArt::Make(library);
+    assets.animators = art::RaceAnimators::Make(library, RaceDesign::RunHeight);
+    assets.effects = art::RaceEffects::Make(library);
+    BlowApart(*assets.effects.finishBurst);
     assets.foods = FoodFactory::Make(library);
     assets.characters = CharacterFactory::Make(library, assets.animators, assets.effects);
-    assets.sounds = bw::SoundSynth(options.soundSeed).MakeAll();
+    assets.sounds = art::SoundSynth(options.soundSeed).MakeAll();
     for (const auto& clip : assets.sounds.Clips())
         library.Add(clip);
 

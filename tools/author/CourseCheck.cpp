@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "app/harness/Autopilot.h"
-#include "app/race/CourseArt.h"
 #include "app/race/FoodFactory.h"
 #include "app/race/RaceAssets.h"
 #include "app/race/RaceDesign.h"
+#include "art/race/CourseArt.h"
 #include "gameplay/Eat.h"
 #include "gameplay/EatFinish.h"
 #include "gameplay/Farting.h"
@@ -282,7 +282,7 @@ CourseParts SurveyCourse(bw::SceneObject& root, CourseCheckReport& report,
             if (!box || box->IsTrigger()) problem("road '" + object->Name() + "' has no solid box collider");
             if (object->Layer() == bw::Layers::IgnoreRaycast)
                 problem("road '" + object->Name() + "' is hidden from the ground ray");
-        } else if (DrawnWith(*object, app::CourseArt::Road1) || DrawnWith(*object, app::CourseArt::Road2)) {
+        } else if (DrawnWith(*object, art::CourseArt::Road1) || DrawnWith(*object, art::CourseArt::Road2)) {
             problem("'" + object->Name() + "' looks like road but is not tagged \"Road\"");
         }
         if (object->GetComponent<Water>()) {

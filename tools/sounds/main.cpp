@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio/SoundSynth.h"
+#include "art/sounds/SoundSynth.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
 
     try {
         std::filesystem::create_directories(outDir);
-        const bw::SoundSynth synth(seed);
-        for (const std::string& name : bw::SoundSynth::Names()) {
+        const art::SoundSynth synth(seed);
+        for (const std::string& name : art::SoundSynth::Names()) {
             const auto clip = synth.Make(name);
             const std::filesystem::path file = outDir / (name + ".wav");
             clip->SaveWav(file);

@@ -19,15 +19,15 @@
 #include <vector>
 
 #include "app/catalogue/LoadCatalogue.h"
-#include "app/screens/layouts/PlaceBadge.h"
 #include "app/screens/BuildScreens.h"
+#include "app/screens/layouts/PlaceBadge.h"
 #include "app/ui/UiNode.h"
+#include "art/sounds/SoundSynth.h"
 #include "package/core/BaseScreenImpl.h"
 #include "package/core/ScreenPresetsChangerImpl.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/daily_missions/TextAsset.h"
 #include "package/screens/FinalScreenImpl.h"
-#include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
@@ -102,7 +102,7 @@ int Shoot(bw::GlRenderer& renderer, const Options& options, const std::string& s
         if (auto skin = catalogue->Products().front()->Object3D()) bw::Instantiate(*skin, player);
         player.CreateChild("Hand").CreateChild("Grip");
         player.Node().SetPosition({0, -1000, 0});
-        app::ScreenAssets assets = app::ScreenAssets::FromSounds(bw::SoundSynth(7).MakeAll());
+        app::ScreenAssets assets = app::ScreenAssets::FromSounds(art::SoundSynth(7).MakeAll());
         assets.missionsTable = Packages::Scripts::Runtime::DailyMissions::TextAsset::FromFile(
             std::filesystem::path(BW_ASSETS_DIR) / "daily_missions.tsv");
         set = std::make_unique<app::ScreenSet>(app::BuildScreens(scene, assets));

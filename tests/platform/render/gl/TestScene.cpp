@@ -5,7 +5,6 @@
 
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
-#include "platform/render/BodyMeshBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiShapes.h"
+#include "tests/platform/render/SwellingMesh.h"
 
 namespace bwtest {
 namespace {
@@ -53,7 +53,7 @@ bw::SkinnedMesh& Blob(bw::Scene& scene, const std::string& name, unsigned rgb, V
     object.SetLayer(bw::Layers::Characters);
     object.Node().SetPosition(position);
     auto& skin = object.AddComponent<bw::SkinnedMesh>();
-    skin.mesh = bw::BodyMeshBuilder::Build();
+    skin.mesh = bwtest::SwellingMesh();
     skin.SetSharedMaterial(Lit(name + " skin", rgb, 0.3f));
     skin.SetBlendShapeWeight(0, fat);
     return skin;
@@ -233,10 +233,10 @@ void BuildUi(bw::Scene& scene, TestScene& parts) {
     fill.fillAmount = 0.45f;
     parts.progressFill = &fill;
 
-    bw::UiRect& gems = Element(canvasObject, "Diamonds", {1, 1}, {-150, -250}, {230, 84});
+    bw::UiRect& gems = Element(canvasObject, "Score", {1, 1}, {-150, -250}, {230, 84});
     Picture(gems, bw::UiShape::Rounded32, Color::Hex(0x1D2B53, 0.55f));
-    bw::UiRect& gem = Element(gems.Owner(), "Gem", {0, 0.5f}, {44, 0}, {70, 70});
-    Picture(gem, bw::UiShape::Gem, Color::White(), false);
+    bw::UiRect& gem = Element(gems.Owner(), "Star", {0, 0.5f}, {44, 0}, {70, 70});
+    Picture(gem, bw::UiShape::Star, Color::Hex(0xFFD23F), false);
     bw::UiRect& count = Element(gems.Owner(), "Count", {0.5f, 0.5f}, {30, 0}, {140, 70});
     Label(count, "125", 46, Color::White());
 
@@ -256,7 +256,7 @@ void BuildUi(bw::Scene& scene, TestScene& parts) {
     model.SetLayer(bw::Layers::UI);
     model.Node().SetLocalEulerAngles({0, 200, 0});
     auto& skin = model.AddComponent<bw::SkinnedMesh>();
-    skin.mesh = bw::BodyMeshBuilder::Build();
+    skin.mesh = bwtest::SwellingMesh();
     skin.SetSharedMaterial(Lit("Card skin", 0xFF8A65, 0.35f));
     skin.SetBlendShapeWeight(0, 60);
     parts.cardModel = &model;

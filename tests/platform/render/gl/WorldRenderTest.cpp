@@ -8,7 +8,6 @@
 
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
-#include "platform/render/BodyMeshBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -19,6 +18,7 @@
 #include "platform/render/SkinnedMesh.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tests/platform/render/SwellingMesh.h"
 #include "tests/platform/render/gl/GlFixture.h"
 #include "tests/platform/render/gl/PictureChecks.h"
 
@@ -191,13 +191,13 @@ TEST_F(WorldRenderTest, MirroredObjectsStillShowTheirFrontFaces) {
     EXPECT_NEAR(right, left, 0.01);
 }
 
-TEST_F(WorldRenderTest, FatSwellsTheDrawnBody) {
+TEST_F(WorldRenderTest, ABlendShapeSwellsTheDrawnMesh) {
     // From the side, where the belly shows.
     AddCamera({12, 3, 0}, {0, 3, 0});
     AddSun({0.3f, -0.5f, 1});
     bw::SceneObject& object = scene->CreateObject("Blob");
     auto& skin = object.AddComponent<bw::SkinnedMesh>();
-    skin.mesh = bw::BodyMeshBuilder::Build();
+    skin.mesh = bwtest::SwellingMesh();
     skin.SetSharedMaterial(
         std::make_shared<bw::Material>("Blob", bw::ShadingKind::Unlit, Color::Hex(0x9060FF)));
     auto body = [&](float fat) {
@@ -215,7 +215,7 @@ TEST_F(WorldRenderTest, SkinIsSentToTheGpuOnlyWhenItsWeightsChange) {
     AddCamera({0, 3, -12}, {0, 3, 0});
     bw::SceneObject& object = scene->CreateObject("Blob");
     auto& skin = object.AddComponent<bw::SkinnedMesh>();
-    skin.mesh = bw::BodyMeshBuilder::Build();
+    skin.mesh = bwtest::SwellingMesh();
     skin.SetBlendShapeWeight(0, 30);
     Draw(3);
     const auto deforms = skin.DeformCount();
@@ -392,7 +392,7 @@ TEST_F(WorldRenderTest, DestroyedObjectsAndDroppedAssetsLeaveNothingBehind) {
         shape.SharedMaterial()->SetTexture(texture);
         bw::SceneObject& skinObject = shape.Owner().CreateChild("Skin");
         auto& skin = skinObject.AddComponent<bw::SkinnedMesh>();
-        skin.mesh = bw::BodyMeshBuilder::Build({1.0f, 12, 12, false, false});
+        skin.mesh = bwtest::SwellingMesh(1.0f, 12);
         skin.SetBlendShapeWeight(0, 50);
     }
     EXPECT_FALSE(PictureChecks::IsBlank(Draw(2)));

@@ -1,0 +1,21 @@
+#pragma once
+// A picture of a racer's name for the label over its head: white letters with a dark rim,
+// drawn once with the game's font.
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Sprite.h"
+
+namespace art {
+
+class NameLabel {
+  public:
+    // World units of the label's height.
+    static constexpr float Height = 1.6f;
+
+    // nullptr when the font cannot be read (the label then stays empty).
+    static std::shared_ptr<bw::Sprite> Make(const std::string& name);
+};
+
+}  // namespace art
