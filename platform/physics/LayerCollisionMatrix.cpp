@@ -4,20 +4,22 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/Platform.h"
+
 namespace bw {
 namespace {
 
 constexpr std::uint32_t AllCollide = 0xFFFFFFFFu;
 
-struct Table {
+struct LayerTable {
     std::array<std::uint32_t, 32> rows;
     std::uint64_t version = 1;
-    Table() { rows.fill(AllCollide); }
+    LayerTable() { rows.fill(AllCollide); }
 };
 
-Table& Current() {
-    static Table table;
-    return table;
+// Each platform context keeps its own table.
+LayerTable& Current() {
+    return Platform::Current().Table<LayerTable>();
 }
 
 std::size_t Checked(int layer) {
@@ -36,7 +38,7 @@ bool LayerCollisionMatrix::Collides(int a, int b) {
 void LayerCollisionMatrix::SetCollides(int a, int b, bool collides) {
     const std::size_t i = Checked(a);
     const std::size_t j = Checked(b);
-    Table& table = Current();
+    LayerTable& table = Current();
     const auto before = table.rows;
     if (collides) {
         table.rows[i] |= 1u << j;
@@ -53,7 +55,7 @@ std::uint32_t LayerCollisionMatrix::Row(int layer) {
 }
 
 void LayerCollisionMatrix::Reset() {
-    Table& table = Current();
+    LayerTable& table = Current();
     for (std::uint32_t row : table.rows) {
         if (row != AllCollide) {
             table.rows.fill(AllCollide);

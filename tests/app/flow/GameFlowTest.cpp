@@ -54,22 +54,24 @@ class Launch {
         options.headless = true;
         options.clock = setup.day;
         _services = std::make_unique<app::GameServices>(options);
+        // Made after the services, so that it runs in their platform context.
+        _engine = std::make_unique<bw::Engine>();
         ScreenPropertiesImpl properties;
         if (setup.level) properties.SetLevel(*setup.level);
         if (setup.amount) properties.SetAmount(*setup.amount);
         app::GameOptions game;
         game.ads = app::AdvertMode::Instant;
-        _game = std::make_unique<app::Game>(_engine, game);
+        _game = std::make_unique<app::Game>(*_engine, game);
         _game->Load();
     }
     ~Launch() { _game.reset(); }
 
-    void Run(double seconds) { _engine.RunFor(seconds); }
+    void Run(double seconds) { _engine->RunFor(seconds); }
     // Steps until `done` holds; false when it did not within `seconds`.
     bool RunUntil(const std::function<bool()>& done, double seconds = 20.0) {
         for (double t = 0; t < seconds; t += bw::Engine::DefaultStep) {
             if (done()) return true;
-            _engine.Frame(bw::Engine::DefaultStep);
+            _engine->Frame(bw::Engine::DefaultStep);
         }
         return done();
     }
@@ -81,7 +83,7 @@ class Launch {
     }
 
     GameFlow* Flow() const { return _game->Flow(); }
-    bw::Scene& Scene() const { return *_engine.ActiveScene(); }
+    bw::Scene& Scene() const { return *_engine->ActiveScene(); }
     app::GameContext& Context() { return _game->Context(); }
 
     bool HasNote(const std::string& note) const {
@@ -116,7 +118,7 @@ class Launch {
 
   private:
     std::unique_ptr<app::GameServices> _services;
-    bw::Engine _engine;
+    std::unique_ptr<bw::Engine> _engine;
     std::unique_ptr<app::Game> _game;
 };
 

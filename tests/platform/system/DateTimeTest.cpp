@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/ScopedPlatform.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DateTime.h"
 
@@ -48,12 +49,14 @@ TEST(DateTimeTest, ParseAcceptsDatesAndTimesAndRejectsTheRest) {
 }
 
 TEST(ClockTest, FixedClockMovesOnlyWhenTold) {
-    bw::FixedClock clock(bw::DateTime::FromParts(2026, 12, 23, 23, 59, 59));
-    bw::Clock::SetActive(&clock);
-    EXPECT_EQ(bw::Clock::Active().Now().Day(), 23);
-    clock.Advance(1);
-    EXPECT_EQ(bw::Clock::Active().Now().Day(), 24);
-    bw::Clock::SetActive(nullptr);
+    {
+        bw::ScopedPlatform platform;
+        bw::FixedClock clock(bw::DateTime::FromParts(2026, 12, 23, 23, 59, 59));
+        platform.Provide<bw::Clock>(&clock);
+        EXPECT_EQ(bw::Clock::Active().Now().Day(), 23);
+        clock.Advance(1);
+        EXPECT_EQ(bw::Clock::Active().Now().Day(), 24);
+    }
     EXPECT_GE(bw::Clock::Active().Now().Year(), 2024) << "the system clock is back";
 }
 
