@@ -89,7 +89,8 @@ TEST(ProgramTest, AGameRunLeavesTheContextAroundItAsItWas) {
 
     EXPECT_EQ(&bw::Platform::Current(), &around);
     EXPECT_EQ(bw::DataFolder::Current(), data / "around");
-    EXPECT_TRUE(bw::SettingsStore::Active().All().empty()) << "the game's settings reached the context around";
+    EXPECT_TRUE(bw::SettingsStore::Active().All().empty())
+        << "the game's settings reached the context around it";
     EXPECT_EQ(bw::Screen::Width(), 300);
     EXPECT_EQ(bw::LayerCollisionMatrix::Row(bw::Layers::Characters), layers);
     EXPECT_EQ(Breezeway({"store", "get", "Marker", "--data-dir", dir}).out, "7\n");
