@@ -11,15 +11,15 @@ namespace {
 
 constexpr std::uint32_t AllCollide = 0xFFFFFFFFu;
 
-struct LayerTable {
+struct Table {
     std::array<std::uint32_t, 32> rows;
     std::uint64_t version = 1;
-    LayerTable() { rows.fill(AllCollide); }
+    Table() { rows.fill(AllCollide); }
 };
 
 // Each platform context keeps its own table.
-LayerTable& Current() {
-    return Platform::Current().Table<LayerTable>();
+Table& Current() {
+    return Platform::Current().Table<Table>();
 }
 
 std::size_t Checked(int layer) {
@@ -38,7 +38,7 @@ bool LayerCollisionMatrix::Collides(int a, int b) {
 void LayerCollisionMatrix::SetCollides(int a, int b, bool collides) {
     const std::size_t i = Checked(a);
     const std::size_t j = Checked(b);
-    LayerTable& table = Current();
+    Table& table = Current();
     const auto before = table.rows;
     if (collides) {
         table.rows[i] |= 1u << j;
@@ -55,7 +55,7 @@ std::uint32_t LayerCollisionMatrix::Row(int layer) {
 }
 
 void LayerCollisionMatrix::Reset() {
-    LayerTable& table = Current();
+    Table& table = Current();
     for (std::uint32_t row : table.rows) {
         if (row != AllCollide) {
             table.rows.fill(AllCollide);
