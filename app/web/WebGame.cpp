@@ -134,6 +134,8 @@ WebGame::~WebGame() {
     _window.reset();
     _autopilot.reset();
     _game.reset();
+    // The scene's objects go while the services they write to are still there.
+    _engine.Scenes().Unload();
     _services.reset();
 }
 

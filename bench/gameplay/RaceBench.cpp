@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScopedPlatform.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/SettingsStore.h"
@@ -46,16 +47,17 @@ int LongestCourse() {
     return best;
 }
 
-// One race on the longest course, in its own engine, store and audio device.
+// One race on the longest course, in its own platform context, engine, store and audio device.
 struct Race {
+    bw::ScopedPlatform platform;
     std::unique_ptr<bw::SettingsStore> store = bw::SettingsStore::InMemory();
     bw::SilentAudioDevice audio;
     bw::Engine engine;
     std::unique_ptr<app::Autopilot> autopilot;
 
     Race() {
-        bw::SettingsStore::SetActive(store.get());
-        bw::AudioDevice::SetActive(&audio);
+        platform.Provide<bw::SettingsStore>(store.get());
+        platform.Provide<bw::AudioDevice>(&audio);
         store->SetInt("Level", LongestCourse());
         bw::Random::Seed(1);
         bw::InputQueue::Main().Clear();
@@ -66,9 +68,6 @@ struct Race {
     ~Race() {
         autopilot.reset();
         engine.Scenes().Unload();
-        bw::AudioDevice::SetActive(nullptr);
-        bw::SettingsStore::SetActive(nullptr);
-        bw::InputQueue::Main().Clear();
     }
     void Frame(float dt = bw::Engine::DefaultStep) {
         autopilot->Update();

@@ -27,6 +27,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPlatform.h"
 
 namespace {
 
@@ -47,10 +48,9 @@ class CatalogueFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
-        bw::SettingsStore::SetActive(store.get());
+        platform.UseStore(*store);
         context = {&registry, &library};
     }
-    void TearDown() override { bw::SettingsStore::SetActive(nullptr); }
 
     // Loads the shipped catalogue in a fresh scene; `beforeStart` runs inside the scene's build,
     // before the container starts.
@@ -79,6 +79,7 @@ class CatalogueFileTest : public ::testing::Test {
         return {};
     }
 
+    bwtest::TestPlatform platform;
     bwtest::TempFolder folder;
     std::unique_ptr<bw::SettingsStore> store;
     bw::ComponentRegistry registry;

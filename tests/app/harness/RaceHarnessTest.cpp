@@ -28,10 +28,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
 #include "platform/storage/SettingsStore.h"
-#include "platform/ui/Screen.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPlatform.h"
 
 namespace {
 
@@ -43,16 +42,8 @@ const app::RaceAssets& Assets() {
 class RaceHarnessTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        bw::Physics::ResetLayerCollisions();
-        bw::Screen::Reset();
         store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
-        bw::SettingsStore::SetActive(store.get());
-        bw::AudioDevice::SetActive(&audio);
-    }
-    void TearDown() override {
-        bw::AudioDevice::SetActive(nullptr);
-        bw::SettingsStore::SetActive(nullptr);
-        bw::Physics::ResetLayerCollisions();
+        platform.UseStore(*store);
     }
     app::RaceReport Race(app::HeadlessRaceOptions options) { return app::RunHeadlessRace(options, Assets()); }
     std::string Script(const std::string& text) {
@@ -61,9 +52,11 @@ class RaceHarnessTest : public ::testing::Test {
         return file.string();
     }
 
+    // A fresh screen and layer table, silent audio, the store in the test's folder.
+    bwtest::TestPlatform platform;
     bwtest::TempFolder folder;
     std::unique_ptr<bw::SettingsStore> store;
-    bw::SilentAudioDevice audio;
+    bw::SilentAudioDevice& audio = platform.Audio();
 };
 
 TEST_F(RaceHarnessTest, TheAutopilotWinsTheFirstCourseWithinTwoMinutes) {

@@ -20,10 +20,9 @@
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/Physics.h"
 #include "platform/storage/SettingsStore.h"
-#include "platform/ui/Screen.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPlatform.h"
 
 namespace {
 
@@ -35,16 +34,8 @@ const app::RaceAssets& StakeAssets() {
 class RaceStakeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        bw::Physics::ResetLayerCollisions();
-        bw::Screen::Reset();
         store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
-        bw::SettingsStore::SetActive(store.get());
-        bw::AudioDevice::SetActive(&audio);
-    }
-    void TearDown() override {
-        bw::AudioDevice::SetActive(nullptr);
-        bw::SettingsStore::SetActive(nullptr);
-        bw::Physics::ResetLayerCollisions();
+        platform.UseStore(*store);
     }
     app::RaceReport Race(app::HeadlessRaceOptions options) { return app::RunHeadlessRace(options, StakeAssets()); }
     std::string Script(const std::string& text) {
@@ -62,9 +53,10 @@ class RaceStakeTest : public ::testing::Test {
         return place;
     }
 
+    // A fresh screen and layer table, silent audio, the store in the test's folder.
+    bwtest::TestPlatform platform;
     bwtest::TempFolder folder;
     std::unique_ptr<bw::SettingsStore> store;
-    bw::SilentAudioDevice audio;
 };
 
 // Touches the screen at 0.5 s (the race starts) and then, from `turnFrom` to `turnTo` seconds

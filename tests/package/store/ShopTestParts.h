@@ -2,7 +2,7 @@
 // Pieces the store and shop tests build their scenes from: a catalogue loaded from scene data
 // with products that have small model templates, the diamond counter panel tagged
 // "GlobalDiamonds" with its wallet (built as a composition root builds it), animation
-// controllers with the triggers the store fires, and a fixed network answer.
+// controllers with the triggers the store fires.
 
 #include <memory>
 #include <string>
@@ -16,7 +16,6 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/core/AssetLibrary.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/system/NetworkReachability.h"
 #include "platform/ui/Text.h"
 #include "tests/package/core/support/ScreenTestScene.h"
 #include "tests/package/support/TestCatalogue.h"
@@ -73,21 +72,6 @@ class DiamondsPanel {
     RewardUI::DynamicChangeableNumberMono* carrier = nullptr;
     Store::DiamondWalletMono* wallet = nullptr;
     std::shared_ptr<RewardUI::DynamicChangeableNumberImpl> counter;
-};
-
-// Puts a fixed network answer in place for its lifetime.
-class FixedNetwork {
-  public:
-    explicit FixedNetwork(bool reachable) : _reachability(reachable) {
-        bw::NetworkReachability::SetActive(&_reachability);
-    }
-    ~FixedNetwork() { bw::NetworkReachability::SetActive(nullptr); }
-    FixedNetwork(const FixedNetwork&) = delete;
-    FixedNetwork& operator=(const FixedNetwork&) = delete;
-    void Set(bool reachable) { _reachability.Set(reachable); }
-
-  private:
-    bw::FixedReachability _reachability;
 };
 
 }  // namespace shoptest
