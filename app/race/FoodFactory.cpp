@@ -84,33 +84,33 @@ using S = Kitchen::Shape;
 }  // namespace
 
 std::vector<std::shared_ptr<bw::Template>> FoodFactory::Make(bw::AssetLibrary& library) {
-    Kitchen k(library);
+    Kitchen kitchen(library);
     std::vector<std::shared_ptr<bw::Template>> foods;
-    foods.push_back(k.Food("Donut", [](Kitchen& k, bw::SceneObject& v) {
+    foods.push_back(kitchen.Food("Donut", [](Kitchen& k, bw::SceneObject& v) {
         k.Piece(v, "Dough", S::Torus, {0, 0, 0}, {1.7f, 1.7f, 1.7f}, bw::Color::Hex(0xD9A05B), {75, 0, 0});
         k.Piece(v, "Icing", S::Torus, {0, 0.12f, -0.05f}, {1.72f, 1.2f, 1.72f}, bw::Color::Hex(0xFF7EB6),
                 {75, 0, 0});
     }));
-    foods.push_back(k.Food("Apple", [](Kitchen& k, bw::SceneObject& v) {
+    foods.push_back(kitchen.Food("Apple", [](Kitchen& k, bw::SceneObject& v) {
         k.Piece(v, "Skin", S::Sphere, {0, 0, 0}, {1.9f, 1.75f, 1.9f}, bw::Color::Hex(0xE63946));
         k.Piece(v, "Stem", S::Cylinder, {0, 1.9f, 0}, {0.15f, 0.8f, 0.15f}, bw::Color::Hex(0x6B4226),
                 {0, 0, 12});
         k.Piece(v, "Leaf", S::Sphere, {0.45f, 2.0f, 0}, {0.5f, 0.12f, 0.3f}, bw::Color::Hex(0x52B788),
                 {0, 0, 25});
     }));
-    foods.push_back(k.Food("Burger", [](Kitchen& k, bw::SceneObject& v) {
+    foods.push_back(kitchen.Food("Burger", [](Kitchen& k, bw::SceneObject& v) {
         k.Piece(v, "Bun", S::Cylinder, {0, -0.9f, 0}, {1.9f, 0.6f, 1.9f}, bw::Color::Hex(0xE9A84C));
         k.Piece(v, "Patty", S::Cylinder, {0, -0.3f, 0}, {2.0f, 0.55f, 2.0f}, bw::Color::Hex(0x6F3B1F));
         k.Piece(v, "Cheese", S::Cylinder, {0, 0.05f, 0}, {2.05f, 0.15f, 2.05f}, bw::Color::Hex(0xFFD23F));
         k.Piece(v, "Salad", S::Cylinder, {0, 0.22f, 0}, {2.1f, 0.12f, 2.1f}, bw::Color::Hex(0x74C69D));
         k.Piece(v, "Top", S::Sphere, {0, 0.45f, 0}, {1.95f, 1.1f, 1.95f}, bw::Color::Hex(0xF4B860));
     }));
-    foods.push_back(k.Food("Cupcake", [](Kitchen& k, bw::SceneObject& v) {
+    foods.push_back(kitchen.Food("Cupcake", [](Kitchen& k, bw::SceneObject& v) {
         k.Piece(v, "Cup", S::Cone, {0, -0.7f, 0}, {1.5f, 1.6f, 1.5f}, bw::Color::Hex(0x4EA8DE), {180, 0, 0});
         k.Piece(v, "Frosting", S::Sphere, {0, 0.4f, 0}, {1.55f, 1.1f, 1.55f}, bw::Color::Hex(0xFFF1F5));
         k.Piece(v, "Cherry", S::Sphere, {0, 1.55f, 0}, {0.45f, 0.45f, 0.45f}, bw::Color::Hex(0xD00000));
     }));
-    foods.push_back(k.Food("IceCream", [](Kitchen& k, bw::SceneObject& v) {
+    foods.push_back(kitchen.Food("IceCream", [](Kitchen& k, bw::SceneObject& v) {
         k.Piece(v, "Cone", S::Cone, {0, -1.0f, 0}, {1.1f, 2.6f, 1.1f}, bw::Color::Hex(0xDDA15E), {180, 0, 0});
         k.Piece(v, "Vanilla", S::Sphere, {0, 0.55f, 0}, {1.25f, 1.15f, 1.25f}, bw::Color::Hex(0xFFF3C4));
         k.Piece(v, "Strawberry", S::Sphere, {0, 1.6f, 0}, {1.0f, 0.95f, 1.0f}, bw::Color::Hex(0xFF8FAB));

@@ -139,7 +139,7 @@ CourseGeometry CourseGeometry::From(const CourseDescription& description) {
         const bw::Vec2 a = corners[i - 1], b = corners[i];
         const int parts = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / AnchorSpacing)));
         for (int k = 1; k <= parts; ++k)
-            g.anchors.push_back(glm::mix(a, b, static_cast<float>(k) / parts));
+            g.anchors.push_back(glm::mix(a, b, static_cast<float>(k) / static_cast<float>(parts)));
     }
 
     int paint = 0;
