@@ -144,7 +144,7 @@ TEST(FakeLoadingTest, TheStagedFillMovesOneFullBarPerStageAndEndsOneStepAfterThe
         ASSERT_EQ(scene.loadTimes.size(), 1u);
 
         // One full bar per slice of the loading time; the checkpoints do not slow it down.
-        const double slice = loadingTime / d.count;
+        const double slice = loadingTime / static_cast<float>(d.count);
         for (float checkpoint : d.checkpoints) {
             const std::optional<double> at = scene.FirstTimeAt(checkpoint);
             ASSERT_TRUE(at);

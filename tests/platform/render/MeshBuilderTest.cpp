@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {2.5f, 0.5f, 2.5f},
                     2 * Pi* Pi * 1.0f * 0.0625f},
         BuilderCase{"Body", [] { return bw::BodyMeshBuilder::Build(); }, {0, 6, 0}, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(MeshBuilderTest, BodyStandsOnTheGroundAboutSixUnitsTall) {
     const auto body = bw::BodyMeshBuilder::Build();
