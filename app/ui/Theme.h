@@ -39,7 +39,7 @@ enum class ButtonStyle { Primary, Accent, Secondary, Danger, Muted, Round, Ghost
 struct ButtonLook {
     bw::Color fill;
     bw::Color text;
-    bw::UiShape shape;
+    bw::UiShape shape{};
 };
 
 ButtonLook LookOf(ButtonStyle style);
