@@ -2,8 +2,9 @@
 # Checks that the C++ sources read the way the repository's .clang-format and .clang-tidy say:
 #   1. clang-format: every C++ file of our own code must be formatted already; the files that
 #      are not are listed (`clang-format -i FILE` formats one).
-#   2. clang-tidy: the C++ files the last commit changed (none on a clone with a single
-#      commit), or every file with BW_TIDY_ALL=1. It reads the compile commands of a build
+#   2. clang-tidy: the C++ sources the last commit and the uncommitted changes touch (none on
+#      a clone with a single commit), or every source with BW_TIDY_ALL=1 (about 13 processor
+#      seconds a source). It reads the compile commands of a build
 #      folder of its own (configured only, never built: no unity batches, no precompiled
 #      header, so that each source has a command of its own).
 # Exits 1 when either check finds something. Third-party code is not ours to format: it comes
