@@ -150,7 +150,7 @@ private:
     std::vector<Ref<Component>> _startQueue;
     struct PendingDestroy {
         Ref<Object> target;
-        double when;
+        double when = 0;
     };
     std::vector<PendingDestroy> _pendingDestroy;
     std::vector<std::unique_ptr<SceneObject>> _graveyard;
