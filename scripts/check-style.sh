@@ -16,7 +16,7 @@
 set -uo pipefail
 root="$(realpath "${1:-$(dirname "$0")/..}")"
 cd "$root" || exit 2
-folders=(platform app gameplay package tools tests bench)
+folders=(platform app art gameplay package tools tests bench)
 format=${CLANG_FORMAT:-clang-format}
 tidy=${CLANG_TIDY:-clang-tidy}
 for tool in "$format" "$tidy"; do
