@@ -24,14 +24,17 @@ if(BW_UNITY)
 endif()
 
 # One precompiled header for the game's code and one for the tests, each compiled once and
-# reused by every target (REUSE_FROM): the standard library, GLM and nlohmann/json (and
-# GoogleTest for the tests) are the bulk of what every batch would otherwise parse.
+# reused by every target (REUSE_FROM): the standard library and GLM (and GoogleTest for the
+# tests) are the bulk of what every batch would otherwise parse. nlohmann/json stays out: GCC
+# spends about 0.4 processor seconds loading it from the precompiled header in every batch,
+# used or not, while only the sources that read or write JSON (and the few headers that hold a
+# JSON value) include it.
 option(BW_PCH "Reuse one precompiled header of the heavy third-party and standard headers" ON)
 set(BW_PCH_CODE_HEADERS
   <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <deque> <exception>
   <filesystem> <fstream> <functional> <limits> <map> <memory> <optional> <ostream> <set> <span>
   <sstream> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
-  <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
+  <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 set(BW_PCH_TEST_HEADERS ${BW_PCH_CODE_HEADERS} <gtest/gtest.h>)
 
 # The test programs' own sources are compiled lighter than the code they test (every library
@@ -84,13 +87,12 @@ function(bw_use_pch target kind)
   if(kind STREQUAL "TESTS")
     if(NOT TARGET bw_pch_tests)
       bw_make_pch_holder(bw_pch_tests HEADERS ${BW_PCH_TEST_HEADERS}
-        DEPS glm::glm nlohmann_json::nlohmann_json GTest::gtest OPTIONS ${BW_TEST_OPTIONS})
+        DEPS glm::glm GTest::gtest OPTIONS ${BW_TEST_OPTIONS})
     endif()
     target_precompile_headers(${target} REUSE_FROM bw_pch_tests)
   else()
     if(NOT TARGET bw_pch_code)
-      bw_make_pch_holder(bw_pch_code HEADERS ${BW_PCH_CODE_HEADERS}
-        DEPS glm::glm nlohmann_json::nlohmann_json)
+      bw_make_pch_holder(bw_pch_code HEADERS ${BW_PCH_CODE_HEADERS} DEPS glm::glm)
     endif()
     target_precompile_headers(${target} REUSE_FROM bw_pch_code)
   endif()

@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "app/catalogue/CatalogueError.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Layers.h"

@@ -4,7 +4,7 @@
 // only the component types a shown model may carry. Components of the package types that a
 // model carries once their module registers them are dropped while they are unregistered.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -2,7 +2,11 @@
 
 #include "app/ads/PackageScreenAds.h"
 #include "app/flow/GameContext.h"
+#include "app/screens/Toast.h"
+#include "package/core/PendingMono.h"
+#include "package/store/DiamondWalletMono.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Image.h"
 
 namespace app {
 

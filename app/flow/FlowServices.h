@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/screens/ScreenSet.h"
+#include "platform/ui/Button.h"
 
 namespace Packages::Scripts::Runtime {
 namespace Screens::ScreenUtils {

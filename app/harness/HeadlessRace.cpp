@@ -5,6 +5,7 @@
 #include "app/harness/Autopilot.h"
 #include "app/harness/PointerScript.h"
 #include "app/harness/RaceRecorder.h"
+#include "app/harness/RaceReport.h"
 #include "app/harness/ScriptedPointerInput.h"
 #include "app/race/RaceScene.h"
 #include "gameplay/GameLoop.h"

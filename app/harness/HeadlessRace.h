@@ -9,10 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "app/harness/RaceReport.h"
 #include "app/race/RaceAssets.h"
 
 namespace app {
+
+struct RaceReport;
 
 struct HeadlessRaceOptions {
     // Game seconds to run; without it the run ends 2 seconds after the race does.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/harness/RaceReport.h"
 #include "app/race/RaceDesign.h"
 #include "gameplay/ChangeCamPosAndRot.h"
 #include "gameplay/ChangeColorSchemes.h"

@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/harness/RaceReport.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 
@@ -15,6 +14,8 @@ class Scene;
 }
 
 namespace app {
+
+struct RaceReport;
 
 class RaceRecorder {
   public:

@@ -1,6 +1,7 @@
 #include "app/screens/BuildScreens.h"
 
 #include "app/screens/ScreenContext.h"
+#include "app/screens/Toast.h"
 #include "app/screens/layouts/ChestBoxLayout.h"
 #include "app/screens/layouts/ChestRoomLayout.h"
 #include "app/screens/layouts/ConsentLayout.h"
@@ -20,8 +21,12 @@
 #include "app/screens/layouts/StorageLayout.h"
 #include "app/screens/layouts/VipLayout.h"
 #include "app/ui/UiNode.h"
+#include "package/core/PendingMono.h"
+#include "package/core/ScreenProviderImpl.h"
+#include "package/core/UIScreensLayer.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 
 #include <algorithm>

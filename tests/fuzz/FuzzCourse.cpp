@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "app/harness/HeadlessRace.h"
+#include "app/harness/RaceReport.h"
 #include "app/race/RaceAssets.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/Log.h"

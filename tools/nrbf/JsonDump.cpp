@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace nrbftool {
 
 namespace nrbf = bw::nrbf;

@@ -2,7 +2,7 @@
 // The JSON form of a stream for people: its records in stream order with their fields, and
 // the object graph they make (objects by the ids the stream gave them).
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/storage/nrbf/Graph.h"
 #include "platform/storage/nrbf/Record.h"

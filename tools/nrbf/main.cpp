@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/PrintableText.h"
 #include "platform/storage/nrbf/Nrbf.h"
 #include "platform/storage/nrbf/ReadLimits.h"

@@ -1,6 +1,9 @@
 #include "app/flow/steps/ChestBoxStep.h"
 
 #include "package/chest_box/ChestBoxImpl.h"
+#include "package/chest_box/ChestBoxReferenceHolderMono.h"
+#include "package/chest_box/ChestBoxSettingsMono.h"
+#include "package/core/PendingMono.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/reward_ui/DiamondFlightManagerImpl.h"
 #include "package/reward_ui/DynamicChangeableNumberImpl.h"

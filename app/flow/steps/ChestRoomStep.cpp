@@ -2,6 +2,9 @@
 
 #include "app/flow/GameContext.h"
 #include "package/chest_room/ChestRoomImpl.h"
+#include "package/chest_room/ChestRoomReferenceHolderMono.h"
+#include "package/chest_room/ChestRoomSettingsMono.h"
+#include "package/core/PendingMono.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/reward_ui/DiamondFlightManagerImpl.h"
 #include "package/reward_ui/DynamicChangeableNumberImpl.h"

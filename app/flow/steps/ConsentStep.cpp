@@ -2,6 +2,7 @@
 
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/screens/GDPRScreenImpl.h"
+#include "package/screens/GDPRScreenReferenceHolderMono.h"
 
 namespace app {
 

@@ -1,6 +1,8 @@
 #include "app/flow/steps/MissionsStep.h"
 
 #include "package/daily_missions/MissionScreenDisplayMono.h"
+#include "package/daily_missions/MissionsContainerMono.h"
+#include "platform/ui/Button.h"
 
 namespace app {
 

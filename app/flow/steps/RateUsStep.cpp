@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "package/core/PendingMono.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/screens/Store.h"
 #include "package/screens/StoreFactory.h"

@@ -4,6 +4,7 @@
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/screens/SettingViewSetterImpl.h"
 #include "package/screens/SettingsScreenImpl.h"
+#include "package/screens/SettingsScreenReferenceHolderMono.h"
 #include "package/screens/ToggleMono.h"
 #include "package/store/ProductsContainer.h"
 #include "platform/audio/AudioDevice.h"

@@ -2,6 +2,7 @@
 
 #include "app/flow/PlayerLook.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 
 namespace app {
 

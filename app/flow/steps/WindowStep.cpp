@@ -1,5 +1,7 @@
 #include "app/flow/steps/WindowStep.h"
 
+#include "platform/ui/Button.h"
+
 namespace app {
 
 WindowStep::WindowStep(FlowServices& services, std::string name, std::function<Parts()> parts)

@@ -10,6 +10,9 @@
 #include "art/icons/Icons.h"
 #include "package/chest_box/ChestBoxAnimationEventsMono.h"
 #include "package/chest_box/ChestBoxAnimator.h"
+#include "package/chest_box/ChestBoxReferenceHolderMono.h"
+#include "package/chest_box/ChestBoxSettingsMono.h"
+#include "package/chest_box/ChestBoxSoundReferenceHolderMono.h"
 #include "package/core/OrvaneScreensName.h"
 #include "platform/animation/AnimationController.h"
 

@@ -5,6 +5,8 @@
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
 #include "package/core/OrvaneScreensName.h"
+#include "package/screens/GDPRScreenReferenceHolderMono.h"
+#include "package/screens/RichTextLinkHandlerMono.h"
 #include "platform/ui/Text.h"
 
 namespace app::screens {

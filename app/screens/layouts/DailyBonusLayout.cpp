@@ -16,6 +16,7 @@
 #include "package/daily_bonus/DailyBonusScreen.h"
 #include "package/daily_bonus/DaysInfoView.h"
 #include "package/daily_bonus/RewardTextView.h"
+#include "package/reward_ui/DiamondFlightManagerMono.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

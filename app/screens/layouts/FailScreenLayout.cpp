@@ -6,6 +6,7 @@
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
 #include "package/core/OrvaneScreensName.h"
+#include "package/screens/FailScreenReferenceHolderMono.h"
 #include "platform/animation/AnimationController.h"
 
 namespace app::screens {

@@ -7,8 +7,11 @@
 #include "app/screens/ScreenSet.h"
 #include "app/screens/layouts/PlaceBadge.h"
 #include "art/icons/Icons.h"
+#include "package/chest_box/ChestBoxProgressPanelReferenceHolderMono.h"
 #include "package/core/OrvaneScreensName.h"
+#include "package/screens/FinalScreenReferenceHolderMono.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace app::screens {
 

@@ -6,6 +6,8 @@
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
 #include "package/core/OrvaneScreensName.h"
+#include "package/screens/GameScreenReferenceHolderMono.h"
+#include "package/screens/ProgressBar.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 

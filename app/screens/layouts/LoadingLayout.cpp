@@ -8,6 +8,7 @@
 #include "app/screens/ScreenSet.h"
 #include "art/icons/Icons.h"
 #include "package/core/OrvaneScreensName.h"
+#include "package/screens/FakeLoading.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/ui/Slider.h"
 

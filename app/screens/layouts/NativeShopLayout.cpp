@@ -34,6 +34,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace app::screens {
 

@@ -5,6 +5,7 @@
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
 #include "package/core/OrvaneScreensName.h"
+#include "platform/ui/Button.h"
 
 namespace app::screens {
 

@@ -7,9 +7,12 @@
 #include "app/screens/ScreenSet.h"
 #include "app/screens/ScreenSprites.h"
 #include "package/core/OrvaneScreensName.h"
+#include "package/screens/SettingsScreenReferenceHolderMono.h"
+#include "package/screens/ToggleMono.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 namespace app::screens {
 

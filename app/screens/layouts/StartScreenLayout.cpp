@@ -8,6 +8,10 @@
 #include "art/icons/Icons.h"
 #include "package/core/OrvaneScreensName.h"
 #include "package/daily_missions/DailyMissionButton.h"
+#include "package/native_shop/ShopStorageButtonSettings.h"
+#include "package/screens/StartScreenReferenceHolderMono.h"
+#include "package/store/SaleImageView.h"
+#include "platform/ui/Button.h"
 
 namespace app::screens {
 

@@ -11,6 +11,7 @@
 #include "package/native_shop/ShopStorageProductChoose.h"
 #include "package/native_shop/ShopStorageProductModel.h"
 #include "package/native_shop/ShopStorageProductsInitial.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"

@@ -14,6 +14,7 @@
 #include "package/offers/VipScreenOptionState.h"
 #include "package/reward_ui/DiamondFlightManagerMono.h"
 #include "platform/animation/AnimationController.h"
+#include "platform/ui/Text.h"
 
 namespace app::screens {
 

@@ -8,6 +8,7 @@
 
 #include "app/harness/HeadlessRace.h"
 #include "app/harness/PointerScript.h"
+#include "app/harness/RaceReport.h"
 #include "app/race/RaceDesign.h"
 #include "app/race/RaceEvents.h"
 #include "app/race/RaceProgress.h"

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/harness/HeadlessRace.h"
+#include "app/harness/RaceReport.h"
 #include "app/race/CoursePath.h"
 #include "app/race/RaceDesign.h"
 #include "app/race/RaceEvents.h"

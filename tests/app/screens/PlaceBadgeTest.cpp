@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/screens/layouts/PlaceBadge.h"
+#include "package/core/ScreenProviderImpl.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/app/screens/ScreensScene.h"

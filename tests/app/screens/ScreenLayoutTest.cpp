@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "package/reward_ui/DynamicChangeableNumberImpl.h"
+#include "package/reward_ui/DynamicChangeableNumberProviderMono.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"

@@ -7,15 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "package/chest_box/ChestBoxSoundReferenceHolderMono.h"
+#include "package/chest_room/ChestRoomSoundReferenceHolderMono.h"
 #include "package/core/OrvaneScreensName.h"
+#include "package/core/ScreenProviderImpl.h"
 #include "package/core/ScreenStatePreset.h"
 #include "package/core/ScreenStateReaderMono.h"
+#include "package/reward_ui/DiamondFlightSoundReferenceHolderMono.h"
+#include "package/reward_ui/DiamondProviderMono.h"
+#include "package/reward_ui/DynamicChangeableNumberProviderMono.h"
+#include "package/reward_ui/DynamicChangeableNumberReferenceHolderMono.h"
+#include "package/reward_ui/DynamicChangeableNumberSoundReferenceHolderMono.h"
+#include "package/reward_ui/ReusableUIProviderMono.h"
+#include "package/store/ShopFactory.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tests/app/screens/ScreenTreeWalk.h"
 #include "tests/app/screens/ScreensScene.h"
 
