@@ -33,8 +33,10 @@ class Kitchen {
         auto& trigger = root.AddComponent<bw::SphereCollider>();
         trigger.SetIsTrigger(true);
         trigger.SetRadius(FoodFactory::TriggerRadius);
-        root.AddComponent<bw::AnimationController>().controller =
-            _library.Find<bw::AnimatorAsset>(RaceAnimators::FoodSpin);
+        auto& spin = root.AddComponent<bw::AnimationController>();
+        spin.controller = _library.Find<bw::AnimatorAsset>(RaceAnimators::FoodSpin);
+        // Food spins for the eye only.
+        spin.cullingMode = bw::AnimatorCullingMode::CullUpdateTransforms;
         root.AddComponent<Runtime::Eat>().particle = _library.Find<bw::Template>(RaceEffects::EatBurst);
         bw::SceneObject& visual = root.CreateChild(RaceAnimators::FoodVisual);
         visual.SetLayer(bw::Layers::IgnoreRaycast);

@@ -6,6 +6,7 @@
 
 #include "app/race/FoodFactory.h"
 #include "app/race/RaceTypes.h"
+#include "platform/animation/AnimationController.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/storage/ObjectTreeJson.h"
@@ -37,6 +38,23 @@ std::vector<std::filesystem::path> FilesNamed(const std::filesystem::path& folde
     std::sort(files.begin(), files.end());
     return files;
 }
+// Food spins for the eye only, also in course files written before its controllers said so.
+void CullFoodSpin(bw::SceneObject& object, const std::shared_ptr<bw::AnimatorAsset>& spin) {
+    for (const auto& component : object.Components()) {
+        auto* animator = dynamic_cast<bw::AnimationController*>(component.get());
+        if (animator && animator->controller == spin)
+            animator->cullingMode = bw::AnimatorCullingMode::CullUpdateTransforms;
+    }
+    for (std::size_t i = 0; i < object.Node().ChildCount(); ++i)
+        CullFoodSpin(object.Node().Child(i).Owner(), spin);
+}
+
+std::shared_ptr<bw::Template> LoadCourse(const std::filesystem::path& file, const bw::ObjectTreeJson::Context& context,
+                                         const std::shared_ptr<bw::AnimatorAsset>& spin) {
+    std::shared_ptr<bw::Template> course = bw::ObjectTreeJson::LoadTemplateFile(file, context);
+    CullFoodSpin(course->Root(), spin);
+    return course;
+}
 }  // namespace
 
 std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& folder) {
@@ -66,12 +84,12 @@ RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
             options.levelsFolder.empty() ? DefaultLevelsFolder() : options.levelsFolder;
         const bw::ObjectTreeJson::Context context{&registry, &library};
         for (const auto& file : CourseFiles(folder)) {
-            assets.courses.push_back(bw::ObjectTreeJson::LoadTemplateFile(file, context));
+            assets.courses.push_back(LoadCourse(file, context, assets.animators.foodSpin));
             assets.courseFiles.push_back(file);
         }
         // The bonus courses are optional: without them the game offers no VIP level.
         for (const auto& file : FilesNamed(folder / "bonus", "bonus")) {
-            assets.bonusCourses.push_back(bw::ObjectTreeJson::LoadTemplateFile(file, context));
+            assets.bonusCourses.push_back(LoadCourse(file, context, assets.animators.foodSpin));
         }
     }
     return assets;

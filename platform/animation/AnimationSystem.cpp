@@ -40,7 +40,12 @@ void AnimationSystem::FrameStep(float delta) {
             gone = true;
             continue;
         }
-        if (!controller->IsActiveAndEnabled() || controller->Owner().IsPaused()) continue;
+        if (!controller->IsActiveAndEnabled()) continue;
+        if (controller->Owner().IsPaused()) {
+            // Paused, it stands still in the pose it would have had; once seen, it shows it.
+            controller->CatchUpPoseIfSeen();
+            continue;
+        }
         const float dt = controller->unscaledTime ? Time::UnscaledDeltaTime() : delta;
         Scene::Guard(*controller, "animation", [&] { controller->Advance(dt); });
     }

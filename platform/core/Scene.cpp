@@ -32,19 +32,6 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     return owner->CreateChild(std::move(name));
 }
 
-void Scene::VisitActive(const std::function<bool(SceneObject&)>& visit) const {
-    std::vector<SceneObject*> stack;
-    for (auto it = _root._node._children.rbegin(); it != _root._node._children.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->_activeInHierarchy || o->_destroying) continue;
-        if (!visit(*o)) return;
-        const auto& children = o->_node._children;
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
-    }
-}
-
 SceneObject* Scene::Find(std::string_view path) const {
     if (path.empty()) return nullptr;
     const bool anchored = path.front() == '/';
@@ -330,6 +317,17 @@ void Scene::NotifyAppPaused(bool paused) {
         Component* c = _hooked[i];
         if (c && c->IsActiveAndEnabled()) Guard(*c, "OnAppPaused", [&] { c->OnAppPaused(paused); });
     }
+}
+
+std::uint64_t Scene::BeginDrawPass() {
+    _drawPassFrame = Time::FrameCount();
+    return ++_drawPass;
+}
+
+bool Scene::WasSeen(const SceneObject& object) const {
+    if (!_drawn) return false;
+    if (_drawPass == 0 || _drawPassFrame + 1 != Time::FrameCount()) return true;
+    return object._seenInPass == _drawPass;
 }
 
 void Scene::ReportHookError(Component& component, const char* hook, const char* what) {

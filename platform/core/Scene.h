@@ -2,6 +2,7 @@
 // A live scene: the objects of one load, their lifecycle, their routines and the systems
 // that serve them. A race is one load of the game scene; reloading builds a new Scene.
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -51,13 +52,21 @@ public:
     std::vector<T*> FindObjectsOf() const {
         std::vector<T*> result;
         VisitActive([&](SceneObject& o) {
-            for (T* c : o.GetComponents<T>()) result.push_back(c);
+            for (const auto& c : o._components) {
+                if (c->_destroyed) continue;
+                if (auto* typed = ComponentCast<T>(c.get())) result.push_back(typed);
+            }
             return true;
         });
         return result;
     }
     // Visits the active objects depth first, in hierarchy order, while `visit` returns true.
-    void VisitActive(const std::function<bool(SceneObject&)>& visit) const;
+    template <class Fn>
+    void VisitActive(Fn&& visit) const {
+        for (const auto& root : _root._node._children) {
+            if (!VisitSubtree(*root, visit)) return;
+        }
+    }
 
     // Destroys at the end of the frame, or `delay` seconds later.
     void Destroy(SceneObject& object, float delay = 0.0f);
@@ -90,6 +99,15 @@ public:
 
     RoutineScheduler& Routines() { return _routines; }
 
+    // Drawing. Each frame the engine says whether a renderer draws this scene; a renderer
+    // counts its passes over it and marks the objects it put on screen (SceneObject::MarkSeen).
+    // Work that only the picture needs asks WasSeen: never in a scene that nobody draws, and
+    // always while nothing is known (no pass yet, or none in the frame before).
+    void SetDrawn(bool drawn) { _drawn = drawn; }
+    bool IsDrawn() const { return _drawn; }
+    std::uint64_t BeginDrawPass();
+    bool WasSeen(const SceneObject& object) const;
+
     // Frame steps, called by the engine in its frame order.
     void RunStarts();
     void DispatchInput();
@@ -116,6 +134,19 @@ public:
 private:
     friend class SceneObject;
     friend class SceneNode;
+
+    // VisitActive below `object`; false once `visit` has asked to stop.
+    template <class Fn>
+    static bool VisitSubtree(SceneObject& object, Fn& visit) {
+        if (!object._activeInHierarchy || object._destroying) return true;
+        if (!visit(object)) return false;
+        const auto& children = object._node._children;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (!VisitSubtree(*children[i], visit)) return false;
+        }
+        return true;
+    }
+
     friend class Component;
     friend struct ObjectFactory;
 
@@ -159,6 +190,9 @@ private:
     std::vector<std::unique_ptr<SceneSystem>> _systems;
     std::unordered_map<std::type_index, SceneSystem*> _systemIndex;
     bool _tearingDown = false;
+    bool _drawn = false;
+    std::uint64_t _drawPass = 0;
+    std::uint64_t _drawPassFrame = 0;
 };
 
 // Destroys at the end of the frame, or `delay` seconds later (scene objects and components).

@@ -90,6 +90,11 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     return ref;
 }
 
+void SceneObject::MarkSeen(std::uint64_t pass) {
+    // What lies above was marked with this pass already when this object was.
+    for (SceneObject* o = this; o && o->_seenInPass != pass; o = o->Parent()) o->_seenInPass = pass;
+}
+
 bool SceneObject::SendMessage(std::string_view name) {
     bool received = false;
     // Index loop: an operation may add components to this object.
