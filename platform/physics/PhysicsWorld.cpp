@@ -48,4 +48,8 @@ std::uint64_t PhysicsWorld::StepCount() const {
     return _impl->StepCount();
 }
 
+std::uint64_t PhysicsWorld::ShapeBuilds() const {
+    return _impl->ShapeBuilds();
+}
+
 }  // namespace bw

@@ -338,6 +338,7 @@ void WorldImpl::BuildOwnObject(ColliderRecord& record) {
     record.scale = node.LossyScale();
     record.dims = ScaledShape::From(record.applied, record.scale);
     record.shape = record.dims.Build();
+    ++_shapeBuilds;
     record.object = std::make_unique<btCollisionObject>();
     btCollisionObject& object = *record.object;
     object.setCollisionShape(record.shape.get());
@@ -361,6 +362,7 @@ void WorldImpl::RebuildShape(ColliderRecord& record) {
     record.dims = ScaledShape::From(record.applied, record.scale);
     if (record.shape) _retiredShapes.push_back(std::move(record.shape));
     record.shape = record.dims.Build();
+    ++_shapeBuilds;
     record.object->setCollisionShape(record.shape.get());
     if (wasIn) AddToWorld(record);
 }
@@ -375,6 +377,7 @@ void WorldImpl::RebuildCompound(BodyRecord& record) {
         child->dims = ScaledShape::From(child->applied, child->scale);
         if (child->shape) _retiredShapes.push_back(std::move(child->shape));
         child->shape = child->dims.Build();
+        ++_shapeBuilds;
         child->local = ChildPose(record, *child);
         compound.addChildShape(child->local, child->shape.get());
     }

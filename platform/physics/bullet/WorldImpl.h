@@ -61,6 +61,7 @@ class WorldImpl {
     std::size_t BodyCount() const { return _bodies.size(); }
     std::size_t ColliderCount() const { return _colliders.size(); }
     std::uint64_t StepCount() const { return _steps; }
+    std::uint64_t ShapeBuilds() const { return _shapeBuilds; }
     float StepLength() const { return _stepLength; }
 
     // Hands the component's settings to Bullet (the body is built).
@@ -114,6 +115,7 @@ class WorldImpl {
     Vec3 _gravity{0.0f, -9.81f, 0.0f};
     float _stepLength = 0.02f;
     std::uint64_t _steps = 0;
+    std::uint64_t _shapeBuilds = 0;
     std::uint32_t _nextColliderId = 1;
     bool _structureDirty = false;
     std::size_t _joinedSinceBalance = 0;

@@ -122,7 +122,7 @@ void WorldImpl::SyncPose(BodyRecord& record) {
             record.restWritten = false;
         }
         const Vec3 scale = node.LossyScale();
-        if (scale != record.lastScale) {
+        if (ScaledShape::ScaleChanged(record.lastScale, scale)) {
             record.lastScale = scale;
             RebuildCompound(record);
         } else {
@@ -134,7 +134,7 @@ void WorldImpl::SyncPose(BodyRecord& record) {
         ColliderRecord& child = *record.children[i];
         const SceneNode& childNode = child.component->Node();
         if (&childNode == &node) continue;
-        if (childNode.LossyScale() != child.scale) {
+        if (ScaledShape::ScaleChanged(child.scale, childNode.LossyScale())) {
             RebuildCompound(record);
             break;
         }
@@ -164,7 +164,7 @@ void WorldImpl::SyncWatched(std::size_t index) {
     if (std::memcmp(&world, &watch.last, sizeof(Mat4)) == 0) return;
     watch.last = world;
     if (!record.inWorld) return;
-    if (watch.node->LossyScale() != record.scale) RebuildShape(record);
+    if (ScaledShape::ScaleChanged(record.scale, watch.node->LossyScale())) RebuildShape(record);
     record.object->setWorldTransform(OwnObjectPose(record));
     if (!record.proxy.mobile) {
         // A collider that code moves starts meeting the other static colliders and triggers.
