@@ -40,7 +40,8 @@ bw::Vec3 Autopilot::Target(bw::Vec3 at, bw::Vec3 waypoint) {
     if (_framesToFoodLookup-- <= 0) {
         _framesToFoodLookup = 30;
         _food.clear();
-        for (const Runtime::Eat* food : _scene.FindObjectsOf<Runtime::Eat>())
+        _scene.FindObjectsOf(_eats);
+        for (const Runtime::Eat* food : _eats)
             _food.emplace_back(food->Owner());
     }
     const bw::Vec3 way{waypoint.x - at.x, 0.0f, waypoint.z - at.z};

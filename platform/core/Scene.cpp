@@ -225,9 +225,9 @@ void Scene::QueueStart(Component& c) {
 void Scene::RunStarts() {
     // Starts may create objects whose own starts run in this same step.
     while (!_startQueue.empty()) {
-        std::vector<Ref<Component>> queue;
-        queue.swap(_startQueue);
-        for (auto& ref : queue) {
+        auto queue = _startLists.Lend();
+        queue->swap(_startQueue);
+        for (auto& ref : *queue) {
             Component* c = ref.Get();
             if (!c) continue;
             c->_startQueued = false;
@@ -282,10 +282,21 @@ void Scene::EndFrame() {
     _routines.ResumeEndOfFrame();
     if (!_pendingDestroy.empty()) {
         const double now = Time::Now() + 1e-6;
+        // Due ones leave the list (in its order) before any goes: destroying runs hooks that
+        // may ask for more. The list keeps its storage, and so does the one of those due.
         std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (auto& p : _pendingDestroy) (p.when <= now ? due : later).push_back(std::move(p));
-        _pendingDestroy = std::move(later);
+        due.swap(_dueDestroy);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _pendingDestroy.size(); ++i) {
+            PendingDestroy& p = _pendingDestroy[i];
+            if (p.when <= now) {
+                due.push_back(std::move(p));
+            } else {
+                if (kept != i) _pendingDestroy[kept] = std::move(p);
+                ++kept;
+            }
+        }
+        _pendingDestroy.erase(_pendingDestroy.begin() + static_cast<std::ptrdiff_t>(kept), _pendingDestroy.end());
         for (auto& p : due) {
             Object* target = p.target.Get();
             if (!target) continue;
@@ -295,6 +306,8 @@ void Scene::EndFrame() {
                 DestroyImmediate(*component);
             }
         }
+        due.clear();
+        due.swap(_dueDestroy);
     }
     _componentGraveyard.clear();
     _graveyard.clear();

@@ -16,6 +16,7 @@
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/core/SpareLists.h"
 
 namespace bw {
 
@@ -51,14 +52,20 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOf() const {
         std::vector<T*> result;
+        FindObjectsOf(result);
+        return result;
+    }
+    // The same into `into` (emptied first), for a caller that keeps its list between calls.
+    template <class T>
+    void FindObjectsOf(std::vector<T*>& into) const {
+        into.clear();
         VisitActive([&](SceneObject& o) {
             for (const auto& c : o._components) {
                 if (c->_destroyed) continue;
-                if (auto* typed = ComponentCast<T>(c.get())) result.push_back(typed);
+                if (auto* typed = ComponentCast<T>(c.get())) into.push_back(typed);
             }
             return true;
         });
-        return result;
     }
     // Visits the active objects depth first, in hierarchy order, while `visit` returns true.
     template <class Fn>
@@ -98,6 +105,8 @@ public:
     }
 
     RoutineScheduler& Routines() { return _routines; }
+    // Grows whenever an object of this scene moves to another layer.
+    std::uint64_t LayerChanges() const { return _layerChanges; }
 
     // Drawing. Each frame the engine says whether a renderer draws this scene; a renderer
     // counts its passes over it and marks the objects it put on screen (SceneObject::MarkSeen).
@@ -179,17 +188,20 @@ private:
     };
     HookList _hookLists[Component::HookKinds];
     std::vector<Ref<Component>> _startQueue;
+    SpareLists<Ref<Component>> _startLists;
     struct PendingDestroy {
         Ref<Object> target;
         double when;
     };
     std::vector<PendingDestroy> _pendingDestroy;
+    std::vector<PendingDestroy> _dueDestroy;
     std::vector<std::unique_ptr<SceneObject>> _graveyard;
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
     RoutineScheduler _routines;
     std::vector<std::unique_ptr<SceneSystem>> _systems;
     std::unordered_map<std::type_index, SceneSystem*> _systemIndex;
     bool _tearingDown = false;
+    std::uint64_t _layerChanges = 0;
     bool _drawn = false;
     std::uint64_t _drawPass = 0;
     std::uint64_t _drawPassFrame = 0;

@@ -13,7 +13,12 @@ SceneObject::~SceneObject() {
     _components.clear();
 }
 
-void SceneObject::SetLayer(int layer) { _layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void SceneObject::SetLayer(int layer) {
+    const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (clamped == _layer) return;
+    _layer = clamped;
+    if (_scene) ++_scene->_layerChanges;
+}
 
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;

@@ -224,8 +224,8 @@ void WorldImpl::Remove(Collider& collider) {
     const std::uint32_t id = record->id;
     SwapRemove(_colliders, *record);
     _structureDirty = true;
-    std::vector<TriggerTracker::Change> exits = _triggers.Remove(id);
-    if (!exits.empty() && DeliversRemovalExits()) DeliverRemovalExits(exits);
+    auto exits = _triggers.Remove(id);
+    if (!exits->empty() && DeliversRemovalExits()) DeliverRemovalExits(*exits);
 }
 
 // ---- Structure ----
@@ -272,6 +272,8 @@ void WorldImpl::CreateRigid(BodyRecord& record) {
     rigid.setWorldTransform(pose);
     rigid.setInterpolationWorldTransform(pose);
     record.lastWorld = node.LocalToWorld();
+    record.lastVersion = node.WorldVersion();
+    record.versionKnown = true;
     record.lastScale = node.LossyScale();
     record.shapeDirty = true;
     record.settingsApplied = false;
@@ -449,8 +451,8 @@ void WorldImpl::Watch(ColliderRecord& record) {
     const SceneNode& node = record.component->Node();
     record.watch = _watched.size();
     const Mat4& matrix = node.LocalToWorld();
-    _watched.push_back({&node, &record.component->Owner(), reinterpret_cast<const char*>(&node) - 16,
-                        reinterpret_cast<const char*>(&matrix), &record, record.proxy.layer, matrix});
+    _watched.push_back(
+        {&node, &record.component->Owner(), &record, record.proxy.layer, node.WorldVersion(), matrix});
 }
 
 void WorldImpl::Unwatch(ColliderRecord& record) {
