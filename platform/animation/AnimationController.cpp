@@ -236,6 +236,8 @@ struct AnimationController::Runtime {
     // Culling: the transforms of the current state's clip at this time and cross-fade weight
     // were held back (the nodes still show an older pose).
     bool poseHeld = false;
+    // The last Advance was a quiet one (see Quiet); a change of state or asset ends that.
+    bool quiet = false;
     double heldTime = 0.0;
     float heldWeight = 1.0f;
 
@@ -298,6 +300,7 @@ struct AnimationController::Runtime {
     }
 
     void Bind() {
+        quiet = false;
         // A new asset starts from the pose the old one left on the nodes.
         CatchUp();
         poseHeld = false;
@@ -433,6 +436,7 @@ struct AnimationController::Runtime {
     }
 
     void Enter(int state, float duration, float normalizedOffset) {
+        quiet = false;
         // The cross-fade starts from, and the new clip leaves untouched, what is on the nodes.
         CatchUp();
         const CompiledState& next = states[static_cast<std::size_t>(state)];
@@ -603,7 +607,7 @@ struct AnimationController::Runtime {
         if (blending || !state.transitions.empty() || !anyState.empty()) return false;
         if (state.clip < 0) return true;
         const ClipBinding& clip = clips[static_cast<std::size_t>(state.clip)];
-        if (!clip.clip->Events().empty() || clip.writesOthers || !Culled()) return false;
+        if (clip.writesOthers || !clip.clip->Events().empty() || !Culled()) return false;
         // A track whose object is missing looks for it again in a full sample.
         for (const Binding& binding : clip.tracks) {
             if (!binding.object) return false;
@@ -627,8 +631,9 @@ struct AnimationController::Runtime {
 
     bool Culled() const {
         if (self.cullingMode != AnimatorCullingMode::CullUpdateTransforms) return false;
-        const Scene* scene = self.GetScene();
-        return scene && !scene->WasSeen(self.Owner());
+        const SceneObject& owner = self.Owner();
+        const Scene* scene = owner.GetScene();
+        return scene && !scene->WasSeen(owner);
     }
 
     void SampleOrCull() {
@@ -803,6 +808,25 @@ bool AnimationController::PoseCulled() const {
     return _runtime->poseHeld;
 }
 
+bool AnimationController::Parkable() const {
+    return _runtime->quiet && !_runtime->stopped;
+}
+
+bool AnimationController::AdvanceParked(float dt) {
+    Runtime& r = *_runtime;
+    // What a full Advance would look at first: the asset as bound, playing, still culled (a
+    // parked controller is in a scene nobody draws, where culling asks only for the mode).
+    if (!r.quiet || r.stopped || r.asset != controller || r.Changed()) return false;
+    const CompiledState& state = r.states[static_cast<std::size_t>(r.current)];
+    if (state.clip >= 0 && cullingMode != AnimatorCullingMode::CullUpdateTransforms) return false;
+    const double step = static_cast<double>(dt) * speed;
+    r.fresh = false;
+    r.time += step * StateRate(state);
+    if (!(state.state->clip && state.state->clip->Looping())) r.time = std::max(0.0, r.time);
+    if (state.clip >= 0) r.Hold(1.0f);
+    return true;
+}
+
 bool AnimationController::IsPlaying() const {
     const Runtime& r = *_runtime;
     return r.asset && r.asset == controller && r.current >= 0 && !r.stopped && IsActiveAndEnabled();
@@ -835,8 +859,10 @@ void AnimationController::Advance(float dt) {
         r.time += step * StateRate(state);
         if (!(state.state->clip && state.state->clip->Looping())) r.time = std::max(0.0, r.time);
         if (state.clip >= 0) r.Hold(1.0f);
+        r.quiet = true;
         return;
     }
+    r.quiet = false;
     LifeWatch alive(*this);
 
     const double before = r.time;

@@ -134,6 +134,12 @@ class AnimationController : public Component {
     // Puts the pose held back while culled on the nodes once they are in sight again (for a
     // paused controller, which does not advance).
     void CatchUpPoseIfSeen();
+    // Whether the last Advance found a state that can do nothing but move the clock on, so
+    // that the system may park it.
+    bool Parkable() const;
+    // A parked controller's frame: the clock moves on as Advance would move it. False (and
+    // nothing done) when anything changed that needs a full Advance.
+    bool AdvanceParked(float dt);
 
     std::unique_ptr<Runtime> _runtime;
 };

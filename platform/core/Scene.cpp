@@ -337,10 +337,8 @@ std::uint64_t Scene::BeginDrawPass() {
     return ++_drawPass;
 }
 
-bool Scene::WasSeen(const SceneObject& object) const {
-    if (!_drawn) return false;
-    if (_drawPass == 0 || _drawPassFrame + 1 != Time::FrameCount()) return true;
-    return object._seenInPass == _drawPass;
+std::uint64_t Scene::CurrentFrame() {
+    return Time::FrameCount();
 }
 
 void Scene::ReportHookError(Component& component, const char* hook, const char* what) {

@@ -107,6 +107,8 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     // Grows whenever an object of this scene moves to another layer.
     std::uint64_t LayerChanges() const { return _layerChanges; }
+    // Grows whenever an object of this scene becomes paused or runs again.
+    std::uint64_t PauseChanges() const { return _pauseChanges; }
 
     // Drawing. Each frame the engine says whether a renderer draws this scene; a renderer
     // counts its passes over it and marks the objects it put on screen (SceneObject::MarkSeen).
@@ -115,7 +117,11 @@ public:
     void SetDrawn(bool drawn) { _drawn = drawn; }
     bool IsDrawn() const { return _drawn; }
     std::uint64_t BeginDrawPass();
-    bool WasSeen(const SceneObject& object) const;
+    bool WasSeen(const SceneObject& object) const {
+        if (!_drawn) return false;
+        if (_drawPass == 0 || _drawPassFrame + 1 != CurrentFrame()) return true;
+        return object._seenInPass == _drawPass;
+    }
 
     // Frame steps, called by the engine in its frame order.
     void RunStarts();
@@ -144,6 +150,7 @@ private:
     friend class SceneObject;
     friend class SceneNode;
 
+    static std::uint64_t CurrentFrame();
     // VisitActive below `object`; false once `visit` has asked to stop.
     template <class Fn>
     static bool VisitSubtree(SceneObject& object, Fn& visit) {
@@ -202,6 +209,7 @@ private:
     std::unordered_map<std::type_index, SceneSystem*> _systemIndex;
     bool _tearingDown = false;
     std::uint64_t _layerChanges = 0;
+    std::uint64_t _pauseChanges = 0;
     bool _drawn = false;
     std::uint64_t _drawPass = 0;
     std::uint64_t _drawPassFrame = 0;

@@ -56,6 +56,7 @@ void SceneObject::RefreshPaused() {
     const bool now = _pausedSelf || (parent && parent->_owner->_pausedInHierarchy);
     if (now == _pausedInHierarchy) return;
     _pausedInHierarchy = now;
+    if (_scene) ++_scene->_pauseChanges;
     if (now) _pausedSince = Time::Now();
     for (auto& child : _node._children) child->RefreshPaused();
 }

@@ -251,6 +251,9 @@ void ParticleEffect::EmitBursts(double from, double to, bool includeStart) {
 
 void ParticleEffect::Simulate(float dt) {
     if (dt <= 0) return;
+    // Nothing to age and nothing to emit: where the emitter is only matters once it plays,
+    // and playing starts that afresh.
+    if (!_playing && _particles.empty()) return;
     // Age and move the living particles first, so that new ones start where they are emitted.
     Vec3 gravity{0, -Gravity * gravityModifier, 0};
     if (simulationSpace == SimulationSpace::Local) gravity = glm::inverse(Node().Rotation()) * gravity;

@@ -221,4 +221,44 @@ TEST_F(CullingTest, RebindPutsBackTheStartingPoseEvenWhenCulled) {
     EXPECT_EQ(Child(*culled, "Lid").Node().LocalPosition(), lid);
 }
 
+TEST_F(CullingTest, AControllerWithNothingButItsClockToMoveKeepsTimeAsAFullStepDoes) {
+    // A spinning state leads nowhere and fires nothing: out of sight only its clock moves, in
+    // a step of its own. Speed, time scale, pauses, switching off and a new state all count.
+    auto spin = std::make_shared<bw::AnimationClip>("Spin", 2.4f, true);
+    spin->Rotation("Lid").Key(0.0f, bw::Vec3{0, 0, 0}).Key(2.4f, bw::Vec3{0, 360, 0});
+    auto once = std::make_shared<bw::AnimationClip>("Once", 0.5f);
+    once->Position("Body").Key(0.0f, bw::Vec3{0, 0, 0}).Key(0.5f, bw::Vec3{0, 1, 0});
+    auto asset = bw::AnimatorBuilder("Spinner").State("Spin", spin).State("Once", once).Build();
+    auto& a = MakeChest(asset, "SpinAlways");
+    auto& c = MakeChest(asset, "SpinCulled");
+    c.cullingMode = bw::AnimatorCullingMode::CullUpdateTransforms;
+    auto both = [&](auto&& change) {
+        change(a);
+        change(c);
+    };
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame == 50) both([](bw::AnimationController& x) { x.speed = 1.7f; });
+        if (frame == 90) bw::Time::SetTimeScale(0.5f);
+        if (frame == 120) both([](bw::AnimationController& x) { x.Owner().SetPaused(true); });
+        if (frame == 150) both([](bw::AnimationController& x) { x.Owner().SetPaused(false); });
+        if (frame == 180) both([](bw::AnimationController& x) { x.SetEnabled(false); });
+        if (frame == 200) both([](bw::AnimationController& x) { x.SetEnabled(true); });
+        if (frame == 240) both([](bw::AnimationController& x) { x.Play("Once"); });
+        if (frame == 300) both([](bw::AnimationController& x) { x.Play("Spin", 0.25f); });
+        if (frame == 330) both([](bw::AnimationController& x) { x.unscaledTime = true; });
+        Frames(1);
+        ASSERT_EQ(c.CurrentStateName(), a.CurrentStateName()) << "frame " << frame;
+        ASSERT_EQ(c.NormalizedTime(), a.NormalizedTime()) << "frame " << frame;
+    }
+    bw::Time::SetTimeScale(1.0f);
+    EXPECT_NE(Child(c, "Lid").Node().LocalRotation(), Child(a, "Lid").Node().LocalRotation())
+        << "out of sight the spin wrote nothing";
+    SeeingRenderer renderer;
+    engine.SetRenderer(&renderer);
+    Frames(1);
+    EXPECT_EQ(Child(c, "Lid").Node().LocalRotation(), Child(a, "Lid").Node().LocalRotation());
+    EXPECT_EQ(Child(c, "Body").Node().LocalPosition(), Child(a, "Body").Node().LocalPosition());
+    engine.SetRenderer(nullptr);
+}
+
 }  // namespace
