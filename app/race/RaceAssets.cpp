@@ -7,12 +7,16 @@
 #include "app/race/FoodFactory.h"
 #include "app/race/RaceTypes.h"
 #include "platform/animation/AnimationController.h"
+#include "platform/audio/SoundBake.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/storage/ObjectTreeJson.h"
 
 #ifndef BW_ASSETS_DIR
 #define BW_ASSETS_DIR "assets"
+#endif
+#ifndef BW_BAKED_DIR
+#define BW_BAKED_DIR "baked"
 #endif
 
 namespace app {
@@ -57,6 +61,21 @@ std::shared_ptr<bw::Template> LoadCourse(const std::filesystem::path& file, cons
 }
 }  // namespace
 
+std::filesystem::path BakedFolder() {
+    if (const char* baked = std::getenv("BREEZEWAY_BAKED"); baked && *baked) return baked;
+    return BW_BAKED_DIR;
+}
+
+bw::SoundBank MakeSounds(std::uint64_t seed) {
+    const bw::SoundSynth synth(seed);
+    // Made by the build for its seed, under the key of the synthesis code; any other seed,
+    // or a synthesis changed since, makes them here.
+    if (const auto baked = bw::BakeFile::Open(BakedFolder() / "sounds.bake", synth.Key())) {
+        if (auto bank = bw::BakedSounds(synth, *baked)) return std::move(*bank);
+    }
+    return synth.MakeAll();
+}
+
 std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files = FilesNamed(folder, "course");
     if (files.empty())
@@ -75,9 +94,11 @@ RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
     assets.effects = RaceEffects::Make(library);
     assets.foods = FoodFactory::Make(library);
     assets.characters = CharacterFactory::Make(library, assets.animators, assets.effects);
-    assets.sounds = bw::SoundSynth(options.soundSeed).MakeAll();
-    for (const auto& clip : assets.sounds.Clips())
-        library.Add(clip);
+    if (options.makeSounds) {
+        assets.sounds = MakeSounds(options.soundSeed);
+        for (const auto& clip : assets.sounds.Clips())
+            library.Add(clip);
+    }
 
     if (options.loadCourses) {
         const std::filesystem::path folder =

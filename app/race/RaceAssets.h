@@ -61,4 +61,10 @@ std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& fold
 // Throws bw::SceneDataError naming the file when a course cannot be read.
 RaceAssets LoadRaceAssets(const RaceAssetOptions& options = {});
 
+// What the build made ahead of time: $BREEZEWAY_BAKED when that is set, else the build's own.
+std::filesystem::path BakedFolder();
+// The game's sounds for `seed`: the ones the build baked when they are of this seed and of the
+// synthesis code as it is now, else synthesised here.
+bw::SoundBank MakeSounds(std::uint64_t seed);
+
 }  // namespace app

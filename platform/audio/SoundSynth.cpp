@@ -1,6 +1,11 @@
 #include "platform/audio/SoundSynth.h"
 
 #include <stdexcept>
+#include <string>
+
+#ifndef BW_SYNTH_SOURCE_KEY
+#define BW_SYNTH_SOURCE_KEY "unknown"
+#endif
 
 #include "platform/audio/synth/BurpSynth.h"
 #include "platform/audio/synth/ChimeSynth.h"
@@ -88,6 +93,11 @@ std::shared_ptr<SoundClip> SoundSynth::Make(std::string_view name) const {
         return std::move(signal).ToClip(std::string(name));
     }
     throw std::invalid_argument("No sound recipe named \"" + std::string(name) + "\"");
+}
+
+std::string SoundSynth::Key() const {
+    return std::string("sounds;code=") + BW_SYNTH_SOURCE_KEY + ";seed=" + std::to_string(_seed) +
+           ";rate=" + std::to_string(_sampleRate);
 }
 
 SoundBank SoundSynth::MakeAll() const {

@@ -292,7 +292,9 @@ const std::array<Entry, static_cast<std::size_t>(UiShape::Count)>& Entries() {
     return entries;
 }
 
-// The atlas: every shape has its place from the start and is painted there on first use.
+// The atlas: every shape has its place from the start; a shape asked for is painted there
+// once the atlas's pixels are needed (the first time it is drawn), with every other shape
+// asked for by then.
 struct ShapeAtlas {
     std::shared_ptr<Texture> texture;
     std::array<std::shared_ptr<Sprite>, static_cast<std::size_t>(UiShape::Count)> sprites;
@@ -326,8 +328,19 @@ struct ShapeAtlas {
         }
     }
 
+    std::array<bool, static_cast<std::size_t>(UiShape::Count)> wanted{};
+
     const std::shared_ptr<Sprite>& Painted(std::size_t i) {
-        if (!painted[i]) {
+        if (!wanted[i]) {
+            wanted[i] = true;
+            if (!texture->WaitsForPainter()) texture->SetPainter([this](Texture&) { PaintWanted(); });
+        }
+        return sprites[i];
+    }
+
+    void PaintWanted() {
+        for (std::size_t i = 0; i < Entries().size(); ++i) {
+            if (!wanted[i] || painted[i]) continue;
             painted[i] = true;
             const Entry& e = Entries()[i];
             P painter(e.width, e.height);
@@ -335,7 +348,6 @@ struct ShapeAtlas {
             painter.CopyTo(*texture, static_cast<int>(places[i].x), static_cast<int>(places[i].y), Pad,
                            Color::White());
         }
-        return sprites[i];
     }
 };
 

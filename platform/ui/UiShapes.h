@@ -51,7 +51,8 @@ class UiShapes {
     // The sprite drawn by images that have none: a white square.
     static const std::shared_ptr<Sprite>& White() { return Get(UiShape::Rect); }
     static const std::shared_ptr<Texture>& Atlas();
-    // Shapes are painted when first asked for; this paints them all (at start-up).
+    // Shapes asked for are painted when the atlas is first drawn, all together; this asks for
+    // every one of them (at start-up), so that none is painted later.
     static void PaintAll();
 };
 
