@@ -43,6 +43,7 @@ int PlayHeadlessGame(const HeadlessGameOptions& options, std::ostream& out) {
     Game game(engine, gameOptions);
 
     std::unique_ptr<Autopilot> autopilot;
+    bw::Ref<GameFlow> flow;
     int recordedLoad = -1;
     engine.Scenes().OnSceneLoaded.Subscribe([&](bw::Scene& scene) {
         if (cursor) scene.System<ScriptedPointerInput>().SetCursor(cursor);
@@ -62,7 +63,9 @@ int PlayHeadlessGame(const HeadlessGameOptions& options, std::ostream& out) {
                    now >= options.longestRun) {
             break;
         }
-        const GameFlow* flow = game.Flow();
+        // The flow is looked up once per scene (a look-up walks the whole scene), and again only
+        // when its object is no longer there to find.
+        if (!flow || !flow->Owner().ActiveInHierarchy()) flow = game.Flow();
         if (autopilot && flow && flow->CurrentState() == GameFlow::State::Race) autopilot->Update();
         engine.Frame(bw::Engine::DefaultStep);
         // The race report follows the first race only; a reload ends it.

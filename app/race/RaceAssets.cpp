@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <future>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "app/race/FoodFactory.h"
 #include "app/race/RaceTypes.h"
@@ -53,11 +57,9 @@ void CullFoodSpin(bw::SceneObject& object, const std::shared_ptr<bw::AnimatorAss
         CullFoodSpin(object.Node().Child(i).Owner(), spin);
 }
 
-std::shared_ptr<bw::Template> LoadCourse(const std::filesystem::path& file, const bw::ObjectTreeJson::Context& context,
-                                         const std::shared_ptr<bw::AnimatorAsset>& spin) {
-    std::shared_ptr<bw::Template> course = bw::ObjectTreeJson::LoadTemplateFile(file, context);
-    CullFoodSpin(course->Root(), spin);
-    return course;
+// A course file's JSON, read on a thread of its own (what it throws comes with get()).
+std::future<nlohmann::json> StartReading(const std::filesystem::path& file) {
+    return std::async(std::launch::async, [file] { return bw::ObjectTreeJson::ReadTreeFile(file); });
 }
 }  // namespace
 
@@ -88,6 +90,20 @@ RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
     bw::ComponentRegistry& registry = options.registry ? *options.registry : bw::ComponentRegistry::Global();
     RegisterRaceTypes(registry);
 
+    // The course files are read (their JSON parsed) on threads of their own, one each, while
+    // the rest is made here; the courses are built from them below, in level order, as before.
+    std::vector<std::filesystem::path> files;
+    std::size_t courseCount = 0;
+    std::vector<std::future<nlohmann::json>> reading;
+    if (options.loadCourses) {
+        const std::filesystem::path folder =
+            options.levelsFolder.empty() ? DefaultLevelsFolder() : options.levelsFolder;
+        files = CourseFiles(folder);
+        courseCount = files.size();
+        for (auto& file : FilesNamed(folder / "bonus", "bonus")) files.push_back(std::move(file));
+        for (const auto& file : files) reading.push_back(StartReading(file));
+    }
+
     RaceAssets assets;
     assets.art = CourseArt::Make(library);
     assets.animators = RaceAnimators::Make(library);
@@ -101,16 +117,18 @@ RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
     }
 
     if (options.loadCourses) {
-        const std::filesystem::path folder =
-            options.levelsFolder.empty() ? DefaultLevelsFolder() : options.levelsFolder;
         const bw::ObjectTreeJson::Context context{&registry, &library};
-        for (const auto& file : CourseFiles(folder)) {
-            assets.courses.push_back(LoadCourse(file, context, assets.animators.foodSpin));
-            assets.courseFiles.push_back(file);
-        }
-        // The bonus courses are optional: without them the game offers no VIP level.
-        for (const auto& file : FilesNamed(folder / "bonus", "bonus")) {
-            assets.bonusCourses.push_back(LoadCourse(file, context, assets.animators.foodSpin));
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            std::shared_ptr<bw::Template> course =
+                bw::ObjectTreeJson::LoadTemplateFrom(reading[i].get(), files[i], context);
+            CullFoodSpin(course->Root(), assets.animators.foodSpin);
+            if (i < courseCount) {
+                assets.courses.push_back(std::move(course));
+                assets.courseFiles.push_back(files[i]);
+            } else {
+                // The bonus courses are optional: without them the game offers no VIP level.
+                assets.bonusCourses.push_back(std::move(course));
+            }
         }
     }
     return assets;

@@ -373,6 +373,10 @@ std::shared_ptr<Template> ObjectTreeJson::LoadTemplate(const json& tree, const C
 }
 
 std::shared_ptr<Template> ObjectTreeJson::LoadTemplateFile(const std::filesystem::path& file, const Context& context) {
+    return LoadTemplateFrom(ReadTreeFile(file), file, context);
+}
+
+json ObjectTreeJson::ReadTreeFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw SceneDataError("'" + file.string() + "' could not be opened");
     json tree;
@@ -381,6 +385,11 @@ std::shared_ptr<Template> ObjectTreeJson::LoadTemplateFile(const std::filesystem
     } catch (const json::exception& e) {
         throw SceneDataError("'" + file.string() + "' is not valid JSON: " + e.what());
     }
+    return tree;
+}
+
+std::shared_ptr<Template> ObjectTreeJson::LoadTemplateFrom(const json& tree, const std::filesystem::path& file,
+                                                           const Context& context) {
     try {
         return LoadTemplate(tree, context);
     } catch (const SceneDataError& e) {
