@@ -119,7 +119,9 @@ void RaceFrameDrawn(benchmark::State& state) {
 
     PlayedRace race;
     for (int i = 0; i < FramesBeforeDrawing; ++i) race.Frame();
-    bw::GlRenderer renderer;
+    bw::GlRendererOptions renderOptions;
+    renderOptions.samples = static_cast<int>(state.range(0));
+    bw::GlRenderer renderer(renderOptions);
     renderer.SetTargetSize(Width, Height);
     race.engine.SetRenderer(&renderer);
     // The first drawn frames make the GPU's copies of meshes and textures and the software
@@ -148,6 +150,8 @@ void RaceFrameDrawn(benchmark::State& state) {
     state.counters["ui_batches"] = stats.uiBatches;
     state.counters["racing"] = racing ? 1 : 0;
 }
-BENCHMARK(RaceFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Argument: samples per pixel (the game draws with 4).
+BENCHMARK(RaceFrameDrawn)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// For profiling: BW_RACE_RENDER_FRAMES=n draws n frames only.
 
 }  // namespace
