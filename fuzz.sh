@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of outside data with libFuzzer: builds every target of tests/fuzz with
-# clang (-fsanitize=fuzzer,address,undefined) in build-fuzz/, runs all of them side by side
-# for the given number of seconds (default 60) and reports per target.
+# Fuzzes the readers of outside data with libFuzzer: builds every target of tests/fuzz in the
+# sanitizer build of test.sh (build-sanitize/: clang, ASan + UBSan + libFuzzer coverage; what
+# test.sh built is reused), runs all of them side by side for the given number of seconds
+# (default 60) and reports per target. BW_JOBS=N sets the parallelism of the build;
+# FUZZ_WORKERS=N runs N fuzzing processes per target (libFuzzer's -fork=N; default 1), so a
+# run keeps (targets x N) cores busy.
 #
 #   ./fuzz.sh            # 60 s per target
 #   ./fuzz.sh 300        # five minutes per target
 #   FUZZ_TARGETS="nrbf course" ./fuzz.sh 120
+#   FUZZ_TARGETS=course FUZZ_WORKERS=4 ./fuzz.sh 3600
 #
-# Each target starts from its seeds (tests/fuzz/corpus/<target>/, without known-faults/) and
+# Each target starts from its seeds (tests/fuzz/corpus/<target>/) and
 # the game's real inputs (the shipped courses, catalogue and missions table; the sample NRBF
 # files of ../shared, read in place when that folder is there). What the fuzzer finds stays in
 # build-fuzz/corpus/<target>/; inputs that fail land in build-fuzz/artifacts/<target>/. Copy a
-# failing input into the target's corpus folder (under known-faults/ until it is fixed) to keep
-# it as a regression test.
+# failing input into the target's corpus folder to keep it as a regression test (into
+# tests/fuzz/known-faults/<target>/ until it is fixed, see tests/fuzz/KNOWN_FAULTS.md).
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -21,28 +25,29 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
   echo "usage: ./fuzz.sh [seconds per target]" >&2
   exit 2
 fi
+workers=${FUZZ_WORKERS:-1}
+if ! [[ "$workers" =~ ^[0-9]+$ ]] || [ "$workers" -lt 1 ]; then
+  echo "fuzz: FUZZ_WORKERS must be a whole number of processes, 1 or more" >&2
+  exit 2
+fi
 ./scripts/install-deps.sh
 
+source scripts/build-config.sh
+jobs=${BW_JOBS:-$(nproc 2>/dev/null || echo 2)}
+objects=$root/build-sanitize
 build=$root/build-fuzz
 shared=$root/../shared
 all_targets=(nrbf missions_save course catalogue daily_missions_table daily_bonus pointer_script)
 read -r -a targets <<< "${FUZZ_TARGETS:-${all_targets[*]}}"
 
-# clang 16: the first Debian clang whose C++20 builds the whole game.
-cc=clang-16
-cxx=clang++-16
-flags="-O1 -g -w -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW_FUZZ=ON -DBW_BUILD_BENCH=OFF \
-  -DCMAKE_C_COMPILER=$cc -DCMAKE_CXX_COMPILER=$cxx \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >"$build.configure.log" 2>&1 ||
-  { cat "$build.configure.log" >&2; exit 1; }
+mkdir -p "$build/logs"
+bw_configure sanitize "$objects" >"$build/configure.log" 2>&1 ||
+  { cat "$build/configure.log" >&2; exit 1; }
 
 declare -A status
 built=()
 for t in "${targets[@]}"; do
-  mkdir -p "$build/logs"
-  if cmake --build "$build" --target "fuzz_$t" >"$build/logs/$t.build.log" 2>&1; then
+  if cmake --build "$objects" -j "$jobs" --target "fuzz_$t" >"$build/logs/$t.build.log" 2>&1; then
     built+=("$t")
   else
     status[$t]="build failed (build-fuzz/logs/$t.build.log)"
@@ -50,18 +55,21 @@ for t in "${targets[@]}"; do
   fi
 done
 
-# Real inputs each target also starts from, as links (nothing is copied).
+# Real inputs each target also starts from, as links (nothing is copied). A seed of the
+# corpus may bear the name a shipped file is linked under (a copy kept for the replay test);
+# the corpus's file is kept then.
+seed_link() { [ -e "$2" ] || ln -s "$1" "$2"; }
 seed_links() {
   local t=$1 dir=$build/seeds/$t
   rm -rf "$dir"
   mkdir -p "$dir"
-  find "$root/tests/fuzz/corpus/$t" -type f -not -path "*/known-faults/*" -print0 |
-    while IFS= read -r -d '' f; do ln -s "$f" "$dir/$(basename "$f")"; done
+  find "$root/tests/fuzz/corpus/$t" -type f -print0 |
+    while IFS= read -r -d '' f; do seed_link "$f" "$dir/$(basename "$f")"; done
   case $t in
-    course) for f in "$root"/assets/levels/*.json; do ln -s "$f" "$dir/shipped-$(basename "$f")"; done ;;
-    catalogue) ln -s "$root/assets/catalogue.json" "$dir/shipped-catalogue.json" ;;
+    course) for f in "$root"/assets/levels/*.json "$root"/assets/levels/bonus/*.json; do seed_link "$f" "$dir/shipped-$(basename "$f")"; done ;;
+    catalogue) seed_link "$root/assets/catalogue.json" "$dir/shipped-catalogue.json" ;;
     daily_missions_table)
-      [ -f "$root/assets/daily_missions.tsv" ] && ln -s "$root/assets/daily_missions.tsv" "$dir/shipped-table.tsv" ;;
+      [ -f "$root/assets/daily_missions.tsv" ] && seed_link "$root/assets/daily_missions.tsv" "$dir/shipped-table.tsv" ;;
   esac
   echo "$dir"
 }
@@ -89,12 +97,12 @@ for t in "${built[@]}"; do
   # -timeout: one input running 10 s is a hang; -rss_limit_mb / -malloc_limit_mb: an input
   # that makes the reader hold or ask for 2 GB is an unbounded allocation.
   # shellcheck disable=SC2046
-  "$build/tests/fuzz/fuzz_$t" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+  "$objects/tests/fuzz/fuzz_$t" -fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 \
     -artifact_prefix="$artifacts/" $(options_for "$t") "${dirs[@]}" >"$build/logs/$t.fuzz.log" 2>&1 &
   pids+=("$!:$t")
 done
-echo "fuzz: ${#built[@]} targets for $seconds s each (logs in build-fuzz/logs/)"
+echo "fuzz: ${#built[@]} targets for $seconds s each, $workers process(es) each (logs in build-fuzz/logs/)"
 # A forked run exits non-zero when its last job found a fault; it has ended normally when it
 # says it is exiting.
 for entry in "${pids[@]}"; do
@@ -107,7 +115,7 @@ done
 # What went wrong with a failing input and the first frame in the game's own code.
 describe() {
   local t=$1 input=$2 out what where
-  out=$("$build/tests/fuzz/fuzz_$t" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 "$input" 2>&1 || true)
+  out=$("$objects/tests/fuzz/fuzz_$t" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 "$input" 2>&1 || true)
   what=$(grep -m 1 -E "ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error|what\(\)|terminate called|out-of-memory|timeout" <<<"$out" |
     sed -E 's/^==[0-9]+==//; s/^ +//' || true)
   where=$(grep -E "^ +#[0-9]+ .* in .*$root/(platform|gameplay|package|app)/" <<<"$out" | head -n 1 |

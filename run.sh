@@ -6,6 +6,14 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+# ./run.sh web: the game in the browser, served on http://127.0.0.1:8080/.
+if [ "${1:-}" = "web" ]; then
+  shift
+  ./scripts/build-web.sh build-web
+  exec python3 scripts/serve-web.py build-web/dist "$@"
+fi
+
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBW_BUILD_TESTS=OFF -DBW_BUILD_BENCH=OFF >/dev/null
 cmake --build build-release -j "$jobs" --target breezeway
 

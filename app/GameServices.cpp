@@ -5,6 +5,7 @@
 #include "platform/audio/openal/OpenBestAudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/system/AppIdentifier.h"
 #include "platform/system/Clock.h"
@@ -16,6 +17,7 @@ namespace app {
 GameServices::GameServices(const ProgramOptions& options) {
     bw::DataFolder::Use(bw::DataFolder::Resolve(options.dataDir));
     const auto& folder = bw::DataFolder::Path();
+    _lock = std::make_unique<bw::DataFolderLock>(folder);
     _store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
     bw::SettingsStore::SetActive(_store.get());
     bw::Log::SetFile((folder / "breezeway.log").string());

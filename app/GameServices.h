@@ -11,6 +11,7 @@
 namespace bw {
 class AudioDevice;
 class Clock;
+class DataFolderLock;
 class SettingsStore;
 class UrlOpener;
 }  // namespace bw
@@ -19,7 +20,8 @@ namespace app {
 
 class GameServices {
 public:
-    // Opens the data folder and the settings store (throws bw::StorageError when it cannot).
+    // Takes the data folder for this game (bw::DataFolderInUse when another game holds it) and
+    // opens its settings store (bw::StorageError when it cannot).
     // Headless runs get the silent audio device and a recording URL opener; windowed runs the
     // best audio device that opens and the system's URL handler.
     explicit GameServices(const ProgramOptions& options);
@@ -33,6 +35,7 @@ public:
     void ApplySoundSwitch();
 
 private:
+    std::unique_ptr<bw::DataFolderLock> _lock;
     std::unique_ptr<bw::SettingsStore> _store;
     std::unique_ptr<bw::AudioDevice> _audio;
     std::unique_ptr<bw::Clock> _clock;

@@ -19,6 +19,7 @@
 #include "app/window/RunWindowed.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/DataFolder.h"
@@ -63,7 +64,8 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
     window.frames = options.frames;
     // Read before the window opens: a script that cannot be read stops the program at once.
     std::optional<PointerScript> script;
-    if (!options.inputFile.empty()) script = PointerScript::Load(options.inputFile);
+    if (!options.inputFile.empty())
+        script = PointerScript::Load(options.inputFile, bw::Vec2(options.windowWidth, options.windowHeight));
 
     bw::Random::Seed(options.seed);
     bw::InputQueue::Main().Clear();
@@ -137,16 +139,16 @@ int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostrea
         }
         return status;
     } catch (const PointerScriptError& error) {
-        err << "breezeway: " << error.what() << "\n";
+        err << "breezeway: " << bw::PrintableText(error.what()) << "\n";
         return 2;
     } catch (const bw::SceneDataError& error) {
-        err << "breezeway: " << error.what() << "\n";
+        err << "breezeway: " << bw::PrintableText(error.what()) << "\n";
         return 1;
     } catch (const bw::StorageError& error) {
-        err << "breezeway: " << error.what() << "\n";
+        err << "breezeway: " << bw::PrintableText(error.what()) << "\n";
         return 1;
     } catch (const std::exception& error) {
-        err << "breezeway: " << error.what() << "\n";
+        err << "breezeway: " << bw::PrintableText(error.what()) << "\n";
         return 1;
     }
 }

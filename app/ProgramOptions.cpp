@@ -1,7 +1,18 @@
 #include "app/ProgramOptions.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
-#include <cstdio>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/system/DateTime.h"
 
@@ -24,6 +35,65 @@ std::string UsageOf(const CLI::App* command) {
     return usage;
 }
 
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// Digits with an optional minus sign (for signed types) and nothing else, within the type's range.
+template <typename T>
+std::optional<T> WholeNumber(const std::string& text) {
+    if (text.empty() || (std::is_unsigned_v<T> && text.front() == '-')) return std::nullopt;
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// A finite number of seconds above 0 ("nan" and "inf" would never end a run).
+std::optional<double> Seconds(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value <= 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS, digits where digits go, nothing after it, a year
+// from 1 on.
+bool ClockShape(const std::string& text) {
+    if (text.size() != 16 && text.size() != 19) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char expected = i == 4 || i == 7 ? '-' : i == 10 ? 'T' : i == 13 || i == 16 ? ':' : '0';
+        if (expected == '0' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != expected)
+            return false;
+    }
+    return text.compare(0, 4, "0000") != 0;
+}
+
+// Why a file cannot be written where it is named (empty when it can): its folder must exist
+// and take files, and the name must not be a folder.
+std::string UnwritableBecause(const std::string& file) {
+    const std::filesystem::path path(file);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return "it is a folder";
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(folder, error)) return "there is no folder '" + folder.string() + "'";
+    if (::access(folder.c_str(), W_OK) != 0) return "the folder '" + folder.string() + "' takes no files";
+    if (std::filesystem::exists(path, error) && ::access(path.c_str(), W_OK) != 0)
+        return "the file is write-protected";
+    return {};
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
@@ -33,9 +103,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 
     std::string dataDir;
     cli.add_option("--data-dir", dataDir, "Folder for the settings store, save files and log");
-    auto* seedOption = cli.add_option("--seed", options.seed, "Seed of the random generator");
+    std::string seed;
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random generator");
     cli.add_flag("--headless", options.headless, "Run without a window, with a fixed frame step");
-    cli.add_option("--seconds", options.seconds, "Game seconds to run headless")->check(CLI::PositiveNumber);
+    std::string seconds;
+    cli.add_option("--seconds", seconds, "Game seconds to run headless");
     cli.add_flag("--autoplay", options.autoplay, "The player steers itself along the course");
     cli.add_option("--input", options.inputFile, "JSON file of scripted pointer events")->check(CLI::ExistingFile);
     cli.add_option("--report", options.reportFile, "Write the race report (JSON) to this file");
@@ -96,26 +168,60 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         result.output = "breezeway: " + message + " (" + UsageOf(&cli) + ")\n";
         return result;
     };
+    if (seedOption->count() > 0) {
+        const std::optional<std::uint64_t> value = WholeNumber<std::uint64_t>(seed);
+        if (!value)
+            return fail("--seed must be a whole number from 0 to 18446744073709551615, not '" + seed + "'");
+        options.seed = *value;
+    }
+    if (!seconds.empty()) {
+        const std::optional<double> value = Seconds(seconds);
+        if (!value) return fail("--seconds must be a number of seconds above 0, not '" + seconds + "'");
+        options.seconds = *value;
+    }
     if (!window.empty()) {
-        int w = 0, h = 0;
-        char tail = 0;
-        if (std::sscanf(window.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384) {
+        const std::vector<std::string> sides = Split(window, 'x');
+        const std::optional<int> w = sides.size() == 2 ? WholeNumber<int>(sides[0]) : std::nullopt;
+        const std::optional<int> h = sides.size() == 2 ? WholeNumber<int>(sides[1]) : std::nullopt;
+        if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) {
             return fail("--window must be WIDTHxHEIGHT, for example 540x960, not '" + window + "'");
         }
-        options.windowWidth = w;
-        options.windowHeight = h;
+        options.windowWidth = *w;
+        options.windowHeight = *h;
     }
     if (!safeArea.empty()) {
+        const std::vector<std::string> parts = Split(safeArea, ',');
         std::array<int, 4> area{};
-        char tail = 0;
-        if (std::sscanf(safeArea.c_str(), "%d,%d,%d,%d%c", &area[0], &area[1], &area[2], &area[3], &tail) != 4 ||
-            area[0] < 0 || area[1] < 0 || area[2] <= 0 || area[3] <= 0) {
+        bool read = parts.size() == 4;
+        for (std::size_t i = 0; read && i < 4; ++i) {
+            const std::optional<int> value = WholeNumber<int>(parts[i]);
+            read = value.has_value();
+            area[i] = value.value_or(0);
+        }
+        if (!read || area[0] < 0 || area[1] < 0 || area[2] <= 0 || area[3] <= 0) {
             return fail("--safe-area must be x,y,width,height in pixels, not '" + safeArea + "'");
+        }
+        // Counted in 64 bits: x + width of two large ints must not wrap into the window.
+        if (std::int64_t{area[0]} + area[2] > options.windowWidth ||
+            std::int64_t{area[1]} + area[3] > options.windowHeight) {
+            return fail("--safe-area " + safeArea + " reaches outside the " +
+                        std::to_string(options.windowWidth) + "x" + std::to_string(options.windowHeight) +
+                        " window");
         }
         options.safeArea = area;
     }
-    if (bw::DateTime start; !options.clock.empty() && !bw::DateTime::Parse(options.clock, start)) {
+    if (bw::DateTime start; !options.clock.empty() &&
+                            (!ClockShape(options.clock) || !bw::DateTime::Parse(options.clock, start))) {
         return fail("--clock must be a local date and time like 2026-12-24T10:00, not '" + options.clock + "'");
+    }
+    for (const auto& [option, file] :
+         {std::pair<const char*, const std::string*>{"--report", &options.reportFile},
+          {"--flow-report", &options.flowReportFile},
+          {"--screenshot", &options.screenshotFile}}) {
+        if (file->empty()) continue;
+        if (const std::string problem = UnwritableBecause(*file); !problem.empty()) {
+            return fail(std::string(option) + " '" + *file + "' cannot be written: " + problem);
+        }
     }
     if (!dataDir.empty()) options.dataDir = dataDir;
     options.seedGiven = seedOption->count() > 0;

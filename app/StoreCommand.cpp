@@ -47,6 +47,8 @@ int RunStoreCommand(const ProgramOptions& options, bw::SettingsStore& store, std
             nlohmann::json dump = nlohmann::json::object();
             for (const auto& entry : store.All()) {
                 dump[entry.key] = {{"type", TypeName(entry.type())}, {"value", ValueJson(entry.value)}};
+                // A value of another type than recorded, or none the game writes: what the file holds.
+                if (!entry.stored.empty()) dump[entry.key]["stored"] = entry.stored;
             }
             out << dump.dump(2) << "\n";
             return 0;

@@ -68,13 +68,12 @@ void Farting::OnStart() {
 
 bw::Routine Farting::GroundCheck() {
     while (true) {
-        if (_isJump) {
+        const bool flying = _isJump;
+        if (flying) {
             if (isPlayer) StepSound::Init->Player().Stop();
-            _fat->SetFat(BurnPerCheck);
         } else if (isPlayer) {
             StepSound::Init->StartStep();
         }
-        if (ProgressBar* bar = progressBar.Get()) bar->SetProgress(_fat->CurrentFat());
 
         const bw::SceneNode& node = Node();
         const bw::Vec3 origin = node.Position() + LookAhead * node.Forward();
@@ -86,6 +85,11 @@ bw::Routine Farting::GroundCheck() {
                 TakeOff();
             }
         }
+        // A flight burns on every check after its take-off, but not on the check that lands
+        // it: by then the body is over the road already, and a character dropped there would
+        // stand on the road for good, its push stopped, neither finishing nor drowning.
+        if (flying && _isJump) _fat->SetFat(BurnPerCheck);
+        if (ProgressBar* bar = progressBar.Get()) bar->SetProgress(_fat->CurrentFat());
         co_await bw::Wait::Seconds(CheckSeconds);
     }
 }

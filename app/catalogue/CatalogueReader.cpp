@@ -31,7 +31,8 @@ using Packages::Scripts::Runtime::Store::Product;
 }
 
 void CheckKeys(const json& record, std::initializer_list<const char*> allowed, const std::string& where) {
-    for (const auto& [key, value] : record.items()) {
+    for (const auto& item : record.items()) {
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; })) {
             Fail(where, "unknown key '" + key + "'");
         }
@@ -231,6 +232,12 @@ Catalogue ReadCatalogueFile(const std::filesystem::path& file, const CatalogueCo
     const std::string source = "'" + file.string() + "'";
     std::ifstream in(file, std::ios::binary);
     if (!in) throw CatalogueError(source + ": the file could not be opened");
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error);
+        !error && size > MaxCatalogueFileBytes) {
+        throw CatalogueError(source + ": the file is " + std::to_string(size) +
+                             " bytes long; a catalogue is at most " + std::to_string(MaxCatalogueFileBytes));
+    }
     std::stringstream text;
     text << in.rdbuf();
     if (in.bad()) throw CatalogueError(source + ": the file could not be read");

@@ -13,6 +13,7 @@
 // out. Anything the file gets wrong raises CatalogueError naming the file, the place and the
 // problem; nothing in the file can crash the reader.
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -33,6 +34,9 @@ struct CatalogueContext {
     bw::ComponentRegistry* components = nullptr;
     bw::AssetLibrary* assets = nullptr;
 };
+
+// The longest catalogue file read (the shipped one is about 110 kB).
+inline constexpr std::uintmax_t MaxCatalogueFileBytes = 4u << 20;
 
 // `source` names the data in error messages.
 Catalogue ReadCatalogue(const nlohmann::json& data, const CatalogueContext& context = {},

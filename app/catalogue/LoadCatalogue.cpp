@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/assets/AssetsFolder.h"
 #include "package/store/RegisterStoreTypes.h"
 #include "platform/core/AssetLibrary.h"
 #include "platform/core/ComponentRegistry.h"
@@ -80,8 +81,7 @@ json TitleObjects(const Catalogue& catalogue) {
 }  // namespace
 
 std::filesystem::path CatalogueFile(const std::filesystem::path& assetsFolder) {
-    const std::filesystem::path folder =
-        assetsFolder.empty() ? std::filesystem::path(BW_ASSETS_DIR) : assetsFolder;
+    const std::filesystem::path folder = assetsFolder.empty() ? AssetsFolder::Path() : assetsFolder;
     return folder / "catalogue.json";
 }
 

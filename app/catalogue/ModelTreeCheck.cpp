@@ -17,7 +17,7 @@ bool Contains(const std::vector<std::string_view>& list, std::string_view name) 
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-[[noreturn]] void Fail(const std::string& where, const std::string& problem) {
+[[noreturn]] void FailModelCheck(const std::string& where, const std::string& problem) {
     throw CatalogueError(where + ": " + problem);
 }
 
@@ -37,11 +37,11 @@ bool IsFloat(const json& j) {
 
 void CheckVector(const json& j, const std::string& where, bool scalarAllowed) {
     if (scalarAllowed && j.is_number()) {
-        if (!IsFloat(j)) Fail(where, "the number is out of range");
+        if (!IsFloat(j)) FailModelCheck(where, "the number is out of range");
         return;
     }
     if (!j.is_array() || j.size() != 3 || !std::all_of(j.begin(), j.end(), IsFloat)) {
-        Fail(where, "three numbers were expected, not " + Show(j));
+        FailModelCheck(where, "three numbers were expected, not " + Show(j));
     }
 }
 
@@ -51,24 +51,24 @@ class Walk {
         : _registry(registry), _dropped(dropped) {}
 
     json Node(const json& node, const std::string& where, int depth) {
-        if (depth > ModelTreeCheck::MaxDepth) Fail(where, "the model nests deeper than the limit");
-        if (++_objects > ModelTreeCheck::MaxObjects) Fail(where, "the model has more objects than the limit");
-        if (!node.is_object()) Fail(where, "an object was expected, not " + Show(node));
+        if (depth > ModelTreeCheck::MaxDepth) FailModelCheck(where, "the model nests deeper than the limit");
+        if (++_objects > ModelTreeCheck::MaxObjects) FailModelCheck(where, "the model has more objects than the limit");
+        if (!node.is_object()) FailModelCheck(where, "an object was expected, not " + Show(node));
         json out = json::object();
         for (const auto& [key, value] : node.items()) {
             const std::string at = where + "." + key;
             if (key == "name" || key == "tag") {
-                if (!value.is_string()) Fail(at, "a text was expected");
+                if (!value.is_string()) FailModelCheck(at, "a text was expected");
                 out[key] = value;
             } else if (key == "layer") {
                 const bool named =
                     value.is_string() && bw::Layers::NameToLayer(value.get<std::string>()) >= 0;
                 const bool numbered = value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
                                       value.get<std::int64_t>() < bw::Layers::Count;
-                if (!named && !numbered) Fail(at, "a layer name or a number from 0 to 31 was expected");
+                if (!named && !numbered) FailModelCheck(at, "a layer name or a number from 0 to 31 was expected");
                 out[key] = value;
             } else if (key == "active") {
-                if (!value.is_boolean()) Fail(at, "true or false was expected");
+                if (!value.is_boolean()) FailModelCheck(at, "true or false was expected");
                 out[key] = value;
             } else if (key == "position" || key == "rotation" || key == "scale") {
                 CheckVector(value, at, key == "scale");
@@ -76,7 +76,7 @@ class Walk {
             } else if (key == "components") {
                 out[key] = Components(value, at, depth);
             } else if (key == "children") {
-                if (!value.is_array()) Fail(at, "a list was expected");
+                if (!value.is_array()) FailModelCheck(at, "a list was expected");
                 json children = json::array();
                 for (std::size_t i = 0; i < value.size(); ++i) {
                     const json& child = value[i];
@@ -88,7 +88,7 @@ class Walk {
                 }
                 out[key] = std::move(children);
             } else {
-                Fail(at, "a model object has no such key");
+                FailModelCheck(at, "a model object has no such key");
             }
         }
         return out;
@@ -96,29 +96,29 @@ class Walk {
 
   private:
     json Components(const json& list, const std::string& where, int depth) {
-        if (!list.is_array()) Fail(where, "a list was expected");
+        if (!list.is_array()) FailModelCheck(where, "a list was expected");
         json out = json::array();
         for (std::size_t i = 0; i < list.size(); ++i) {
             const json& component = list[i];
             const std::string at = where + "[" + std::to_string(i) + "]";
-            if (!component.is_object()) Fail(at, "a component record was expected");
+            if (!component.is_object()) FailModelCheck(at, "a component record was expected");
             for (const auto& [key, value] : component.items()) {
-                if (key != "type" && key != "fields") Fail(at + "." + key, "a component has no such key");
+                if (key != "type" && key != "fields") FailModelCheck(at + "." + key, "a component has no such key");
             }
             const auto type = component.find("type");
             if (type == component.end() || !type->is_string())
-                Fail(at, "the component's type name is missing");
+                FailModelCheck(at, "the component's type name is missing");
             const std::string name = type->get<std::string>();
             if (!Contains(ModelTreeCheck::AllowedTypes(), name)) {
-                Fail(at, "component type '" + name + "' is not one a product model may carry");
+                FailModelCheck(at, "component type '" + name + "' is not one a product model may carry");
             }
             if (const auto fields = component.find("fields"); fields != component.end()) {
-                if (!fields->is_object()) Fail(at + ".fields", "a record was expected");
+                if (!fields->is_object()) FailModelCheck(at + ".fields", "a record was expected");
                 ModelTreeCheck::CheckNumbers(*fields, at + ".fields", depth);
             }
             if (!_registry.Has(name)) {
                 if (!Contains(ModelTreeCheck::OptionalTypes(), name)) {
-                    Fail(at, "component type '" + name + "' is not registered");
+                    FailModelCheck(at, "component type '" + name + "' is not registered");
                 }
                 if (std::find(_dropped.begin(), _dropped.end(), name) == _dropped.end())
                     _dropped.push_back(name);
@@ -154,9 +154,9 @@ json ModelTreeCheck::Checked(const json& tree, const bw::ComponentRegistry& regi
 }
 
 void ModelTreeCheck::CheckNumbers(const json& value, const std::string& where, int depth) {
-    if (depth > MaxDepth) Fail(where, "the value nests deeper than the limit");
+    if (depth > MaxDepth) FailModelCheck(where, "the value nests deeper than the limit");
     if (value.is_number()) {
-        if (!IsFloat(value)) Fail(where, "the number " + Show(value) + " is out of range");
+        if (!IsFloat(value)) FailModelCheck(where, "the number " + Show(value) + " is out of range");
     } else if (value.is_structured()) {
         for (const json& item : value)
             CheckNumbers(item, where, depth + 1);

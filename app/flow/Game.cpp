@@ -2,6 +2,7 @@
 
 #include "app/catalogue/CatalogueReader.h"
 #include "app/catalogue/LoadCatalogue.h"
+#include "app/catalogue/MissionsTableFile.h"
 #include "app/flow/GameFlow.h"
 #include "app/flow/PlayerLook.h"
 #include "app/flow/RegisterAllTypes.h"
@@ -29,8 +30,7 @@ Game::Game(bw::Engine& engine, const GameOptions& options)
     race.soundSeed = options.seed;
     c.race = LoadRaceAssets(race);
     c.screens = ScreenAssets::FromSounds(c.race.sounds);
-    c.screens.missionsTable = Packages::Scripts::Runtime::DailyMissions::TextAsset::FromFile(
-        CatalogueFile().parent_path() / "daily_missions.tsv");
+    c.screens.missionsTable = LoadMissionsTable(CatalogueFile().parent_path() / "daily_missions.tsv");
     c.catalogue = ReadCatalogueFile(CatalogueFile());
     PlayerLook::Listen(c.catalogue);
     c.ads = std::make_unique<AdvertProvider>(engine, options.ads, options.seed);

@@ -46,11 +46,16 @@ nlohmann::json OnScreen(const bw::Scene& scene) {
     return {{"texts", texts}, {"switches", switches}};
 }
 
-void WriteFlowReport(const GameContext& context, const bw::Scene* scene, const std::filesystem::path& file) {
+std::string FlowReportJson(const GameContext& context, const bw::Scene* scene) {
     nlohmann::json report = nlohmann::json::parse(context.recorder.ReportJson(context.ads.get()));
     report["onScreen"] = scene ? OnScreen(*scene) : nlohmann::json::object();
+    return report.dump(2);
+}
+
+void WriteFlowReport(const GameContext& context, const bw::Scene* scene, const std::filesystem::path& file) {
+    const std::string report = FlowReportJson(context, scene);
     std::ofstream out(file, std::ios::trunc);
-    out << report.dump(2) << "\n";
+    out << report << "\n";
     if (!out.flush()) throw bw::StorageError("The flow report '" + file.string() + "' could not be written");
 }
 

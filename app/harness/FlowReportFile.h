@@ -9,6 +9,7 @@
 // shown or not, with its state.
 
 #include <filesystem>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -22,6 +23,9 @@ struct GameContext;
 
 // What the scene shows now, as the report's "onScreen" object.
 nlohmann::json OnScreen(const bw::Scene& scene);
+
+// The report with what `scene` (the game scene now, if any) shows, as JSON text.
+std::string FlowReportJson(const GameContext& context, const bw::Scene* scene);
 
 // Writes the report with what `scene` (the game scene now, if any) shows; throws
 // bw::StorageError when the file cannot be written.

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ui/Screen.h"
+
 namespace app {
 namespace {
 
@@ -24,19 +26,28 @@ bw::PointerEventKind KindOf(const std::string& type, const std::string& where) {
     return it->second;
 }
 
-float Number(const nlohmann::json& event, const char* key, const std::string& where) {
+// A movement in pixels: no pointer moves further than the window it is on.
+float Movement(const nlohmann::json& event, const char* key, float most, const std::string& where) {
     auto it = event.find(key);
     if (it == event.end()) return 0.0f;
     if (!it->is_number() || !std::isfinite(it->get<double>())) {
         throw PointerScriptError(where + ": \"" + key + "\" must be a number");
     }
-    return it->get<float>();
+    const double value = it->get<double>();
+    if (std::abs(value) > static_cast<double>(most)) {
+        throw PointerScriptError(where + ": \"" + key + "\" is " + it->dump() +
+                                 ", beyond the window (at most " + std::to_string(static_cast<int>(most)) +
+                                 " pixels either way)");
+    }
+    return static_cast<float>(value);
 }
 
 }  // namespace
 
-PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::string& source) {
+PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::string& source,
+                                      std::optional<bw::Vec2> window) {
     if (!events.is_array()) throw PointerScriptError(source + ": a list of pointer events was expected");
+    const bw::Vec2 size = window.value_or(bw::Screen::Size());
     PointerScript script;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const nlohmann::json& event = events[i];
@@ -59,24 +70,32 @@ PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::s
                 {t->get<double>(), bw::PointerEventKind::PointerClick, 0.0f, 0.0f, target->get<std::string>()});
             continue;
         }
-        script._events.push_back({t->get<double>(), KindOf(type->get<std::string>(), where),
-                                  Number(event, "dx", where), Number(event, "dy", where), {}});
+        script._events.push_back({t->get<double>(),
+                                  KindOf(type->get<std::string>(), where),
+                                  Movement(event, "dx", size.x, where),
+                                  Movement(event, "dy", size.y, where),
+                                  {}});
     }
     std::stable_sort(script._events.begin(), script._events.end(),
                      [](const ScriptedPointerEvent& a, const ScriptedPointerEvent& b) { return a.t < b.t; });
     return script;
 }
 
-PointerScript PointerScript::Load(const std::filesystem::path& file) {
+PointerScript PointerScript::Load(const std::filesystem::path& file, std::optional<bw::Vec2> window) {
     std::ifstream in(file);
     if (!in) throw PointerScriptError("'" + file.string() + "' could not be opened");
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > MaxFileBytes) {
+        throw PointerScriptError("'" + file.string() + "' is " + std::to_string(size) +
+                                 " bytes long; a pointer script is at most " + std::to_string(MaxFileBytes));
+    }
     nlohmann::json events;
     try {
         in >> events;
     } catch (const nlohmann::json::exception& error) {
         throw PointerScriptError("'" + file.string() + "' is not valid JSON: " + error.what());
     }
-    return FromJson(events, "'" + file.string() + "'");
+    return FromJson(events, "'" + file.string() + "'", window);
 }
 
 }  // namespace app

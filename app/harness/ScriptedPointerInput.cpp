@@ -55,7 +55,8 @@ void ScriptedPointerInput::DispatchInput() {
         if (!surface || surface->GetScene() != &_scene) continue;
         bw::SceneObject& target = surface->Owner();
         pointer.delta = {event.dx, event.dy};
-        pointer.position += pointer.delta;
+        // A pointer stays on the screen, however far a script drags it.
+        pointer.position = glm::clamp(pointer.position + pointer.delta, bw::Vec2(0.0f), bw::Screen::Size());
         if (event.kind == bw::PointerEventKind::PointerDown) pointer.pressPosition = pointer.position;
         pointer.pointerPress = target;
         pointer.pointerDrag = target;

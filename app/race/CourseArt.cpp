@@ -25,6 +25,34 @@ std::shared_ptr<bw::Mesh> ArrowMesh() {
     return parts.Build(CourseArt::Arrow);
 }
 
+std::shared_ptr<bw::Mesh> WedgeMesh() {
+    bw::MeshParts parts;
+    const bw::Vec2 corners[3] = {{0, 0}, {1, 0}, {0, 1}};
+    for (const float y : {0.5f, -0.5f}) {
+        const bw::Vec3 normal{0, y > 0 ? 1.0f : -1.0f, 0};
+        std::uint32_t v[3];
+        for (int i = 0; i < 3; ++i)
+            v[i] = parts.AddVertex({{corners[i].x, y, corners[i].y}, normal, corners[i]});
+        parts.AddTriangle(v[0], v[1], v[2]);
+    }
+    // The three sides, each its own flat face.
+    for (int i = 0; i < 3; ++i) {
+        const bw::Vec2 a = corners[i], b = corners[(i + 1) % 3];
+        const bw::Vec2 out = glm::normalize(bw::Vec2(b.y - a.y, a.x - b.x));
+        bw::Vec3 normal{out.x, 0, out.y};
+        // The outward side of the edge: away from the triangle's middle.
+        const bw::Vec2 middle{1.0f / 3.0f, 1.0f / 3.0f};
+        if (glm::dot(out, 0.5f * (a + b) - middle) < 0) normal = -normal;
+        const auto p0 = parts.AddVertex({{a.x, 0.5f, a.y}, normal, {0, 0}});
+        const auto p1 = parts.AddVertex({{b.x, 0.5f, b.y}, normal, {1, 0}});
+        const auto p2 = parts.AddVertex({{b.x, -0.5f, b.y}, normal, {1, 1}});
+        const auto p3 = parts.AddVertex({{a.x, -0.5f, a.y}, normal, {0, 1}});
+        parts.AddTriangle(p0, p1, p2);
+        parts.AddTriangle(p0, p2, p3);
+    }
+    return parts.Build(CourseArt::UnitWedge);
+}
+
 std::shared_ptr<bw::Material> Add(bw::AssetLibrary& library, std::shared_ptr<bw::Material> material) {
     library.Add(material);
     return material;
@@ -59,6 +87,7 @@ CourseArt CourseArt::Make(bw::AssetLibrary& library) {
     surface->SetName(WaterSurface);
     library.Add(surface);
     library.Add(ArrowMesh());
+    library.Add(WedgeMesh());
     return art;
 }
 

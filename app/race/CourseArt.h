@@ -20,6 +20,9 @@ struct CourseArt {
     static constexpr const char* FinishPost = "FinishPost";
     static constexpr const char* Trophy = "Trophy";
     static constexpr const char* UnitBox = "UnitBox";
+    // A prism on a right triangle: its right angle on the y axis, legs of 1 along +x and +z,
+    // 1 high around y = 0 like the unit box (a road corner).
+    static constexpr const char* UnitWedge = "UnitWedge";
     static constexpr const char* WaterSurface = "WaterSurface";
     static constexpr const char* Arrow = "Arrow";
 

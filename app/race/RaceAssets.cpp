@@ -5,9 +5,12 @@
 #include <exception>
 #include <future>
 #include <string_view>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "app/assets/AssetsFolder.h"
+#include "app/race/CourseRanges.h"
 #include "app/race/FoodFactory.h"
 #include "app/race/RaceTypes.h"
 #include "platform/animation/AnimationController.h"
@@ -16,9 +19,6 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/storage/ObjectTreeJson.h"
 
-#ifndef BW_ASSETS_DIR
-#define BW_ASSETS_DIR "assets"
-#endif
 #ifndef BW_BAKED_DIR
 #define BW_BAKED_DIR "baked"
 #endif
@@ -26,10 +26,7 @@
 namespace app {
 
 std::filesystem::path DefaultLevelsFolder() {
-    if (const char* assets = std::getenv("BREEZEWAY_ASSETS"); assets && *assets) {
-        return std::filesystem::path(assets) / "levels";
-    }
-    return std::filesystem::path(BW_ASSETS_DIR) / "levels";
+    return AssetsFolder::Path() / "levels";
 }
 
 namespace {
@@ -57,14 +54,49 @@ void CullFoodSpin(bw::SceneObject& object, const std::shared_ptr<bw::AnimatorAss
         CullFoodSpin(object.Node().Child(i).Owner(), spin);
 }
 
-// A course file's JSON, read on a thread of its own (what it throws comes with get()).
+// A course file's JSON, refused when the file is longer than a course can be.
+nlohmann::json ReadCourseJson(const std::filesystem::path& file) {
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error);
+        !error && size > MaxCourseFileBytes) {
+        throw bw::SceneDataError("'" + file.string() + "' is " + std::to_string(size) +
+                                 " bytes long; a course file is at most " +
+                                 std::to_string(MaxCourseFileBytes));
+    }
+    return bw::ObjectTreeJson::ReadTreeFile(file);
+}
+
+// The course of a read file, its numbers' ranges checked.
+std::shared_ptr<bw::Template> BuildCourseFrom(const nlohmann::json& tree, const std::filesystem::path& file,
+                                              const bw::ObjectTreeContext& context) {
+    std::shared_ptr<bw::Template> course = bw::ObjectTreeJson::LoadTemplateFrom(tree, file, context);
+    CheckCourseRanges(*course, file);
+    return course;
+}
+
+// A course file's JSON, read on a thread of its own (what it throws comes with get()), or
+// when get() asks for it where no thread can be started (a page without threads).
 std::future<nlohmann::json> StartReading(const std::filesystem::path& file) {
-    return std::async(std::launch::async, [file] { return bw::ObjectTreeJson::ReadTreeFile(file); });
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return std::async(std::launch::deferred, [file] { return ReadCourseJson(file); });
+#else
+    try {
+        return std::async(std::launch::async, [file] { return ReadCourseJson(file); });
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, [file] { return ReadCourseJson(file); });
+    }
+#endif
 }
 }  // namespace
 
 std::filesystem::path BakedFolder() {
     if (const char* baked = std::getenv("BREEZEWAY_BAKED"); baked && *baked) return baked;
+    // Installed beside the assets; a build that has not been installed reads its own.
+    if (const std::filesystem::path program = AssetsFolder::ProgramFolder(); !program.empty()) {
+        const std::filesystem::path installed = (program / InstalledBakedFolder).lexically_normal();
+        std::error_code error;
+        if (std::filesystem::is_directory(installed, error)) return installed;
+    }
     return BW_BAKED_DIR;
 }
 
@@ -76,6 +108,11 @@ bw::SoundBank MakeSounds(std::uint64_t seed) {
         if (auto bank = bw::BakedSounds(synth, *baked)) return std::move(*bank);
     }
     return synth.MakeAll();
+}
+
+std::shared_ptr<bw::Template> LoadCourseFile(const std::filesystem::path& file,
+                                             const bw::ObjectTreeContext& context) {
+    return BuildCourseFrom(ReadCourseJson(file), file, context);
 }
 
 std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& folder) {
@@ -119,8 +156,7 @@ RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
     if (options.loadCourses) {
         const bw::ObjectTreeJson::Context context{&registry, &library};
         for (std::size_t i = 0; i < files.size(); ++i) {
-            std::shared_ptr<bw::Template> course =
-                bw::ObjectTreeJson::LoadTemplateFrom(reading[i].get(), files[i], context);
+            std::shared_ptr<bw::Template> course = BuildCourseFrom(reading[i].get(), files[i], context);
             CullFoodSpin(course->Root(), assets.animators.foodSpin);
             if (i < courseCount) {
                 assets.courses.push_back(std::move(course));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/race/CharacterFactory.h"
@@ -20,6 +21,7 @@
 
 namespace bw {
 class ComponentRegistry;
+struct ObjectTreeContext;
 }
 
 namespace app {
@@ -52,16 +54,23 @@ struct RaceAssets {
     bw::SoundBank sounds;
 };
 
-// The course files' folder of this build: $BREEZEWAY_ASSETS/levels when that is set, else the
-// source tree's assets/levels.
+// The course files' folder: "levels" in the assets folder (AssetsFolder).
 std::filesystem::path DefaultLevelsFolder();
 // The course files of a folder in level order. Throws bw::SceneDataError when there are none.
 std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& folder);
 
+// The longest course file read (the longest shipped course is about 350 kB).
+inline constexpr std::uintmax_t MaxCourseFileBytes = 8u << 20;
+// Reads a course and checks its numbers' ranges; throws bw::SceneDataError naming the file.
+std::shared_ptr<bw::Template> LoadCourseFile(const std::filesystem::path& file, const bw::ObjectTreeContext& context);
+
 // Throws bw::SceneDataError naming the file when a course cannot be read.
 RaceAssets LoadRaceAssets(const RaceAssetOptions& options = {});
 
-// What the build made ahead of time: $BREEZEWAY_BAKED when that is set, else the build's own.
+// Where an installed program finds what its build made ahead of time, relative to its folder.
+inline constexpr std::string_view InstalledBakedFolder = "../share/breezeway/baked";
+// What the build made ahead of time: $BREEZEWAY_BAKED when that is set, else the installed
+// folder beside the program when there is one, else the build's own.
 std::filesystem::path BakedFolder();
 // The game's sounds for `seed`: the ones the build baked when they are of this seed and of the
 // synthesis code as it is now, else synthesised here.

@@ -7,10 +7,13 @@ RacerDesign Player() {
 }
 
 std::vector<RacerDesign> Bots() {
+    // A staggered grid ahead of the player, left and right of its line, so no bot stands
+    // between the camera and the player. The further ahead a bot starts, the slower it runs:
+    // the player, at 50, has them all to catch, and a good line catches them all.
     return {
-        {"Bubbles", 47.0f, 0, {-50, RunHeight, 0}}, {"Gusty", 53.0f, 1, {-25, RunHeight, -6}},
-        {"Puffy", 49.0f, 2, {25, RunHeight, -6}},   {"Zephyr", 55.0f, 3, {50, RunHeight, 0}},
-        {"Blimp", 45.0f, 4, {0, RunHeight, -18}},
+        {"Bubbles", 48.0f, 0, {-20, RunHeight, 10}}, {"Gusty", 47.0f, 1, {20, RunHeight, 20}},
+        {"Puffy", 46.25f, 2, {-40, RunHeight, 30}},  {"Zephyr", 45.5f, 3, {40, RunHeight, 40}},
+        {"Blimp", 45.0f, 4, {-14, RunHeight, 50}},
     };
 }
 

@@ -33,7 +33,7 @@ inline constexpr const char* PlayerName = "Player";
 inline constexpr const char* CharactersName = "Characters";
 
 RacerDesign Player();
-// Five bots, botNumber 0 to 4, some faster and some slower than the player.
+// Five bots, botNumber 0 to 4, on a grid ahead of the player and each slower than it.
 std::vector<RacerDesign> Bots();
 std::vector<ColorScheme> ColorSchemes();
 std::vector<CamPos> CamPoses();

@@ -1,11 +1,10 @@
 #pragma once
-// How far the player has come along the course's path, 0 at the start and 1 at the last
-// waypoint, for a progress bar. It never goes back: flying a loop does not lose ground.
+// How far the player has come along the course's path, 0 at the start and 1 where the finish
+// is taken (a progress bar is full as the level is won). It never goes back: flying a loop
+// does not lose ground.
 
-#include <vector>
-
+#include "app/race/CoursePath.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 
 namespace app {
@@ -16,22 +15,20 @@ class RaceProgress : public bw::Behaviour {
     bw::Ref<bw::SceneObject> player;
 
     float Progress() const { return _progress; }
-    // World units along the path, and the path's length.
+    // World units along the path, and how far along it the finish is taken.
     float Distance() const { return _best; }
-    float Length() const { return _length; }
+    float Length() const { return _path.FinishDistance(); }
 
     void OnStart() override;
     void OnFrame() override;
 
   private:
-    // Distance along the path of the point on it nearest to `position`, searched near the last one.
-    float Along(bw::Vec3 position) const;
+    void Update();
 
-    std::vector<bw::Vec3> _points;
-    std::vector<float> _starts;
-    float _length = 0.0f;
+    CoursePath _path;
     float _best = 0.0f;
     float _progress = 0.0f;
+    bool _finished = false;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "app/race/CameraFollow.h"
 #include "app/race/RaceDesign.h"
 #include "app/race/RaceProgress.h"
+#include "app/race/RaceStandings.h"
 #include "gameplay/BotController.h"
 #include "gameplay/ChangeCamPosAndRot.h"
 #include "gameplay/ChangeColorSchemes.h"
@@ -152,6 +153,7 @@ void BuildRaceScene(bw::Scene& scene, const RaceAssets& assets) {
     look.fogEnd = 1200.0f;
 
     root.AddComponent<RaceProgress>().player = player;
+    root.AddComponent<RaceStandings>();
     AddHud(scene);
 }
 

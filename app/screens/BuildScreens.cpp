@@ -30,8 +30,9 @@ namespace app {
 
 namespace {
 
-// What the safe area leaves out at the top and the bottom, in the canvas's units.
-void SafeInsets(const bw::Canvas& canvas, float& top, float& bottom) {
+// What the safe area leaves out at the top and the bottom, and the size of the safe area, in
+// the canvas's units.
+void SafeInsets(const bw::Canvas& canvas, float& top, float& bottom, bw::Vec2& room) {
     const bw::Vec2 screen = bw::Screen::Size();
     const bw::Rectangle safe = bw::Screen::SafeArea();
     const float scale =
@@ -39,6 +40,7 @@ void SafeInsets(const bw::Canvas& canvas, float& top, float& bottom) {
     if (scale <= 0) return;
     top = std::max(0.0f, screen.y - (safe.Min().y + safe.Size().y)) / scale;
     bottom = std::max(0.0f, safe.Min().y) / scale;
+    room = safe.Size() / scale;
 }
 
 }  // namespace
@@ -56,7 +58,8 @@ ScreenSet BuildScreens(bw::Scene& scene, const ScreenAssets& assets, const Scree
     set.pending = root.Object().AddComponent<Packages::Scripts::Runtime::ScreenUtils::PendingMono>();
 
     screens::ScreenContext context{scene, assets, set, root.Object()};
-    SafeInsets(*canvasObject.GetComponent<bw::Canvas>(), context.safeTop, context.safeBottom);
+    SafeInsets(*canvasObject.GetComponent<bw::Canvas>(), context.safeTop, context.safeBottom, context.room);
+    context.landscape = context.room.x > context.room.y;
 
     // "ReusableUI" is built first, for the presets that show its panels, and moved to the end
     // of the provider's children last, so that it draws over every screen.

@@ -96,7 +96,11 @@ std::shared_ptr<ChestRoomPrizeSetter> ChestRoomPresenterImpl::GetPrizeSetter() {
 }
 
 std::shared_ptr<Store::Product> ChestRoomPresenterImpl::GetProduct() {
-    if (_chestRoomPrizeChanceCalculator->IsPrize()) return _mainPrize;
+    if (_chestRoomPrizeChanceCalculator->IsPrize()) {
+        // The main prize comes out of this chest: it is no longer waiting above the chests.
+        _mainPrizePanel->TakeDown();
+        return _mainPrize;
+    }
     const int diamondId = _chestRoomSettings->IdDiamondProduct();
     for (const std::shared_ptr<Store::Product>& product : _productsContainer->Products()) {
         if (!product || product->Id() != diamondId) continue;

@@ -6,7 +6,8 @@
 namespace Packages::Scripts::Runtime::Screens::ChestRoom {
 
 MainPrizePanelImpl::MainPrizePanelImpl(const std::shared_ptr<Store::Product>& mainPrize,
-                                       bw::SceneNode& prizeSpawnParent) {
+                                       bw::SceneNode& prizeSpawnParent)
+    : _place(prizeSpawnParent.Owner()) {
     if (!mainPrize || !mainPrize->Object3D()) {
         bw::Log::Error("The chest room's main prize " +
                        (mainPrize ? mainPrize->Name() : std::string("(none)")) + " has no model to show");
@@ -18,6 +19,10 @@ MainPrizePanelImpl::MainPrizePanelImpl(const std::shared_ptr<Store::Product>& ma
     node.SetLocalPosition(mainPrize->Object3DPosition() + _offsetPosition);
     node.SetRotation(bw::EulerToQuat(mainPrize->Object3DRotation()));
     _prizeObject = prize;
+}
+
+void MainPrizePanelImpl::TakeDown() {
+    if (bw::SceneObject* place = _place.Get()) place->SetActive(false);
 }
 
 }  // namespace Packages::Scripts::Runtime::Screens::ChestRoom

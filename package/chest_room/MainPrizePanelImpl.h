@@ -1,6 +1,7 @@
 #pragma once
 // Places a copy of the main prize's model under its parent when built: scaled by 50, moved
 // 70 units towards the viewer from the product's own offset, turned to the product's angles.
+// Once a chest gives the main prize away, the prize's place is taken down.
 
 #include <memory>
 
@@ -22,7 +23,12 @@ class MainPrizePanelImpl final : public MainPrizePanel {
     // The copy of the model; nullptr when there is none or it is gone.
     bw::SceneObject* PrizeObject() const { return _prizeObject.Get(); }
 
+    // The main prize was won: its place (the parent of the copy, with whatever else the scene
+    // shows there, such as its label) is switched off for the rest of the visit.
+    void TakeDown();
+
   private:
+    bw::Ref<bw::SceneObject> _place;
     bw::Vec3 _offsetPosition{0, 0, -70};
     bw::Ref<bw::SceneObject> _prizeObject;
 };

@@ -9,6 +9,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StorageError.h"
 #include "platform/storage/nrbf/Nrbf.h"
+#include "platform/storage/nrbf/ReadLimits.h"
 
 namespace Packages::Scripts::Runtime::ScreenUtils {
 
@@ -64,6 +65,13 @@ bw::nrbf::Graph ClassSerializer::GetDeserializingGraph(const std::string& fileNa
 std::vector<std::uint8_t> ClassSerializer::ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw bw::StorageError("Could not open '" + path + "' for reading");
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error);
+        !error && size > bw::nrbf::MaxFileBytes) {
+        throw bw::StorageError("'" + path + "' is " + std::to_string(size) +
+                               " bytes long; a save file is at most " +
+                               std::to_string(bw::nrbf::MaxFileBytes));
+    }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw bw::StorageError("Could not read '" + path + "'");
     return bytes;

@@ -2,7 +2,8 @@
 // Saves one object graph per file in MS-NRBF under the app's data folder:
 // <data folder>/<FolderName>/<file name>.dat. An empty file name means FileName. A save
 // replaces the file whole (through a flushed temporary file), so an interrupted save leaves
-// the previous one readable. Reading stops at the closing record.
+// the previous one readable. Reading stops at the closing record; a file longer than
+// bw::nrbf::MaxFileBytes is refused unread.
 //
 //     ClassSerializer serializer("MissionsForDayContainer", ClassSerializer::BaseFolderName);
 //     serializer.SerializingClass(container);

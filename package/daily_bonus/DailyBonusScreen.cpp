@@ -17,7 +17,7 @@ namespace Packages::Scripts::Runtime::DailyBonus {
 namespace {
 
 template <class T>
-T& FindInScreen(const bw::Ref<T>& field, const bw::Component& from, const char* what) {
+T& FindInBonusScreen(const bw::Ref<T>& field, const bw::Component& from, const char* what) {
     if (T* set = field.Get()) return *set;
     T* found = from.Node().Root().Owner().template GetComponentInChildren<T>(true);
     if (!found) throw bw::MissingReferenceError(std::string("The daily bonus screen has no ") + what);
@@ -138,11 +138,11 @@ void DailyBonusScreen::MirrorList() {
 }
 
 DailyBonusController& DailyBonusScreen::Controller() const {
-    return FindInScreen(dailyBonusController, *this, "DailyBonusController");
+    return FindInBonusScreen(dailyBonusController, *this, "DailyBonusController");
 }
 
 DaysInfoView& DailyBonusScreen::Days() const {
-    return FindInScreen(daysInfoView, *this, "DaysInfoView");
+    return FindInBonusScreen(daysInfoView, *this, "DaysInfoView");
 }
 
 void DailyBonusScreen::Fields(bw::FieldVisitor& v) {

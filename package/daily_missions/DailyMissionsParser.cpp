@@ -70,6 +70,15 @@ void DailyMissionsParser::FieldContainer() {
 void DailyMissionsParser::ParseRows() {
     _missionsForDaysList.clear();
     const std::vector<std::string> rows = Split(_table, RowSeparator);
+    if (rows.size() < 2) {
+        throw DailyMissionsTableError(
+            "Daily missions table: no day rows below the header; an empty cycle "
+            "has no day to play");
+    }
+    if (rows.size() - 1 > MaxDays) {
+        throw DailyMissionsTableError("Daily missions table: " + std::to_string(rows.size() - 1) +
+                                      " day rows, at most " + std::to_string(MaxDays) + " are read");
+    }
     for (std::size_t row = 1; row < rows.size(); ++row) {
         _line = row + 1;
         CompleteDailyMission(rows[row]);

@@ -10,7 +10,8 @@
 // Numbers may carry a sign and surrounding white space; a task's group is trimmed, the
 // prize's is taken as it stands. A row with fewer than five columns (an empty last row
 // among them), a cell with fewer than six parts or a malformed number stops the parse with a
-// DailyMissionsTableError, and the container is left as it was.
+// DailyMissionsTableError, and the container is left as it was. So does a table without day
+// rows (an empty cycle has no current day to play) or with more than MaxDays of them.
 
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ class DailyMissionsParser {
     static constexpr std::size_t MinCells = 5;
     static constexpr std::size_t MinParts = 6;
     static constexpr std::size_t PrizeCell = 4;
+    // A cycle of nearly three years; the standard table has seven days.
+    static constexpr std::size_t MaxDays = 1000;
 
     DailyMissionsParser(MissionsContainerMono& container, std::string table);
 

@@ -10,7 +10,7 @@
 namespace Packages::Scripts::Runtime::DailyMissions {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view TrimmedPanelText(std::string_view text) {
     const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     while (!text.empty() && space(text.front()))
         text.remove_prefix(1);
@@ -110,7 +110,7 @@ std::shared_ptr<Store::Product> MissionPanel::SetPrizeProduct(
 }
 
 std::shared_ptr<Store::Product> MissionPanel::HaveRandomPrize() {
-    const std::string_view group = Trimmed(CurrentMission->GroupId());
+    const std::string_view group = TrimmedPanelText(CurrentMission->GroupId());
     _availableProducts.clear();
     for (const std::shared_ptr<Store::Product>& candidate : ProductsContainer->Products()) {
         if (candidate && candidate->GroupId() == group &&

@@ -92,8 +92,8 @@ void MissionsContainerMono::ParseMission() {
 }
 
 void MissionsContainerMono::DeleteFileSaveDataFile() {
-    ScreenUtils::ClassSerializer serializer(std::string(MissionsContainerPresenterImpl::FileName),
-                                            std::string(ScreenUtils::ClassSerializer::BaseFolderName));
+    ScreenUtils::ClassSerializer serializer{std::string(MissionsContainerPresenterImpl::FileName),
+                                            std::string(ScreenUtils::ClassSerializer::BaseFolderName)};
     serializer.DeleteFile(std::string(MissionsContainerPresenterImpl::FileName));
 }
 

@@ -5,9 +5,14 @@
 // it on when the calendar day changes.
 //
 // A confirmed save file that cannot be read does not stop the game: it is kept aside as
-// MissionsForDayContainer.dat.corrupt, the error is logged, and the cycle starts from the
-// scene's copy as on a first run.
+// MissionsForDayContainer.dat.corrupt (-2, -3 ... when earlier ones are kept), the error is
+// logged, and the cycle starts from the scene's copy as on a first run.
+//
+// A save the disk refuses does not stop the game either: it is logged once, the cycle is held
+// in memory for the rest of the process (the next scene load takes it from there, not from the
+// older file) and every later save tries again. Callers never see the failure.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,14 +38,27 @@ class MissionsContainerPresenterImpl final : public MissionsContainerPresenter {
     void SetValue(int id, int value) override;
     void CheckNewDay() override;
 
+    // Whether the last save reached the disk.
+    bool Saved() const { return !HeldBack().count(SavePath()); }
+
   private:
     // The confirmed save, or nothing when it could not be read (then it has been set aside).
     std::optional<MissionsForDayContainer> ReadSave();
     void SetAside(const std::string& path, const std::string& reason);
+    // Writes the cycle; false (logged) when the disk refuses it.
+    bool TrySave();
+    // The save file's path, worked out without touching the disk.
+    std::string SavePath() const;
+    // Whether the save file is there; false when even that cannot be told.
+    bool SaveExists();
+    // Cycles whose last save failed, by the path of their file: newer than the file.
+    static std::map<std::string, MissionsForDayContainer>& HeldBack();
 
     MissionsContainerMono& _view;
     ScreenUtils::ClassSerializer _serializer;
     TimerDailyMissions& _timer;
+    // The key "UpdateDailyMissionsSerializeFile" waits for the first save that reaches the disk.
+    bool _confirmOnSave = false;
 };
 
 }  // namespace Packages::Scripts::Runtime::DailyMissions

@@ -2,6 +2,7 @@
 // A signed length of time in 100-nanosecond ticks, read in parts like .NET's TimeSpan: the
 // parts of a negative span are negative or zero, each truncated toward zero.
 
+#include <compare>
 #include <cstdint>
 
 namespace Packages::Scripts::Runtime::DailyMissions {

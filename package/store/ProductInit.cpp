@@ -11,7 +11,7 @@
 namespace Packages::Scripts::Runtime::Store {
 namespace {
 
-bw::SceneObject* Child(const bw::SceneObject& parent, std::string_view name) {
+bw::SceneObject* ChildNamed(const bw::SceneObject& parent, std::string_view name) {
     bw::SceneNode* node = parent.Node().Find(name);
     return node ? &node->Owner() : nullptr;
 }
@@ -25,9 +25,9 @@ void ProductInit::OnStart() {
     if (!_shelf) throw MissingArgumentError("Can't find ShelfClass in parent object");
     _container = GetScene()->FindObjectOf<ProductsContainer>();
     if (!_container) throw MissingArgumentError("Can't find Products\u0421ontainer");
-    _lockedSprite = Child(Owner(), LockedImageName);
+    _lockedSprite = ChildNamed(Owner(), LockedImageName);
     if (!_lockedSprite) throw MissingArgumentError("Can't find locked sprite");
-    _productObject = Child(Owner(), ProductObjectName);
+    _productObject = ChildNamed(Owner(), ProductObjectName);
     if (!_productObject) throw MissingArgumentError("Can't find product 3D object");
 
     _id = _product->Id();

@@ -12,7 +12,8 @@ void AssetLibrary::Add(std::shared_ptr<Asset> asset) {
     const Asset& added = *asset;
     auto range = _assets.equal_range(asset->Name());
     for (auto it = range.first; it != range.second; ++it) {
-        if (typeid(*it->second) == typeid(added)) {
+        const Asset& stored = *it->second;
+        if (typeid(stored) == typeid(added)) {
             it->second = std::move(asset);
             return;
         }

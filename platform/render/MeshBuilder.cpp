@@ -8,8 +8,8 @@
 namespace bw {
 namespace {
 
-constexpr float Pi = glm::pi<float>();
-constexpr float TwoPi = glm::two_pi<float>();
+constexpr float MeshPi = glm::pi<float>();
+constexpr float MeshTwoPi = glm::two_pi<float>();
 
 float Fraction(int i, int n) {
     return static_cast<float>(i) / static_cast<float>(n);
@@ -50,7 +50,7 @@ std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings)
     MeshParts parts;
     parts.AddGrid(segments, rings, [&](int i, int j) {
         const float u = Fraction(i, segments), v = Fraction(j, rings);
-        return SpherePoint(radius, u * TwoPi, v * Pi, {u, v});
+        return SpherePoint(radius, u * MeshTwoPi, v * MeshPi, {u, v});
     });
     return parts.Build("Sphere");
 }
@@ -67,10 +67,10 @@ std::shared_ptr<Mesh> MeshBuilder::Capsule(float radius, float height, int segme
     parts.AddGrid(segments, rows, [&](int i, int j) {
         const float u = Fraction(i, segments);
         const bool top = j <= capRings;
-        const float phi = top ? Fraction(j, capRings) * Pi * 0.5f
-                              : Pi * 0.5f + Fraction(j - capRings - 1, capRings) * Pi * 0.5f;
+        const float phi = top ? Fraction(j, capRings) * MeshPi * 0.5f
+                              : MeshPi * 0.5f + Fraction(j - capRings - 1, capRings) * MeshPi * 0.5f;
         MeshParts::Vertex vertex =
-            SpherePoint(radius, u * TwoPi, phi, {u, 0}, {0, top ? halfCylinder : -halfCylinder, 0});
+            SpherePoint(radius, u * MeshTwoPi, phi, {u, 0}, {0, top ? halfCylinder : -halfCylinder, 0});
         vertex.uv.y = 0.5f - vertex.position.y / height;
         return vertex;
     });
@@ -83,7 +83,7 @@ std::shared_ptr<Mesh> MeshBuilder::Cylinder(float radius, float height, int segm
     MeshParts parts;
     parts.AddGrid(segments, 1, [&](int i, int j) {
         const float u = Fraction(i, segments);
-        const Vec3 n{std::cos(u * TwoPi), 0, std::sin(u * TwoPi)};
+        const Vec3 n{std::cos(u * MeshTwoPi), 0, std::sin(u * MeshTwoPi)};
         return MeshParts::Vertex{radius * n + Vec3{0, j ? -h : h, 0}, n, {u, static_cast<float>(j)}};
     });
     parts.AddDisc({0, h, 0}, radius, segments, {0, 1, 0});
@@ -97,7 +97,7 @@ std::shared_ptr<Mesh> MeshBuilder::Cone(float radius, float height, int segments
     MeshParts parts;
     parts.AddGrid(segments, 1, [&](int i, int j) {
         const float u = Fraction(i, segments);
-        const float c = std::cos(u * TwoPi), s = std::sin(u * TwoPi);
+        const float c = std::cos(u * MeshTwoPi), s = std::sin(u * MeshTwoPi);
         // The side's normal leans up by the slope of the cone.
         const Vec3 n = glm::normalize(Vec3{height * c, radius, height * s});
         const Vec3 p = j ? Vec3{radius * c, -h, radius * s} : Vec3{0, h, 0};
@@ -113,7 +113,7 @@ std::shared_ptr<Mesh> MeshBuilder::Torus(float majorRadius, float minorRadius, i
     MeshParts parts;
     parts.AddGrid(segments, sides, [&](int i, int j) {
         const float u = Fraction(i, segments), v = Fraction(j, sides);
-        const float theta = u * TwoPi, phi = v * TwoPi;
+        const float theta = u * MeshTwoPi, phi = v * MeshTwoPi;
         const Vec3 centre{majorRadius * std::cos(theta), 0, majorRadius * std::sin(theta)};
         const Vec3 n{std::cos(phi) * std::cos(theta), std::sin(phi), std::cos(phi) * std::sin(theta)};
         return MeshParts::Vertex{centre + minorRadius * n, n, {u, v}};

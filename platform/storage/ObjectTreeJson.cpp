@@ -1,6 +1,9 @@
 #include "platform/storage/ObjectTreeJson.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
+#include "platform/core/WorldBounds.h"
 
 namespace bw {
 namespace {
@@ -29,9 +33,27 @@ std::string PathOf(const SceneObject& object, const SceneObject& root) {
 
 bool IsInside(const SceneObject& object, const SceneObject& root) { return object.Node().IsChildOf(root.Node()); }
 
+// Every number of scene data is a float of the world: finite, and within the world's bounds
+// (a larger one would only overflow later, in the physics or the drawing).
 float Number(const json& j, const std::string& where) {
     if (!j.is_number()) throw SceneDataError(where + ": a number was expected, not " + j.dump());
-    return j.get<float>();
+    const double value = j.get<double>();
+    if (!std::isfinite(value) || std::abs(value) > static_cast<double>(WorldExtent)) {
+        throw SceneDataError(where + ": " + j.dump() + " is outside the world's bounds (at most " +
+                             std::to_string(static_cast<long>(WorldExtent)) + " either way)");
+    }
+    return static_cast<float>(value);
+}
+
+// A whole number that fits an int.
+int WholeNumber(const json& j, const std::string& where) {
+    if (!j.is_number_integer())
+        throw SceneDataError(where + ": a whole number was expected, not " + j.dump());
+    const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                             : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                   j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw SceneDataError(where + ": " + j.dump() + " is too large for a whole number of 32 bits");
+    return j.get<int>();
 }
 
 template <int N>
@@ -78,10 +100,7 @@ public:
         }
     }
     void Value(std::string_view n, int& v) override {
-        if (const json* j = Take(n)) {
-            if (!j->is_number_integer()) throw SceneDataError(Where(n) + ": a whole number was expected, not " + j->dump());
-            v = j->get<int>();
-        }
+        if (const json* j = Take(n)) v = WholeNumber(*j, Where(n));
     }
     void Value(std::string_view n, float& v) override {
         if (const json* j = Take(n)) v = Number(*j, Where(n));
@@ -285,7 +304,7 @@ void ReadObject(const json& j, SceneObject& object, const ComponentRegistry& reg
             if (layer < 0) throw SceneDataError(where + ": no layer named '" + it->get<std::string>() + "'");
             object.SetLayer(layer);
         } else {
-            object.SetLayer(it->get<int>());
+            object.SetLayer(WholeNumber(*it, where + ".layer"));
         }
     }
     SceneNode& node = object.Node();
@@ -299,7 +318,7 @@ void ReadObject(const json& j, SceneObject& object, const ComponentRegistry& reg
     }
     if (auto it = j.find("scale"); it != j.end()) {
         if (it->is_number()) {
-            const float s = it->get<float>();
+            const float s = Number(*it, where + ".scale");
             node.SetLocalScale({s, s, s});
         } else {
             auto s = Numbers<3>(*it, where + ".scale");

@@ -2,11 +2,21 @@
 // The key-value settings store: typed ints, floats and strings in one SQLite file. Every write
 // is committed at once (write-ahead log), so a process killed at any moment loses no
 // committed value and leaves no damaged file; other processes opening the same file see
-// committed values. A missing key, or a key stored under another type, reads as the caller's
-// default.
+// committed values. A missing key reads as the caller's default.
+//
+// Stored data is never thrown away:
+// - A value stored under another type is read when it converts exactly (the text "3" reads
+//   as the int 3), else as the default; each conversion or refusal is logged once per key. A
+//   refused value is copied to the table "settings_refused" before a write replaces it.
+// - A write the disk refuses (full, failing) is logged, held in memory, read back from there
+//   and tried again with every later write and Save(); callers never see the failure.
+// - A damaged file, or one whose "settings" table is not a store's, is salvaged on opening:
+//   every row that can still be read goes into a fresh store, the damaged file is kept aside
+//   under a name that no earlier one holds, and the log says how many keys were kept.
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,10 +31,14 @@ public:
     struct Entry {
         std::string key;
         Value value;
+        // Empty for a value of its recorded type; else what the file holds (a 64-bit number, an
+        // unknown type), the value above being its nearest reading.
+        std::string stored;
         Type type() const { return static_cast<Type>(value.index()); }
     };
 
-    // Opens or creates the store file; throws StorageError when it cannot.
+    // Opens or creates the store file, salvaging a damaged one; throws StorageError when it
+    // cannot.
     explicit SettingsStore(const std::filesystem::path& file);
     // A store that lives in memory only (tools, tests that need no file).
     static std::unique_ptr<SettingsStore> InMemory();
@@ -42,8 +56,11 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Writes everything through to the main file (a full checkpoint of the log).
+    // Writes everything through to the main file (a full checkpoint of the log), after the
+    // writes held back, if any.
     void Save();
+    // How many written values the disk has not taken yet (held in memory, tried again).
+    std::size_t HeldBackWrites() const;
 
     // Every key with its type and value, in key order.
     std::vector<Entry> All() const;
@@ -57,7 +74,8 @@ public:
 private:
     SettingsStore();
     struct Impl;
-    void Write(std::string_view key, const Value& value);
+    void Write(std::string_view key, const std::optional<Value>& value);
+    void OpenSalvaging(const std::filesystem::path& file);
     std::filesystem::path _file;
     std::unique_ptr<Impl> _impl;
 };

@@ -1,20 +1,13 @@
 #include "platform/system/UrlOpener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 
 #include "platform/core/Log.h"
 
-extern char** environ;
-
 namespace bw {
 namespace {
-UrlOpener*& ActiveSlot() {
+UrlOpener*& ActiveOpener() {
     static UrlOpener* active = nullptr;
     return active;
 }
@@ -39,38 +32,12 @@ std::optional<std::string> UrlOpener::Refusal(const std::string& url) {
 }
 
 UrlOpener& UrlOpener::Active() {
-    if (UrlOpener* active = ActiveSlot()) return *active;
+    if (UrlOpener* active = ActiveOpener()) return *active;
     static SystemUrlOpener system;
     return system;
 }
 
-void UrlOpener::SetActive(UrlOpener* opener) { ActiveSlot() = opener; }
-
-bool SystemUrlOpener::Open(const std::string& url) {
-    if (auto reason = Refusal(url)) {
-        Log::Error("Refused to open '" + url + "': " + *reason);
-        return false;
-    }
-    std::vector<std::string> args = Arguments(url);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, _program.c_str(), nullptr, nullptr, argv.data(), environ);
-    if (error != 0) {
-        Log::Error("Could not open '" + url + "': " + _program + ": " + std::strerror(error));
-        return false;
-    }
-    // The handler detaches quickly; reap it so that no zombie stays behind.
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        Log::Error("Could not open '" + url + "': " + _program + " failed");
-        return false;
-    }
-    return true;
-}
+void UrlOpener::SetActive(UrlOpener* opener) { ActiveOpener() = opener; }
 
 bool RecordingUrlOpener::Open(const std::string& url) {
     if (auto reason = Refusal(url)) {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/core/FloatChars.h"
+
 namespace bw {
 namespace {
 
@@ -196,7 +198,7 @@ RichText RichText::Parse(std::string_view text, bool markup) {
                 } else if (name == "size" && eq != std::string::npos) {
                     float size = 0;
                     const std::string_view v = Unquote(value);
-                    const auto parsed = std::from_chars(v.data(), v.data() + v.size(), size);
+                    const auto parsed = FloatFromChars(v.data(), v.data() + v.size(), size);
                     known = parsed.ec == std::errc{} && parsed.ptr == v.data() + v.size() && size > 0;
                     if (known) sizes.push_back(size);
                 } else if (name == "/size") {

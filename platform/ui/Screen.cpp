@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/FloatChars.h"
+
 namespace bw {
 namespace {
 
@@ -84,7 +86,7 @@ std::optional<Rectangle> Screen::ParseArea(std::string_view text) {
             part.remove_prefix(1);
         while (!part.empty() && part.back() == ' ')
             part.remove_suffix(1);
-        const auto result = std::from_chars(part.data(), part.data() + part.size(), values[i]);
+        const auto result = FloatFromChars(part.data(), part.data() + part.size(), values[i]);
         if (part.empty() || result.ec != std::errc{} || result.ptr != part.data() + part.size() ||
             !std::isfinite(values[i])) {
             return std::nullopt;

@@ -11,6 +11,11 @@ ShapePainter::ShapePainter(int width, int height)
       _height(std::max(1, height)),
       _pixels(static_cast<std::size_t>(_width) * _height, Vec4{0, 0, 0, 0}) {}
 
+void ShapePainter::SetPlacement(Vec2 origin, float unit) {
+    _origin = origin;
+    _unit = unit > 0 ? unit : 1.0f;
+}
+
 void ShapePainter::Blend(int index, Color c, float coverage) {
     const float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
     if (a <= 0) return;
@@ -29,14 +34,14 @@ void ShapePainter::Fill(const Distance& shape, const Paint& paint) {
     const float reach = Tile * 0.7072f + 0.5f;
     for (int tj = 0; tj < _height; tj += Tile) {
         for (int ti = 0; ti < _width; ti += Tile) {
-            if (shape({ti + Tile * 0.5f, tj + Tile * 0.5f}) > reach) continue;
+            if (shape(Place({ti + Tile * 0.5f, tj + Tile * 0.5f})) * _unit > reach) continue;
             const int jEnd = std::min(_height, tj + Tile);
             const int iEnd = std::min(_width, ti + Tile);
             for (int j = tj; j < jEnd; ++j) {
                 for (int i = ti; i < iEnd; ++i) {
-                    const Vec2 p{i + 0.5f, j + 0.5f};
+                    const Vec2 p = Place({i + 0.5f, j + 0.5f});
                     // One pixel of smooth edge, centred on the outline.
-                    const float coverage = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
+                    const float coverage = std::clamp(0.5f - shape(p) * _unit, 0.0f, 1.0f);
                     if (coverage > 0) Blend(j * _width + i, paint(p), coverage);
                 }
             }
@@ -47,7 +52,7 @@ void ShapePainter::Fill(const Distance& shape, const Paint& paint) {
 void ShapePainter::FillCoverage(const std::function<float(Vec2)>& coverage, Color color) {
     for (int j = 0; j < _height; ++j) {
         for (int i = 0; i < _width; ++i) {
-            const float c = std::clamp(coverage({i + 0.5f, j + 0.5f}), 0.0f, 1.0f);
+            const float c = std::clamp(coverage(Place({i + 0.5f, j + 0.5f})), 0.0f, 1.0f);
             if (c > 0) Blend(j * _width + i, color, c);
         }
     }
@@ -56,7 +61,7 @@ void ShapePainter::FillCoverage(const std::function<float(Vec2)>& coverage, Colo
 void ShapePainter::Erase(const Distance& shape) {
     for (int j = 0; j < _height; ++j) {
         for (int i = 0; i < _width; ++i) {
-            const float coverage = std::clamp(0.5f - shape({i + 0.5f, j + 0.5f}), 0.0f, 1.0f);
+            const float coverage = std::clamp(0.5f - shape(Place({i + 0.5f, j + 0.5f})) * _unit, 0.0f, 1.0f);
             if (coverage > 0) _pixels[j * _width + i] *= (1.0f - coverage);
         }
     }

@@ -21,6 +21,11 @@ class ShapePainter {
     int Width() const { return _width; }
     int Height() const { return _height; }
 
+    // Shapes and paints given from now on are in units of `unit` pixels, from `origin` (in
+    // pixels): a picture drawn for one size painted at another, or inside a bigger one.
+    // Distances stay in the shape's units, so edges stay one pixel soft at any scale.
+    void SetPlacement(Vec2 origin, float unit);
+
     void Fill(const Distance& shape, Color color);
     void Fill(const Distance& shape, const Paint& paint);
     // Paints `color` with the alpha `coverage` gives at each point (soft shapes).
@@ -50,8 +55,13 @@ class ShapePainter {
   private:
     void Blend(int index, Color color, float coverage);
 
+    // A pixel's centre in the units of the current placement.
+    Vec2 Place(Vec2 pixel) const { return (pixel - _origin) / _unit; }
+
     int _width;
     int _height;
+    Vec2 _origin{0, 0};
+    float _unit = 1.0f;
     // Premultiplied colour per pixel.
     std::vector<Vec4> _pixels;
 };

@@ -387,4 +387,15 @@ void UiShapes::PaintAll() {
         Shared().Painted(i);
 }
 
+Vec2 UiShapes::PaintedSize(UiShape shape) {
+    const auto index = static_cast<std::size_t>(shape);
+    if (index >= Entries().size()) return {0, 0};
+    return {static_cast<float>(Entries()[index].width), static_cast<float>(Entries()[index].height)};
+}
+
+void UiShapes::Paint(UiShape shape, ShapePainter& painter) {
+    const auto index = static_cast<std::size_t>(shape);
+    if (index < Entries().size()) Entries()[index].paint(painter);
+}
+
 }  // namespace bw

@@ -8,10 +8,13 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
 namespace bw {
+
+class ShapePainter;
 
 enum class UiShape {
     Rect,
@@ -54,6 +57,10 @@ class UiShapes {
     // Shapes asked for are painted when the atlas is first drawn, all together; this asks for
     // every one of them (at start-up), so that none is painted later.
     static void PaintAll();
+    // The size a shape is painted at in the atlas, and the shape painted onto `painter` in
+    // those units (use ShapePainter::SetPlacement to paint it at another size or place).
+    static Vec2 PaintedSize(UiShape shape);
+    static void Paint(UiShape shape, ShapePainter& painter);
 };
 
 }  // namespace bw

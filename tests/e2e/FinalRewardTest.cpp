@@ -25,7 +25,8 @@ void WinTheFirstCourse(WonRace& won) {
     won.game.Set("Amount", std::to_string(Balance));
     const FlowReport launch = won.game.Headless(6.0);
     ASSERT_TRUE(launch.ShownAt("StartScreen")) << launch.Summary();
-    won.script.Tap(*launch.ShownAt("StartScreen") + 0.5, "StartScreen/ButtonStartGame");
+    const double play = *launch.ShownAt("StartScreen") + 0.5;
+    won.script.Tap(play, "StartScreen/ButtonStartGame").SteerFirstCourse(play);
     won.game.Play(won.script);
     const FlowReport race = won.game.Headless(*launch.ShownAt("StartScreen") + 22.0);
     ASSERT_TRUE(race.ShownAt("FinalScreen")) << race.Summary();

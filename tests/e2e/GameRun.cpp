@@ -79,6 +79,18 @@ Script& Script::Up(double t) {
     return *this;
 }
 
+Script& Script::SteerFirstCourse(double raceStart) {
+    // The bend turns 30 degrees from 360 to 560 units along (7.2 to 11.2 s at 50 units a
+    // second): 150 pixels at 0.2 degrees a pixel, in 40 small drags.
+    constexpr double BendFrom = 7.2;
+    constexpr int Steps = 40;
+    Down(raceStart + BendFrom - 0.1);
+    for (int i = 0; i < Steps; ++i)
+        Drag(raceStart + BendFrom + 0.1 * i, 150.0f / Steps);
+    Up(raceStart + BendFrom + 0.1 * Steps);
+    return *this;
+}
+
 std::filesystem::path GameRun::Program() {
     // Another build of the program may be tried with the same tests.
     if (const char* other = std::getenv("BW_E2E_PROGRAM"); other && *other) return other;
@@ -251,7 +263,7 @@ void GameRun::ExpectDrawn(const Screenshot& shot) {
 
 double GameRun::WinAndTakeTheReward(const FlowReport& launch, Script& script) {
     const double start = launch.ShownAt("StartScreen").value_or(0.0);
-    script.Tap(start + 0.5, "StartScreen/ButtonStartGame");
+    script.Tap(start + 0.5, "StartScreen/ButtonStartGame").SteerFirstCourse(start + 0.5);
     Play(script);
     const FlowReport won = Headless(start + 22.0);
     EXPECT_TRUE(won.ShownAt("FinalScreen")) << won.Summary();

@@ -26,6 +26,9 @@ class Script {
     Script& Down(double t);
     Script& Drag(double t, float dx, float dy = 0.0f);
     Script& Up(double t);
+    // A good line through the first course, for a race that started at `raceStart`: the
+    // finger takes the bend to the right smoothly (the course is lost without steering).
+    Script& SteerFirstCourse(double raceStart);
     const nlohmann::json& Json() const { return _events; }
 
   private:
@@ -67,7 +70,8 @@ class GameRun {
     // scripted tap missed its element.
     FlowReport Headless(double seconds);
     // From a launch whose report shows the start screen: the race started with the play
-    // button and won without steering, then the reward taken with "No thanks". `script` gets
+    // button and won on a good line (the first course), then the reward taken with "No
+    // thanks". `script` gets
     // those taps; returns the time of the last one.
     double WinAndTakeTheReward(const FlowReport& launch, Script& script);
     // The race report of the last headless run.

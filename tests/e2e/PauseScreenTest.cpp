@@ -24,8 +24,10 @@ TEST(PauseScreenTest, APausedRaceStandsStillAndGoesOnOrRestartsFromThePauseScree
     const double play = *launch.ShownAt("StartScreen") + 0.5;
 
     // Unpaused, the first course is won this long after the start.
-    Script straight;
-    straight.Tap(play, "StartScreen/ButtonStartGame");
+    Script start;
+    start.Tap(play, "StartScreen/ButtonStartGame");
+    Script straight = start;
+    straight.SteerFirstCourse(play);
     game.Play(straight);
     const FlowReport unpaused = game.Headless(play + 20.0);
     ASSERT_TRUE(unpaused.MarkAt("race won")) << unpaused.Summary();
@@ -34,8 +36,9 @@ TEST(PauseScreenTest, APausedRaceStandsStillAndGoesOnOrRestartsFromThePauseScree
     // Paused for five seconds along the way: won five seconds later.
     const double pause = play + 3.0;
     const double resume = pause + 5.0;
-    Script paused = straight;
-    paused.Tap(pause, "GameScreen/ButtonPause").Tap(resume, Tapped("ButtonContinue"));
+    // The bend comes five seconds later too.
+    Script paused = start;
+    paused.Tap(pause, "GameScreen/ButtonPause").Tap(resume, Tapped("ButtonContinue")).SteerFirstCourse(play + 5.0);
     game.Play(paused);
     const FlowReport held = game.Headless(play + 26.0);
     SCOPED_TRACE(held.Summary());
@@ -53,7 +56,7 @@ TEST(PauseScreenTest, APausedRaceStandsStillAndGoesOnOrRestartsFromThePauseScree
     }
 
     // Restart, yes: the same level again, straight into its race.
-    Script restart = straight;
+    Script restart = start;
     restart.Tap(pause, "GameScreen/ButtonPause")
         .Tap(pause + 1.0, Tapped("ButtonRestart"))
         .Tap(pause + 2.0, Tapped("ButtonContinueYes"));

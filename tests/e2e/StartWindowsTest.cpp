@@ -12,7 +12,7 @@
 namespace e2e {
 namespace {
 
-int ProductsOwned(const FlowReport& report) {
+int OwnedProducts(const FlowReport& report) {
     int owned = 0;
     const std::string bought = "Bought";
     for (const auto& [key, value] : report.Store().items()) {
@@ -77,12 +77,12 @@ TEST(StartWindowsTest, TheStoreRefusesARandomUnlockWithoutTheDiamondsAndSellsItW
     const Purchase rich = BuyRandom("store-bought", 5000);
     SCOPED_TRACE(rich.after.Summary());
     ASSERT_TRUE(rich.after.MarkAt("store"));
-    EXPECT_EQ(ProductsOwned(poor.after), ProductsOwned(rich.after) - 1) << "one product more bought with diamonds";
+    EXPECT_EQ(OwnedProducts(poor.after), OwnedProducts(rich.after) - 1) << "one product more bought with diamonds";
     if (rich.open.taken) {
         const long long price = NumberShown(rich.before, "ShopScreen/ButtonUnlockRandom");
         ASSERT_GT(price, 10) << "the price on the button is more than the poor player had";
         EXPECT_EQ(rich.after.Int("Amount"), 5000 - price) << "the price paid";
-        EXPECT_EQ(ProductsOwned(rich.before), ProductsOwned(poor.after)) << "nothing bought before the tap";
+        EXPECT_EQ(OwnedProducts(rich.before), OwnedProducts(poor.after)) << "nothing bought before the tap";
     } else {
         EXPECT_LT(rich.after.Int("Amount").value_or(5000), 5000);
     }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,7 @@
 #include "tools/author/CourseBuilder.h"
 #include "tools/author/CourseCheck.h"
 #include "tools/author/CourseDescription.h"
+#include "tools/author/CourseGeometry.h"
 
 namespace {
 
@@ -122,6 +125,69 @@ TEST(CourseFilesTest, TheCheckFindsFoodInWaterAndUntaggedRoad) {
         << testing::PrintToString(report.problems);
 }
 
+// Numbers a course cannot hold (a waypoint far outside the world, a collider of a negative or
+// enormous size) are refused when the course is read, naming the file, the field and the value;
+// the authoring check reports them as its one problem instead of running a ride on them.
+TEST(CourseFilesTest, NumbersOutsideTheirRangeAreRefusedWithTheFileTheFieldAndTheValue) {
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json& tree)> change;
+        std::vector<std::string> mentions;
+    };
+    auto child = [](nlohmann::json& tree, const std::string& name) -> nlohmann::json& {
+        for (nlohmann::json& group : tree["children"])
+            if (group["name"] == name) return group;
+        throw std::runtime_error("no " + name);
+    };
+    const Case cases[] = {
+        {"a waypoint at z = 1e30",
+         [&](nlohmann::json& tree) {
+             child(tree, "Track")["children"][2]["position"] = {0, 0, 1e30};
+         },
+         {"course.json", "Point", "position", "1e+30"}},
+        {"a box collider of size [-1, -1e38, 1]",
+         [&](nlohmann::json& tree) {
+             child(tree, "Road")["children"][0]["components"][0]["fields"]["size"] = {-1, -1e38, 1};
+         },
+         {"course.json", "Road", "size", "-1e+38"}},
+        {"a box collider of a negative size",
+         [&](nlohmann::json& tree) {
+             child(tree, "Road")["children"][0]["components"][0]["fields"]["size"] = {1, -2, 1};
+         },
+         {"course.json", "BoxCollider.size", "(1, -2, 1)", "positive"}},
+        {"a road scaled beyond the world",
+         [&](nlohmann::json& tree) {
+             nlohmann::json& road = child(tree, "Road")["children"][1];
+             road["scale"] = {120, 4, 9e5};
+             road["components"][0]["fields"]["size"] = {1, 1, 3};
+         },
+         {"course.json", "BoxCollider.size", "world"}},
+        {"a float too large for a float",
+         [&](nlohmann::json& tree) {
+             child(tree, "Road")["position"] = {0, 1e39, 0};
+         },
+         {"course.json", "Road.position", "1e+39"}},
+    };
+    bwtest::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json tree = nlohmann::json::parse(Read(Levels() / "course01.json"));
+        c.change(tree);
+        const fs::path file = folder / "course.json";
+        std::ofstream(file, std::ios::trunc) << tree.dump();
+        try {
+            app::LoadCourseFile(file, Shop().Context());
+            ADD_FAILURE() << "loaded";
+        } catch (const bw::SceneDataError& error) {
+            for (const std::string& words : c.mentions)
+                EXPECT_NE(std::string(error.what()).find(words), std::string::npos) << error.what();
+        }
+        const author::CourseCheckReport report = author::CheckCourseFile(file, Shop().Context(), 50.0f);
+        ASSERT_EQ(report.problems.size(), 1u) << testing::PrintToString(report.problems);
+        EXPECT_NE(report.problems[0].find(c.mentions[1]), std::string::npos) << report.problems[0];
+    }
+}
+
 TEST(CourseFilesTest, TheCheckRidesTheCourseAsARacerWould) {
     struct Case {
         const char* what;
@@ -147,6 +213,92 @@ TEST(CourseFilesTest, TheCheckRidesTheCourseAsARacerWould) {
     const auto fair =
         author::CourseDescription::Parse("name T\nroad 300 food 3\nwater 60\nroad 200 food 2\nfinish 200");
     EXPECT_TRUE(CheckText(author::BuildCourse(fair, Shop().assets, Shop().Context()).Text()).Passed());
+}
+
+// The drawn road of a course: each piece's top as a polygon on the ground.
+std::vector<std::vector<bw::Vec2>> RoadTops(const author::CourseGeometry& g) {
+    std::vector<std::vector<bw::Vec2>> tops;
+    for (const author::CoursePiece& p : g.road) {
+        const float r = glm::radians(p.heading);
+        const bw::Vec2 along{std::sin(r), std::cos(r)}, right{along.y, -along.x};
+        if (p.shape == author::PieceShape::Box) {
+            const bw::Vec2 a = along * (0.5f * p.length), b = right * (0.5f * p.width);
+            tops.push_back({p.centre - a - b, p.centre - a + b, p.centre + a + b, p.centre + a - b});
+        } else {
+            tops.push_back({p.centre, p.centre + right * p.width, p.centre + along * p.length});
+        }
+    }
+    return tops;
+}
+
+bool InsidePolygon(const std::vector<bw::Vec2>& polygon, bw::Vec2 point) {
+    // Inside when on the same side of every edge (the pieces are convex).
+    float sign = 0.0f;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const bw::Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        if (std::abs(cross) < 1e-4f) return false;
+        if (sign == 0.0f) sign = cross;
+        if ((cross > 0) != (sign > 0)) return false;
+    }
+    return true;
+}
+
+TEST(CourseFilesTest, TheDrawnRoadCoversEveryCourseOnceWithMitresAtTheBends) {
+    std::size_t bends = 0;
+    for (const auto& entry : fs::directory_iterator(Levels() / "descriptions")) {
+        if (entry.path().extension() != ".txt") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const auto g = author::CourseGeometry::From(author::CourseDescription::Load(entry.path()));
+        const auto tops = RoadTops(g);
+        const auto description = author::CourseDescription::Load(entry.path());
+        for (const author::CourseEdge& edge : g.edges) {
+            const author::Segment& segment = description.segments[edge.segment];
+            if (!segment.IsRoad()) continue;
+            if (edge.turnOut != 0.0f) ++bends;
+            const float r = glm::radians(edge.heading);
+            const bw::Vec2 along{std::sin(r), std::cos(r)}, right{along.y, -along.x};
+            // Points across the whole road (at odd offsets, off every seam), up to the bends.
+            int holes = 0, doubles = 0;
+            for (float s = 0.37f; s < edge.length; s += 3.1f) {
+                for (float side = -0.47f; side < 0.47f; side += 0.083f) {
+                    const bw::Vec2 point = edge.from + along * s + right * (side * segment.width);
+                    int covering = 0;
+                    for (const auto& top : tops)
+                        covering += InsidePolygon(top, point) ? 1 : 0;
+                    holes += covering == 0;
+                    doubles += covering > 1;
+                }
+            }
+            EXPECT_EQ(holes, 0) << "holes in the road along the edge at " << edge.start;
+            EXPECT_EQ(doubles, 0) << "road drawn twice along the edge at " << edge.start;
+        }
+    }
+    EXPECT_GT(bends, 10u) << "the courses bend";
+}
+
+TEST(CourseFilesTest, TheCheckRefusesRoadTopsThatOverlapInOnePlane) {
+    nlohmann::json tree = nlohmann::json::parse(Read(Levels() / "course02.json"));
+    ASSERT_TRUE(CheckText(tree.dump()).Passed());
+    // A piece at a bend drawn on past the mitre, as boxes overlapped at the corners before.
+    for (nlohmann::json& group : tree["children"]) {
+        if (group["name"] != "Road") continue;
+        for (nlohmann::json& piece : group["children"]) {
+            if (piece["name"] == "Road 5") piece["scale"][2] = piece["scale"][2].get<float>() + 24.0f;
+        }
+    }
+    const author::CourseCheckReport report = CheckText(tree.dump());
+    EXPECT_FALSE(report.Passed());
+    EXPECT_TRUE(Mentions(report, "'Road 5' and")) << testing::PrintToString(report.problems);
+    EXPECT_TRUE(Mentions(report, "overlap in one plane")) << testing::PrintToString(report.problems);
+    // A step in height between the two is no overlap: the renderer can tell them apart.
+    for (nlohmann::json& group : tree["children"]) {
+        if (group["name"] != "Road") continue;
+        for (nlohmann::json& piece : group["children"]) {
+            if (piece["name"] == "Road 5") piece["position"][1] = piece["position"][1].get<float>() + 0.2f;
+        }
+    }
+    EXPECT_FALSE(Mentions(CheckText(tree.dump()), "overlap in one plane"));
 }
 
 TEST(CourseFilesTest, DescriptionsThatCannotBeReadSayWhereAndWhy) {

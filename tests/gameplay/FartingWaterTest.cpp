@@ -92,6 +92,35 @@ TEST_F(FartingWaterTest, ACharacterLandsWhereTheRoadStartsAhead) {
     EXPECT_FALSE(SoundController::Init->Player().IsPlaying()) << "landing cuts the fart";
 }
 
+// The check that finds the road ahead lands the character before anything burns: a gauge that
+// would run out on that check leaves the character running on the road, never dropped onto
+// it with its push stopped (it would stand there for good, the race never ending).
+TEST_F(FartingWaterTest, ACharacterThatReachesTheRoadWithItsLastFatRunsOn) {
+    for (const float roadStart : {21.0f, 22.0f, 23.0f, 24.0f, 25.0f, 26.0f}) {
+        SCOPED_TRACE("road from z = " + std::to_string(roadStart));
+        Racer player;
+        Load([&](bw::Scene& s) {
+            Services(s);
+            WaterVolume(s, {0, -80, 0}, {400, 50, 400});
+            Road(s, {0, -2, roadStart + 200}, {400, 4, 400});
+            player = Character(s, {});
+        });
+        bool fell = false;
+        player.fat->OnOutOfFat.Subscribe([&] { fell = true; });
+        Frames(1);
+        Press();
+        RunFor(1.5);
+        const float z = player.object->Node().Position().z;
+        if (fell) {
+            // Dropped over the water: it is below the road, not on it.
+            EXPECT_LT(player.object->Node().Position().y, -1.0f) << "dropped onto the road at z = " << z;
+        } else {
+            EXPECT_FALSE(player.farting->IsJump());
+            EXPECT_GT(z, 60.0f) << "it runs on";
+        }
+    }
+}
+
 TEST_F(FartingWaterTest, FootstepsAndFartsAreThePlayersOnly) {
     {
         Racer player = Stand(true, false);

@@ -181,6 +181,8 @@ TEST_F(RaceHarnessTest, AScriptThatCannotBeReadSaysWhy) {
         {R"([{"t": -1, "type": "down"}])", "event 0: \"t\" must be a time"},
         {R"([{"t": 1, "type": "down"}, {"t": 2, "type": "tap"}])", "event 1: a tap needs a \"target\""},
         {R"([{"t": 1, "type": "drag", "dx": "far"}])", "\"dx\" must be a number"},
+        {R"([{"t": 1, "type": "drag", "dx": 1e39}])", "\"dx\" is 1e+39, beyond the window"},
+        {R"([{"t": 1, "type": "drag", "dy": -1e30}])", "\"dy\" is -1e+30, beyond the window"},
         {R"([{"t": 1, "type": "drag")", "is not valid JSON"},
     };
     for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -39,7 +40,14 @@ namespace fs = std::filesystem;
 namespace missions = Packages::Scripts::Runtime::DailyMissions;
 using Packages::Scripts::Runtime::ScreenUtils::ClassSerializer;
 
-constexpr int Rounds = 200;
+// Rounds of each test; BW_CRASH_ROUNDS=N runs N instead (a long campaign, never CI's default).
+int Rounds() {
+    static const int rounds = [] {
+        const char* wanted = std::getenv("BW_CRASH_ROUNDS");
+        return wanted && std::atoi(wanted) > 0 ? std::atoi(wanted) : 200;
+    }();
+    return rounds;
+}
 // A round waits for up to this many finished writes before the kill (none in one round of
 // eight, so that kills also land while the file is opened or created) ...
 constexpr int MostWritesBeforeTheKill = 6;
@@ -196,7 +204,7 @@ TEST(CrashSafetyTest, SettingsStoreWritesKilledAtRandomMomentsKeepTheOldOrTheNew
     std::optional<std::int64_t> counter, text;
     Tally tally;
 
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < Rounds(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         if (round % FreshStartEvery == 0) {
             RemoveStore(file);
@@ -297,7 +305,7 @@ TEST(CrashSafetyTest, MissionsSavesKilledAtRandomMomentsKeepTheOldOrTheNewSave) 
     std::optional<std::int64_t> saved;
     Tally tally;
 
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < Rounds(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ClassSerializer serializer(name, std::string(ClassSerializer::BaseFolderName));
         if (round % FreshStartEvery == 0) {

@@ -8,8 +8,9 @@
 //
 // The process must not grow (its peak resident size after the warm-up races against the end
 // of the session), and it must end normally so that LeakSanitizer, in the sanitizer build,
-// checks everything left at exit. Frame cost is reported, never judged; so are races that do
-// not end by themselves (they are restarted after LongestRace).
+// checks everything left at exit. Every race must end by itself (finish or water) within
+// LongestRace game seconds; one that does not fails the session. Frame cost is reported, never
+// judged.
 //
 //     soak_races [race|game]                  12 races (the CTest runs)
 //     BW_SOAK=long soak_races [race|game]     200 races
@@ -60,7 +61,7 @@ constexpr int ShortRaces = 12;
 constexpr int LongRaces = 200;
 // The peak resident size may grow this much from the end of the warm-up to the end.
 constexpr double MostGrowth = 0.5;
-// A race that has not ended after this many game seconds is restarted.
+// A race that has not ended after this many game seconds never will: the session fails.
 constexpr double LongestRace = 120.0;
 // Game seconds a race of the race scene goes on after its end, as the final screen would show.
 constexpr double AfterEnd = 1.0;
@@ -104,7 +105,7 @@ const char* Name(RaceEnd end) {
         case RaceEnd::Restarted:
             return "restarted";
         case RaceEnd::Stuck:
-            return "NO END, restarted";
+            return "NO END";
     }
     return "";
 }
@@ -209,10 +210,10 @@ std::vector<RaceFigures> GameSession(int races, std::string& failure) {
             if (racing && !raceStart) raceStart = now;
             if (!racing && raceStart && !raceEnd) raceEnd = now;
             if (racing && now - *raceStart >= LongestRace) {
-                // As a player who gives up on a race that does not end: restart it.
                 current.end = RaceEnd::Stuck;
-                flow->RestartRace();
-                raceStart = now;
+                failure = "race " + std::to_string(race + 1) + " did not end within " +
+                          std::to_string(static_cast<int>(LongestRace)) + " s";
+                break;
             }
             if (now - raceEnd.value_or(raceStart.value_or(start)) >= LongestBetweenRaces) {
                 failure = "the game stopped between races (race " + std::to_string(race + 1) + ")";
@@ -271,6 +272,8 @@ std::string Judge(const std::vector<RaceFigures>& figures) {
                     audio->Starts().capacity() * sizeof(bw::SilentAudioDevice::StartRecord) / 1024);
     }
     if (count(RaceEnd::Ended) == 0) return "no race ended";
+    if (count(RaceEnd::Stuck) > 0)
+        return std::to_string(count(RaceEnd::Stuck)) + " races did not end by themselves";
 #ifdef BW_SOAK_UNDER_ASAN
     // The sanitizer's quarantine holds freed memory back, so sizes say little here; the leak
     // checker at exit is the judge.

@@ -138,13 +138,23 @@ class Author {
         bw::SceneObject& road = root.CreateChild("Road");
         for (std::size_t i = 0; i < g.road.size(); ++i) {
             const CoursePiece& p = g.road[i];
+            const bool box = p.shape == PieceShape::Box;
             bw::SceneObject& piece =
-                Object(road, "Road " + std::to_string(i),
+                Object(road, (box ? "Road " : "Corner ") + std::to_string(i),
                        {p.centre.x, p.top - 0.5f * CourseGeometry::RoadThickness, p.centre.y}, p.heading);
             piece.SetTag("Road");
             piece.Node().SetLocalScale({p.width, CourseGeometry::RoadThickness, p.length});
-            piece.AddComponent<bw::BoxCollider>();
-            Draw(piece, app::CourseArt::UnitBox,
+            auto& collider = piece.AddComponent<bw::BoxCollider>();
+            if (box) {
+                // Over the whole corner, beyond the drawn ends (in the piece's own units).
+                collider.SetSize({1, 1, (p.length + p.colliderBack + p.colliderAhead) / p.length});
+                collider.SetCenter({0, 0, 0.5f * (p.colliderAhead - p.colliderBack) / p.length});
+            } else {
+                // A small block inside the wedge: the boxes' colliders already cover the corner.
+                collider.SetSize({0.3f, 1, 0.3f});
+                collider.SetCenter({0.25f, 0, 0.25f});
+            }
+            Draw(piece, box ? app::CourseArt::UnitBox : app::CourseArt::UnitWedge,
                  p.paint == 0 ? app::CourseArt::Road1 : app::CourseArt::Road2);
         }
     }

@@ -1,13 +1,17 @@
 #include "tools/author/CourseCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <sstream>
 
 #include "app/harness/Autopilot.h"
 #include "app/race/CourseArt.h"
 #include "app/race/FoodFactory.h"
+#include "app/race/RaceAssets.h"
 #include "app/race/RaceDesign.h"
 #include "gameplay/Eat.h"
 #include "gameplay/EatFinish.h"
@@ -20,6 +24,7 @@
 #include "platform/curves/BezierCurve.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace author {
@@ -58,6 +63,99 @@ bool Inside(const bw::BoxCollider& box, bw::Vec3 world) {
     const bw::Vec3 local = box.Node().InverseTransformPoint(world) - box.Center();
     const bw::Vec3 half = 0.5f * box.Size();
     return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
+}
+
+// The upward faces of a drawn road piece, on the ground plane, with their height.
+struct RoadTop {
+    const bw::SceneObject* piece = nullptr;
+    std::vector<std::array<bw::Vec2, 3>> triangles;
+    float height = 0.0f;
+    bw::Vec2 low{0, 0}, high{0, 0};
+};
+
+std::optional<RoadTop> TopOf(const bw::SceneObject& piece) {
+    const auto* renderer = piece.GetComponent<bw::MeshRenderer>();
+    if (!renderer || !renderer->mesh) return std::nullopt;
+    const bw::Mesh& mesh = *renderer->mesh;
+    const auto& positions = mesh.Positions();
+    const auto& indices = mesh.Indices();
+    RoadTop top;
+    top.piece = &piece;
+    top.low = bw::Vec2(std::numeric_limits<float>::max());
+    top.high = bw::Vec2(std::numeric_limits<float>::lowest());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        bw::Vec3 w[3];
+        for (int k = 0; k < 3; ++k)
+            w[k] = piece.Node().TransformPoint(positions[indices[i + static_cast<std::size_t>(k)]]);
+        const bw::Vec3 normal = glm::cross(w[1] - w[0], w[2] - w[0]);
+        const float area = glm::length(normal);
+        if (area < 1e-6f || std::abs(normal.y) < 0.999f * area) continue;
+        // Up or down: the one higher of a piece's two flat faces is its top.
+        const float height = w[0].y;
+        if (!top.triangles.empty() && height < top.height - 1e-3f) continue;
+        if (!top.triangles.empty() && height > top.height + 1e-3f) top.triangles.clear();
+        top.height = height;
+        top.triangles.push_back({bw::Vec2(w[0].x, w[0].z), bw::Vec2(w[1].x, w[1].z), bw::Vec2(w[2].x, w[2].z)});
+    }
+    if (top.triangles.empty()) return std::nullopt;
+    for (const auto& t : top.triangles) {
+        for (const bw::Vec2 p : t) {
+            top.low = glm::min(top.low, p);
+            top.high = glm::max(top.high, p);
+        }
+    }
+    return top;
+}
+
+float Cross(bw::Vec2 a, bw::Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// The area two triangles share: one clipped by the other's three sides.
+float SharedArea(const std::array<bw::Vec2, 3>& a, std::array<bw::Vec2, 3> b) {
+    if (Cross(b[1] - b[0], b[2] - b[0]) < 0) std::swap(b[1], b[2]);
+    std::vector<bw::Vec2> shape(a.begin(), a.end());
+    for (int e = 0; e < 3 && !shape.empty(); ++e) {
+        const bw::Vec2 p = b[static_cast<std::size_t>(e)], q = b[static_cast<std::size_t>((e + 1) % 3)];
+        std::vector<bw::Vec2> kept;
+        for (std::size_t i = 0; i < shape.size(); ++i) {
+            const bw::Vec2 c = shape[i], n = shape[(i + 1) % shape.size()];
+            const float sc = Cross(q - p, c - p), sn = Cross(q - p, n - p);
+            if (sc >= 0) kept.push_back(c);
+            if ((sc >= 0) != (sn >= 0)) kept.push_back(c + (n - c) * (sc / (sc - sn)));
+        }
+        shape = std::move(kept);
+    }
+    float area = 0.0f;
+    for (std::size_t i = 0; i < shape.size(); ++i)
+        area += Cross(shape[i], shape[(i + 1) % shape.size()]);
+    return 0.5f * std::abs(area);
+}
+
+// Road tops that lie in one plane and cover the same ground fight over every pixel there
+// (the renderer cannot tell which is in front): report each pair once. Only the tops are
+// seen; the faces where two straight pieces meet end to end lie inside the road.
+void FindOverlappingTops(const std::vector<RoadTop>& tops, const std::function<void(std::string)>& problem) {
+    // Less than this is the rounding of the course file, not an overlap.
+    constexpr float LeastArea = 0.5f;
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        for (std::size_t j = i + 1; j < tops.size(); ++j) {
+            const RoadTop &a = tops[i], &b = tops[j];
+            if (std::abs(a.height - b.height) > 0.01f) continue;
+            if (a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y)
+                continue;
+            float shared = 0.0f;
+            for (const auto& ta : a.triangles) {
+                for (const auto& tb : b.triangles)
+                    shared += SharedArea(ta, tb);
+            }
+            if (shared >= LeastArea) {
+                problem("road '" + a.piece->Name() + "' and '" + b.piece->Name() + "' overlap in one plane (" +
+                        std::to_string(static_cast<int>(std::lround(shared))) +
+                        " square units): their colours fight at every frame");
+            }
+        }
+    }
 }
 
 struct Ride {
@@ -112,15 +210,9 @@ Ride RideAlong(bw::Scene& scene, const std::vector<bw::Vec3>& path, const std::v
         }
         const bw::Vec3 direction{std::sin(glm::radians(heading)), 0.0f, std::cos(glm::radians(heading))};
         if (frame % framesPerCheck == 0) {
-            if (flying) {
-                fat.SetFat(Runtime::Farting::BurnPerCheck);
-                if (outOfFat) {
-                    ride.ranOut = true;
-                    ride.ranOutAt = travelled;
-                    return ride;
-                }
-            }
-            ride.lowestFat = std::min(ride.lowestFat, fat.CurrentFat());
+            // As the race's ground check: look first; a flight that goes on burns, the check
+            // that lands it does not.
+            const bool wasFlying = flying;
             const auto hit =
                 bw::Physics::Raycast(scene, at + Runtime::Farting::LookAhead * direction, bw::Vectors::Down);
             if (!hit) {
@@ -136,6 +228,15 @@ Ride RideAlong(bw::Scene& scene, const std::vector<bw::Vec3>& path, const std::v
                     ++ride.flights;
                 }
             }
+            if (wasFlying && flying) {
+                fat.SetFat(Runtime::Farting::BurnPerCheck);
+                if (outOfFat) {
+                    ride.ranOut = true;
+                    ride.ranOutAt = travelled;
+                    return ride;
+                }
+            }
+            ride.lowestFat = std::min(ride.lowestFat, fat.CurrentFat());
         }
         at += direction * (speed * FrameSeconds);
         travelled += speed * FrameSeconds;
@@ -187,6 +288,7 @@ CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
     std::vector<bw::Vec3> food;
     std::vector<const bw::BoxCollider*> water;
     const bw::BoxCollider* finish = nullptr;
+    std::vector<RoadTop> tops;
     int paths = 0;
     int finishes = 0;
     for (bw::SceneObject* object : All(root)) {
@@ -194,6 +296,7 @@ CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
         const auto* box = object->GetComponent<bw::BoxCollider>();
         if (road) {
             ++report.roadPieces;
+            if (auto top = TopOf(*object)) tops.push_back(std::move(*top));
             if (!box || box->IsTrigger()) problem("road '" + object->Name() + "' has no solid box collider");
             if (object->Layer() == bw::Layers::IgnoreRaycast)
                 problem("road '" + object->Name() + "' is hidden from the ground ray");
@@ -232,6 +335,7 @@ CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
         }
     }
 
+    FindOverlappingTops(tops, problem);
     if (paths != 1) problem("a course has one path, not " + std::to_string(paths));
     if (finishes != 1) problem("a course has one finish, not " + std::to_string(finishes));
     if (report.roadPieces == 0) problem("no object is tagged \"Road\"");
@@ -293,7 +397,7 @@ CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
 CourseCheckReport CheckCourseFile(const std::filesystem::path& file,
                                   const bw::ObjectTreeJson::Context& context, float speed) {
     try {
-        CourseCheckReport report = CheckCourse(*bw::ObjectTreeJson::LoadTemplateFile(file, context), speed);
+        CourseCheckReport report = CheckCourse(*app::LoadCourseFile(file, context), speed);
         report.course = file.filename().string();
         return report;
     } catch (const bw::SceneDataError& error) {

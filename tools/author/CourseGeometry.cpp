@@ -14,7 +14,8 @@ constexpr float MostTurnPerCorner = 20.0f;
 constexpr float RoadPiece = 60.0f;
 constexpr float MarkerSpacing = 150.0f;
 constexpr float FinishLine = 10.0f;
-// Road behind the start line (the start grid stands there) and water past both ends.
+// Road behind the start line (under the camera, which starts behind the player) and water
+// past both ends.
 constexpr float RoadBehindStart = 40.0f;
 constexpr float SeaBehindStart = 150.0f;
 constexpr float SeaPastEnd = 600.0f;
@@ -28,6 +29,60 @@ bw::Vec2 Direction(float heading) {
 float CornerReach(float width, float turn) {
     if (std::abs(turn) < 1e-3f) return 0.0f;
     return 0.5f * width * std::tan(glm::radians(std::abs(turn)) * 0.5f) + 1.0f;
+}
+
+// How far a road box stops short of a bend: the inner edges of the two boxes meet there.
+float MitreInset(float width, float turn) {
+    return 0.5f * width * std::tan(glm::radians(std::abs(turn)) * 0.5f);
+}
+
+bw::Vec2 RightOf(bw::Vec2 direction) {
+    return {direction.y, -direction.x};
+}
+
+float HeadingOf(bw::Vec2 direction) {
+    return glm::degrees(std::atan2(direction.x, direction.y));
+}
+
+// A wedge with its right angle at `corner` and legs of `lengthA` along `a` and `lengthB`
+// along `b` (perpendicular unit directions on the ground).
+CoursePiece Wedge(bw::Vec2 corner, bw::Vec2 a, float lengthA, bw::Vec2 b, float lengthB) {
+    CoursePiece wedge;
+    wedge.shape = PieceShape::Wedge;
+    wedge.centre = corner;
+    // The wedge's second leg runs to the right of its first.
+    if (glm::dot(RightOf(a), b) < 0.0f) {
+        std::swap(a, b);
+        std::swap(lengthA, lengthB);
+    }
+    wedge.heading = HeadingOf(a);
+    wedge.length = lengthA;
+    wedge.width = lengthB;
+    return wedge;
+}
+
+// The corner between `in` and `out` (which turns at `in.to`): the boxes on both sides stop
+// where their inner edges meet, and two wedges fill the rest up to the outer corner, meeting
+// on the line that halves the turn.
+void AddMitre(std::vector<CoursePiece>& road, const CourseEdge& in, const CourseEdge& out, float width,
+              int paintIn, int paintOut) {
+    const float turn = std::remainder(out.heading - in.heading, 360.0f);
+    const float inset = MitreInset(width, turn);
+    if (inset < 1e-3f) return;
+    const float half = 0.5f * width;
+    const bw::Vec2 d1 = Direction(in.heading), d2 = Direction(out.heading);
+    // Towards the inside of the bend.
+    const float side = turn > 0.0f ? 1.0f : -1.0f;
+    const bw::Vec2 r1 = RightOf(d1) * side, r2 = RightOf(d2) * side;
+    const bw::Vec2 v = in.to;
+    const bw::Vec2 outerIn = v - r1 * half - d1 * inset;
+    const bw::Vec2 outerOut = v - r2 * half + d2 * inset;
+    CoursePiece first = Wedge(outerIn, r1, width, d1, 2.0f * inset);
+    first.paint = paintIn;
+    CoursePiece second = Wedge(outerOut, r2, width, -d2, 2.0f * inset);
+    second.paint = paintOut;
+    road.push_back(first);
+    road.push_back(second);
 }
 
 int EdgeCount(const Segment& segment) {
@@ -114,9 +169,19 @@ CourseGeometry CourseGeometry::From(const CourseDescription& description) {
             for (int k = 0; k < pieces; ++k) {
                 float from = length * static_cast<float>(k);
                 float to = from + length;
-                if (k == 0)
-                    from -= CornerReach(segment.width, edge.turnIn) + (first ? RoadBehindStart : 0.0f);
-                if (k + 1 == pieces) to += CornerReach(segment.width, edge.turnOut);
+                float colliderFrom = from, colliderTo = to;
+                if (k == 0) {
+                    from += MitreInset(segment.width, edge.turnIn);
+                    colliderFrom -= CornerReach(segment.width, edge.turnIn);
+                    if (first) {
+                        from -= RoadBehindStart;
+                        colliderFrom = from;
+                    }
+                }
+                if (k + 1 == pieces) {
+                    to -= MitreInset(segment.width, edge.turnOut);
+                    colliderTo += CornerReach(segment.width, edge.turnOut);
+                }
                 CoursePiece piece;
                 piece.heading = edge.heading;
                 piece.width = segment.width;
@@ -124,7 +189,15 @@ CourseGeometry CourseGeometry::From(const CourseDescription& description) {
                 piece.centre = edge.from + along * (0.5f * (from + to));
                 piece.top = 0.0f;
                 piece.paint = paint++ % 2;
+                piece.colliderBack = from - colliderFrom;
+                piece.colliderAhead = colliderTo - to;
                 g.road.push_back(piece);
+            }
+            // The bend into the next edge of this segment: two wedges meeting on the mitre line,
+            // each in the colour of the piece it continues.
+            if (edge.turnOut != 0.0f && !last) {
+                const CourseEdge& next = g.edges[e + 1];
+                AddMitre(g.road, edge, next, segment.width, g.road.back().paint, paint % 2);
             }
             if (segment.kind != SegmentKind::Finish) {
                 for (float s = 40.0f; s < edge.length - 10.0f; s += MarkerSpacing) {

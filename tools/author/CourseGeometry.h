@@ -25,8 +25,20 @@ struct CourseEdge {
     std::size_t segment = 0;
 };
 
-// A box lying along the path: centre on the ground plane, heading, size across and along.
+enum class PieceShape {
+    // A box: `centre` is its middle, `width` across and `length` along `heading`.
+    Box,
+    // A right-angled wedge filling one side of a bend's mitre: `centre` is its right-angled
+    // corner, one leg runs `length` along `heading` and the other `width` to its right.
+    Wedge,
+};
+
+// A piece lying along the path, drawn as its shape. A road box at a bend is drawn short of
+// the bend, where the wedges take over, but its collider reaches on over the whole corner
+// (`colliderBack` and `colliderAhead` past its drawn ends), so the ground below a rider
+// never has a hole while no two drawn tops overlap.
 struct CoursePiece {
+    PieceShape shape = PieceShape::Box;
     bw::Vec2 centre{0, 0};
     float heading = 0.0f;
     float width = 0.0f;
@@ -35,6 +47,8 @@ struct CoursePiece {
     float top = 0.0f;
     // Road pieces: 0 or 1, the two road materials in turn.
     int paint = 0;
+    float colliderBack = 0.0f;
+    float colliderAhead = 0.0f;
 };
 
 struct CourseSpot {

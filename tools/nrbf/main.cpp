@@ -5,14 +5,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "platform/core/PrintableText.h"
 #include "platform/storage/nrbf/Nrbf.h"
+#include "platform/storage/nrbf/ReadLimits.h"
 #include "tools/nrbf/JsonDump.h"
 
 namespace {
@@ -26,6 +30,13 @@ int Dump(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         std::fprintf(stderr, "breezeway-nrbf: cannot open %s\n", path.c_str());
+        return 1;
+    }
+    std::error_code sizeError;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+        !sizeError && size > bw::nrbf::MaxFileBytes) {
+        std::fprintf(stderr, "breezeway-nrbf: %s is %ju bytes long; a save file is at most %ju\n",
+                     path.c_str(), static_cast<std::uintmax_t>(size), bw::nrbf::MaxFileBytes);
         return 1;
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
@@ -44,10 +55,12 @@ int Dump(const std::string& path) {
             {"records", nrbftool::JsonDump::Records(reading.records)},
             {"graph", nrbftool::JsonDump::GraphObjects(reading.graph)},
         };
-        std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        // Every character outside ASCII escaped: texts of a crafted file reach no terminal raw.
+        std::cout << out.dump(2, ' ', true, nlohmann::json::error_handler_t::replace) << '\n';
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "breezeway-nrbf: %s: %s\n", path.c_str(), error.what());
+        std::fprintf(stderr, "breezeway-nrbf: %s: %s\n", path.c_str(),
+                     bw::PrintableText(error.what()).c_str());
         return 1;
     }
 }

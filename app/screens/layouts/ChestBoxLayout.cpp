@@ -53,28 +53,37 @@ void BuildChestBox(ScreenContext& context) {
     settings.specifiedGroupId = {"Skins", "Blades"};
 
     UiNode background = ScreenKit::Background(screen, "Background", Colours::Night);
-    ScreenKit::Rays(background, "Rays", ScreenKit::Centre, {0, 200}, 1500, Palette::Gold.WithAlpha(0.5f));
+    // Upright the title, the chest and the buttons stand in one column; on its side the chest
+    // stands on the left and the buttons on the right.
+    const bool wide = context.landscape;
+    const bw::Vec2 chestAnchor = wide ? bw::Vec2{0.3f, 0.5f} : ScreenKit::Centre;
+    const bw::Vec2 buttonAnchor = wide ? bw::Vec2{0.72f, 0.5f} : ScreenKit::Centre;
+    const float buttonY = wide ? -20.0f : -360.0f;
+    const float noThanksY = wide ? -200.0f : -540.0f;
     UiNode title = ScreenKit::Ribbon(screen, "PanelTitle", "Bonus chest!", Palette::Accent, ScreenKit::Top,
-                                     {0, -300}, 640);
+                                     {0, wide ? -120.0f : -300.0f}, 640);
 
-    UiNode chestPlace = ScreenKit::Place(screen, "ChestPlace", ScreenKit::Centre, {0, 150}, {620, 620});
+    ScreenKit::Rays(background, "Rays", ScreenKit::Centre, wide ? bw::Vec2{-0.2f * context.room.x, -70} : bw::Vec2{0, 200},
+                    1500, Palette::Gold.WithAlpha(0.5f));
+    UiNode chestPlace =
+        ScreenKit::Place(screen, "ChestPlace", chestAnchor, {0, wide ? -70.0f : 150.0f}, {620, 620});
     bw::SceneObject& chest = ChestModels::Build(chestPlace, "ChestObject", bw::Color::Hex(0xB86B34));
     chest.AddComponent<bw::AnimationController>().SetController(ChestBox::MakeChestBoxAnimator());
     chest.AddComponent<ChestBox::ChestBoxAnimationEventsMono>();
 
     UiNode adsOpen =
-        ScreenKit::ActionButton(screen, "ButtonAdsOpen", "Open", ButtonStyle::Accent, ScreenKit::Centre,
-                                {0, -360}, {620, 180}, true, bw::UiShape::Chest);
+        ScreenKit::ActionButton(screen, "ButtonAdsOpen", "Open", ButtonStyle::Accent, buttonAnchor,
+                                {0, buttonY}, {620, 180}, true, bw::UiShape::Chest);
     ScreenKit::AdBadge(adsOpen);
     LoadingSign(adsOpen);
     UiNode freeOpen =
-        ScreenKit::ActionButton(screen, "ButtonFreeOpen", "Open", ButtonStyle::Primary, ScreenKit::Centre,
-                                {0, -360}, {620, 180}, true, bw::UiShape::Chest);
+        ScreenKit::ActionButton(screen, "ButtonFreeOpen", "Open", ButtonStyle::Primary, buttonAnchor,
+                                {0, buttonY}, {620, 180}, true, bw::UiShape::Chest);
     UiNode pickUp =
-        ScreenKit::ActionButton(screen, "ButtonPickUp", "Collect", ButtonStyle::Primary, ScreenKit::Centre,
-                                {0, -360}, {620, 180}, true, bw::UiShape::Check);
+        ScreenKit::ActionButton(screen, "ButtonPickUp", "Collect", ButtonStyle::Primary, buttonAnchor,
+                                {0, buttonY}, {620, 180}, true, bw::UiShape::Check);
     UiNode noThanks =
-        ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Centre, {0, -540});
+        ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", buttonAnchor, {0, noThanksY});
 
     std::vector<bw::SceneObject*> elements{&background.Object(), &title.Object(),    &chestPlace.Object(),
                                            &adsOpen.Object(),    &freeOpen.Object(), &pickUp.Object(),

@@ -1,5 +1,7 @@
 #include "app/screens/layouts/ChestRoomLayout.h"
 
+#include <algorithm>
+
 #include "app/screens/ChestModels.h"
 #include "app/screens/PresetBuilder.h"
 #include "app/screens/ScreenColours.h"
@@ -72,13 +74,15 @@ UiNode SmallChest(bw::SceneObject& panel, int index, const std::shared_ptr<bw::A
     return tile;
 }
 
-UiNode Stars(bw::SceneObject& screen) {
+UiNode Stars(bw::SceneObject& screen, bool wide) {
     UiNode stars = UiNode::Stretch(screen, "BackGroundStars");
     const bw::Vec2 places[] = {{-420, 780},  {380, 700},  {-250, 520},  {440, 330}, {-460, 120}, {300, -60},
                                {-380, -380}, {450, -560}, {-150, -820}, {220, 860}, {-30, 640},  {460, 60}};
     float size = 36;
     for (std::size_t i = 0; i < std::size(places); ++i) {
-        ScreenKit::Place(stars, "Star" + std::to_string(i + 1), ScreenKit::Centre, places[i], {size, size})
+        // On its side the sky is wide and low.
+        const bw::Vec2 at = wide ? bw::Vec2{places[i].x * 2.0f, places[i].y * 0.5f} : places[i];
+        ScreenKit::Place(stars, "Star" + std::to_string(i + 1), ScreenKit::Centre, at, {size, size})
             .Icon(bw::UiShape::Star, Palette::Gold.WithAlpha(0.55f));
         size = size >= 60 ? 30 : size + 10;
     }
@@ -111,37 +115,57 @@ void BuildChestRoom(ScreenContext& context) {
     settings.rangeOfCrystals = {20, 101};
 
     bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Colours::Night, 0.92f);
-    UiNode stars = Stars(screen);
-    UiNode title =
-        ScreenKit::Ribbon(screen, "PanelTitle", "Chest room", Colours::Teal, ScreenKit::Top, {0, -250}, 600);
+    UiNode stars = Stars(screen, context.landscape);
+    // Upright: the title, the main prize, the chests and the buttons in one column. On its side
+    // the main prize stands left of the chests and the hint and buttons right of them, the
+    // chests shrunk to the height there is.
+    const bool wide = context.landscape;
+    // Upright on a short tablet the chests shrink to stay between the main prize and the
+    // buttons.
+    const float gridScale =
+        wide ? ScreenContext::Fit({780, 780}, {0.4f * context.room.x, context.room.y - 230.0f})
+             : std::clamp((0.5f * context.room.y - 520.0f) / 390.0f, 0.5f, 1.0f);
+    const bw::Vec2 side = wide ? bw::Vec2{0.85f, 0.5f} : ScreenKit::Centre;
+    const float buttonWidth = wide ? 400.0f : 620.0f;
+    UiNode title = ScreenKit::Ribbon(screen, "PanelTitle", "Chest room", Colours::Teal, ScreenKit::Top,
+                                     {0, wide ? -110.0f : -250.0f}, 600);
 
     // The main prize stands on a lit pedestal; the room puts its model under ObjectPlace.
-    UiNode pedestal = ScreenKit::Place(screen, "MainPrize", ScreenKit::Top, {0, -450}, {300, 260});
-    ScreenKit::Place(pedestal, "Light", ScreenKit::Centre, {0, 10}, {380, 380})
-        .Icon(bw::UiShape::Glow, Palette::Gold.WithAlpha(0.8f));
+    UiNode pedestal = wide ? ScreenKit::Place(screen, "MainPrize", {0.15f, 0.5f}, {0, -40}, {300, 260})
+                           : ScreenKit::Place(screen, "MainPrize", ScreenKit::Top, {0, -450}, {300, 260});
+    // The light and the label belong to the prize's place: the room takes it down, prize and
+    // label, once a chest gives the main prize away; the empty pedestal stays.
     ScreenKit::Place(pedestal, "Base", ScreenKit::Bottom, {0, 10}, {240, 50})
         .Image(Colours::Violet, bw::UiShape::Rounded32);
     UiNode objectPlace = ScreenKit::Place(pedestal, "ObjectPlace", ScreenKit::Centre, {0, 20}, {220, 220});
-    ScreenKit::Place(pedestal, "Label", ScreenKit::Bottom, {0, 8}, {240, 44})
-        .Label("Main prize", TextSize::Small - 6, Palette::Paper);
+    ScreenKit::Place(objectPlace, "Light", ScreenKit::Centre, {0, -10}, {380, 380})
+        .Icon(bw::UiShape::Glow, Palette::Gold.WithAlpha(0.8f));
+    UiNode prizeLabel = ScreenKit::Place(objectPlace, "Label", ScreenKit::Bottom, {0, -32}, {240, 44});
+    prizeLabel.Label("Main prize", TextSize::Small - 6, Palette::Paper);
 
-    UiNode handler = ScreenKit::Place(screen, "ChestRoomHandler", ScreenKit::Centre, {0, -80}, {780, 780});
+    const bw::Vec2 gridAt{0, -80};
+    UiNode handler = ScreenKit::Place(screen, "ChestRoomHandler", ScreenKit::Centre, gridAt, {780, 780});
     handler.Image(bw::Color::Hex(0x4A4F96), bw::UiShape::Rounded64).Outline(Palette::Gold.WithAlpha(0.6f), 4);
-    UiNode panelChests = ScreenKit::Place(screen, "PanelChests", ScreenKit::Centre, {0, -80}, {740, 740});
+    UiNode panelChests = ScreenKit::Place(screen, "PanelChests", ScreenKit::Centre, gridAt, {740, 740});
+    for (UiNode* grid : {&handler, &panelChests})
+        grid->Object().Node().SetLocalScale({gridScale, gridScale, 1.0f});
     const std::shared_ptr<bw::AnimatorAsset> animator = ChestRoom::MakeSmallChestAnimator();
     for (int i = 0; i < Chests; ++i)
         SmallChest(panelChests, i, animator);
 
     UiNode getKeys =
-        ScreenKit::ActionButton(screen, "ButtonGetKeys", "Get 3 keys", ButtonStyle::Accent, ScreenKit::Centre,
-                                {0, -570}, {620, 170}, true, bw::UiShape::Key);
+        ScreenKit::ActionButton(screen, "ButtonGetKeys", "Get 3 keys", ButtonStyle::Accent, side,
+                                {0, wide ? -40.0f : -570.0f}, {buttonWidth, 170}, true, bw::UiShape::Key);
     ScreenKit::AdBadge(getKeys);
-    UiNode noThanks =
-        ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Centre, {0, -730});
-    UiNode hint = ScreenKit::Label(screen, "Hint", "Tap a chest to open it with a key", TextSize::Body,
-                                   ScreenKit::Centre, {0, -560}, {860, 90}, Palette::Paper);
-    UiNode next = ScreenKit::ActionButton(screen, "ButtonNext", "Continue", ButtonStyle::Primary,
-                                          ScreenKit::Centre, {0, -570}, {620, 170}, true, bw::UiShape::Play);
+    UiNode noThanks = ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", side,
+                                             {0, wide ? -200.0f : -730.0f});
+    if (wide) noThanks.Size({400, 110});
+    UiNode hint = ScreenKit::Label(screen, "Hint", "Tap a chest to open it with a key", TextSize::Body, side,
+                                   {0, wide ? -40.0f : -560.0f}, wide ? bw::Vec2{400, 160} : bw::Vec2{860, 90},
+                                   Palette::Paper);
+    UiNode next = ScreenKit::ActionButton(screen, "ButtonNext", "Continue", ButtonStyle::Primary, side,
+                                          {0, wide ? -40.0f : -570.0f}, {buttonWidth, 170}, true,
+                                          bw::UiShape::Play);
 
     std::vector<bw::SceneObject*> elements{&backdrop,          &stars.Object(),    &title.Object(),
                                            &pedestal.Object(), &handler.Object(),  &panelChests.Object(),

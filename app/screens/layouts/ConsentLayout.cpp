@@ -21,21 +21,27 @@ void BuildConsent(ScreenContext& context) {
     auto& holder = screen.AddComponent<GDPRScreen::GDPRScreenReferenceHolderMono>();
 
     bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.7f);
-    UiNode window = ScreenKit::Window(screen, "PanelGDPRWindow", ScreenKit::Centre, {0, 0}, {860, 980});
-    ScreenKit::Place(window, "Shield", ScreenKit::Top, {0, -170}, {190, 190})
+    // On its side the window is wider and lower: the text runs in longer lines.
+    const bool wide = context.landscape;
+    UiNode window = ScreenKit::Window(screen, "PanelGDPRWindow", ScreenKit::Centre, {0, wide ? -10.0f : 0.0f},
+                                      wide ? bw::Vec2{1240, 780} : bw::Vec2{860, 980});
+    context.FitWindow(window, 0.0f);
+    const float shield = wide ? 150.0f : 190.0f;
+    ScreenKit::Place(window, "Shield", ScreenKit::Top, {0, wide ? -115.0f : -170.0f}, {shield, shield})
         .Icon(bw::UiShape::Shield, Palette::Secondary)
         .Shadow(bw::Color(0, 0, 0, 0.2f), {0, -6});
-    ScreenKit::Place(window, "Heart", ScreenKit::Top, {0, -165}, {80, 80})
+    ScreenKit::Place(window, "Heart", ScreenKit::Top, {0, wide ? -111.0f : -165.0f}, {shield * 0.42f, shield * 0.42f})
         .Icon(bw::UiShape::Heart, Palette::Paper);
 
     UiNode head = ScreenKit::Label(window, "TextHead", "Your privacy", TextSize::Heading, ScreenKit::Centre,
-                                   {0, 190}, {780, 110}, Palette::Ink);
+                                   {0, wide ? 140.0f : 190.0f}, {780, 110}, Palette::Ink);
     UiNode body =
         ScreenKit::Label(window, "TextBody",
                          "We use data from your device to show adverts and to make the game better. "
                          "Read how in our <color=#4D9DE0><b><link=\"privacy\">Privacy Policy</link>"
                          "</b></color>.",
-                         TextSize::Body, ScreenKit::Centre, {0, -20}, {740, 300}, Palette::InkSoft);
+                         TextSize::Body, ScreenKit::Centre, {0, wide ? -25.0f : -20.0f},
+                         wide ? bw::Vec2{1080, 200} : bw::Vec2{740, 300}, Palette::InkSoft);
     // The body takes the click that the link handler hit-tests.
     body.GetText()->raycastTarget = true;
     body.GetText()->fontStyle = bw::Text::FontStyle::Normal;
@@ -43,7 +49,8 @@ void BuildConsent(ScreenContext& context) {
     link.privacyUrl = context.assets.privacyUrl;
 
     UiNode play = ScreenKit::ActionButton(window, "ButtonPlay", "Accept & play", ButtonStyle::Primary,
-                                          ScreenKit::Bottom, {0, 150}, {660, 180}, true, bw::UiShape::Play);
+                                          ScreenKit::Bottom, {0, wide ? 125.0f : 150.0f}, {660, 180}, true,
+                                          bw::UiShape::Play);
 
     PresetBuilder preset(screen, "ScreenPresetGDPR");
     preset.Variant(true)

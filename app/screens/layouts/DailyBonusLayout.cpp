@@ -7,6 +7,7 @@
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
 #include "app/screens/ScreenSprites.h"
+#include "app/screens/layouts/BonusChestOpening.h"
 #include "package/core/UIScreensLayer.h"
 #include "package/daily_bonus/CompletedDaysSkin.h"
 #include "package/daily_bonus/CustomChestBoxScreen.h"
@@ -66,28 +67,42 @@ bw::SceneObject& ChestScreen(ScreenContext& context, bw::SceneObject& bonus) {
     UiNode chestScreen = UiNode::Stretch(bonus, "DailyBonusChestBox");
     chestScreen.Active(false);
     bw::SceneObject& screen = chestScreen;
+    // Upright the chest stands over its buttons; on its side the buttons stand on the right.
+    const bool wide = context.landscape;
+    const bw::Vec2 chestAnchor = wide ? bw::Vec2{0.32f, 0.5f} : ScreenKit::Centre;
+    const bw::Vec2 chestAt{0, wide ? -60.0f : 80.0f};
+    const bw::Vec2 buttonAnchor = wide ? bw::Vec2{0.72f, 0.5f} : ScreenKit::Centre;
+    const float buttonY = wide ? 0.0f : -330.0f;
     UiNode background = ScreenKit::Background(screen, "Background", Colours::Night);
-    ScreenKit::Rays(background, "Rays", ScreenKit::Centre, {0, 200}, 1500, Palette::Gold.WithAlpha(0.5f));
-    ScreenKit::Ribbon(screen, "Title", "Day 5 chest!", Palette::Gold, ScreenKit::Top, {0, -300}, 600);
-    UiNode chest = ScreenKit::Place(screen, "Chest", ScreenKit::Centre, {0, 80}, {420, 420});
+    ScreenKit::Rays(background, "Rays", ScreenKit::Centre,
+                    wide ? bw::Vec2{-0.18f * context.room.x, -60} : bw::Vec2{0, 80}, 1500,
+                    Palette::Gold.WithAlpha(0.5f));
+    ScreenKit::Ribbon(screen, "Title", "Day 5 chest!", Palette::Gold, ScreenKit::Top,
+                      {0, wide ? -120.0f : -300.0f}, 600);
+    UiNode chest = ScreenKit::Place(screen, "Chest", chestAnchor, chestAt, {420, 420});
     chest.Icon(bw::UiShape::Chest);
     chest.Object().AddComponent<bw::AnimationController>().SetController(
         ScreenAnimations::Pulse(0.05f, 1.6f));
-    UiNode prizePoint = ScreenKit::Place(screen, "PrizePoint", ScreenKit::Centre, {0, 360}, {360, 360});
+    UiNode flash = ScreenKit::Place(screen, "Flash", chestAnchor, chestAt, {520, 520});
+    flash.Icon(bw::UiShape::Glow, Palette::Gold);
+    flash.Active(false);
+    // The prize waits inside the chest: its place shows once the chest has opened.
+    UiNode prizePoint = ScreenKit::Place(screen, "PrizePoint", chestAnchor, chestAt, {360, 360});
     UiNode diamonds = ScreenKit::Place(prizePoint, "DiamondPrizeText", ScreenKit::Centre, {0, 0}, {360, 140});
     diamonds.Label("0", TextSize::Title, Palette::Paper).Outline(Palette::Ink, 5);
     diamonds.Active(false);
+    prizePoint.Active(false);
 
     // The two opening layouts: the code switches one of them on.
     UiNode forFree = UiNode::Stretch(screen, "OpenForFree");
     UiNode freeButton =
-        ScreenKit::ActionButton(forFree, "ButtonOpenForFree", "Open", ButtonStyle::Primary, ScreenKit::Centre,
-                                {0, -300}, {600, 170}, true, bw::UiShape::Chest);
+        ScreenKit::ActionButton(forFree, "ButtonOpenForFree", "Open", ButtonStyle::Primary, buttonAnchor,
+                                {0, buttonY}, {600, 170}, true, bw::UiShape::Chest);
     forFree.Active(false);
     UiNode forAd = UiNode::Stretch(screen, "OpenForAd");
     UiNode getPrize =
-        ScreenKit::ActionButton(forAd, "ButtonGetPrize", "Open", ButtonStyle::Accent, ScreenKit::Centre,
-                                {0, -300}, {600, 170}, true, bw::UiShape::Chest);
+        ScreenKit::ActionButton(forAd, "ButtonGetPrize", "Open", ButtonStyle::Accent, buttonAnchor,
+                                {0, buttonY}, {600, 170}, true, bw::UiShape::Chest);
     ScreenKit::AdBadge(getPrize, "image_adsOn");
     UiNode adsOff = ScreenKit::AdBadge(getPrize, "image_adsOff");
     adsOff.GetImage()->color = Palette::Muted;
@@ -95,11 +110,18 @@ bw::SceneObject& ChestScreen(ScreenContext& context, bw::SceneObject& bonus) {
     forAd.Active(false);
     UiNode opened = UiNode::Stretch(screen, "OpenClicked");
     opened.Active(false);
-    UiNode next = ScreenKit::ActionButton(screen, "ButtonNext", "Collect", ButtonStyle::Primary,
-                                          ScreenKit::Centre, {0, -480}, {600, 150}, true, bw::UiShape::Check);
+    // Once the chest is open only "Collect" is left, where "Open" was.
+    UiNode next = ScreenKit::ActionButton(screen, "ButtonNext", "Collect", ButtonStyle::Primary, buttonAnchor,
+                                          {0, buttonY}, {600, 170}, true, bw::UiShape::Check);
+    UiNode noThanks = ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", buttonAnchor,
+                                             {0, buttonY - 170.0f});
     next.Active(false);
-    UiNode noThanks =
-        ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Centre, {0, -640});
+    auto& opening = next.Object().AddComponent<BonusChestOpening>();
+    opening.chest = chest.Object();
+    opening.flash = flash.Object();
+    opening.prizePoint = prizePoint.Object();
+    opening.hideOnOpen = {bw::Ref<bw::SceneObject>(forFree.Object()), bw::Ref<bw::SceneObject>(forAd.Object()),
+                          bw::Ref<bw::SceneObject>(noThanks.Object())};
 
     screen.AddComponent<Packages::Scripts::Runtime::ScreenPreset::UIScreensLayer>();
     auto& box = screen.AddComponent<DB::CustomChestBoxScreen>();
@@ -135,15 +157,21 @@ void BuildDailyBonus(ScreenContext& context) {
     UiNode window = UiNode::Stretch(root, "DailyBonusWindow");
     window.Active(false);
     UiNode background = ScreenKit::Background(window, "Background", Palette::Backdrop.WithAlpha(0.7f));
-    UiNode panel = ScreenKit::Window(window, "Panel", ScreenKit::Centre, {0, 0}, {900, 1060});
+    // Upright one column: the days, today's reward, the collect button. On its side the panel
+    // is wide: the days on top, the reward beside the button under them. The panel's own
+    // scale is animated, so the window around it shrinks when the screen is small.
+    const bool wide = context.landscape;
+    const bw::Vec2 panelSize = wide ? bw::Vec2{1400, 800} : bw::Vec2{900, 1060};
+    context.FitAround(window, panelSize);
+    UiNode panel = ScreenKit::Window(window, "Panel", ScreenKit::Centre, {0, 0}, panelSize);
     ScreenKit::Ribbon(panel, "Title", "Daily bonus", Palette::Primary, ScreenKit::Top, {0, 0}, 560);
     ScreenKit::Label(panel, "Subtitle", "Come back every day for more!", TextSize::Body, ScreenKit::Top,
-                     {0, -130}, {800, 70}, Palette::InkSoft);
+                     {0, wide ? -115.0f : -130.0f}, {800, 70}, Palette::InkSoft);
 
     const std::vector<int> crystals{20, 40, 60, 80};
     const auto plain = ScreenSprites::Tinted(bw::UiShape::Rounded32, bw::Color::Hex(0xEFE6D4), "DayPlain");
     const auto today = ScreenSprites::Tinted(bw::UiShape::Rounded32, Palette::Gold, "DayToday");
-    UiNode row = ScreenKit::Place(panel, "Days", ScreenKit::Centre, {0, 220}, {840, 220});
+    UiNode row = ScreenKit::Place(panel, "Days", ScreenKit::Centre, {0, wide ? 125.0f : 220.0f}, {840, 220});
     auto& days = row.Object().AddComponent<DB::DaysInfoView>();
     for (int day = 0; day < Days; ++day) {
         const bool chest = day == Days - 1;
@@ -152,7 +180,8 @@ void BuildDailyBonus(ScreenContext& context) {
         days.daysSprites.emplace_back(tile.Owner());
     }
 
-    UiNode reward = ScreenKit::Place(panel, "Reward", ScreenKit::Centre, {0, -90}, {600, 300});
+    UiNode reward = ScreenKit::Place(panel, "Reward", ScreenKit::Centre,
+                                     wide ? bw::Vec2{-310, -190} : bw::Vec2{0, -90}, {600, 300});
     ScreenKit::Place(reward, "Light", ScreenKit::Centre, {0, 0}, {520, 520})
         .Icon(bw::UiShape::Glow, Palette::Gold.WithAlpha(0.6f));
     UiNode crystalsPanel = ScreenKit::Place(reward, "CurrentDayPanel", ScreenKit::Centre, {0, 0}, {600, 260});
@@ -170,9 +199,12 @@ void BuildDailyBonus(ScreenContext& context) {
     rewardView.defaultRewardPanel = crystalsPanel.Object();
     rewardView.finalRewardPanel = finalPanel.Object();
 
-    UiNode collect =
-        ScreenKit::ActionButton(panel, "ButtonCollect", "Collect", ButtonStyle::Primary, ScreenKit::Bottom,
-                                {0, 150}, {600, 170}, true, bw::UiShape::Check);
+    UiNode collect = wide ? ScreenKit::ActionButton(panel, "ButtonCollect", "Collect", ButtonStyle::Primary,
+                                                    ScreenKit::Centre, {330, -190}, {560, 170}, true,
+                                                    bw::UiShape::Check)
+                          : ScreenKit::ActionButton(panel, "ButtonCollect", "Collect", ButtonStyle::Primary,
+                                                    ScreenKit::Bottom, {0, 150}, {600, 170}, true,
+                                                    bw::UiShape::Check);
 
     // The fifth day's chest is the bonus's own second page.
     bw::SceneObject& chestScreen = ChestScreen(context, root);

@@ -52,9 +52,10 @@ DM::DailyL10n& Names(bw::SceneObject& screen) {
 
 // One panel: the card ("BackGround"), the task's name (the panel's first text), and the
 // progress part with the prize model, the progress, the claim button and the done mark.
-UiNode Panel(bw::SceneObject& screen, const std::string& name, float y, bool prize) {
+UiNode Panel(bw::SceneObject& screen, const std::string& name, bw::Vec2 at, float scale, bool prize) {
     UiNode panel =
-        ScreenKit::Place(screen, name, ScreenKit::Centre, {0, y}, {900, prize ? PrizeHeight : PanelHeight});
+        ScreenKit::Place(screen, name, ScreenKit::Centre, at, {900, prize ? PrizeHeight : PanelHeight});
+    panel.Object().Node().SetLocalScale({scale, scale, 1.0f});
     UiNode back = UiNode::Stretch(panel, "BackGround");
     back.Image(prize ? Palette::Gold : Palette::PanelFill, bw::UiShape::Rounded32)
         .Outline(prize ? bw::Color::Hex(0xD9A400) : Palette::PanelEdge, 5)
@@ -130,11 +131,19 @@ void BuildDailyMissions(ScreenContext& context) {
 
     bw::SceneObject& screen = context.AddScreen(std::string(OrvaneScreensName::DailyMissions));
     bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Colours::Night, 0.8f);
+    // Upright the day's prize and the three tasks stand in one column; on its side in two rows
+    // of two, a little smaller.
+    const bool wide = context.landscape;
+    const float scale = wide ? 0.88f : 1.0f;
+    auto placeOf = [&](int panel) -> bw::Vec2 {
+        if (!wide) return {0, panel == 0 ? 290.0f : 15.0f - 250.0f * static_cast<float>(panel - 1)};
+        return {panel % 2 == 0 ? -410.0f : 410.0f, panel < 2 ? 40.0f : -230.0f};
+    };
     UiNode title = ScreenKit::Ribbon(screen, "Title", "Daily missions", Palette::Secondary, ScreenKit::Top,
-                                     {0, -250}, 660);
-    UiNode prize = Panel(screen, "PanelPrize", 290, true);
+                                     {0, wide ? -110.0f : -250.0f}, 660);
+    UiNode prize = Panel(screen, "PanelPrize", placeOf(0), scale, true);
     // The clock to the next day, under the title.
-    UiNode clock = ScreenKit::Place(screen, "Clock", ScreenKit::Top, {0, -365}, {300, 70});
+    UiNode clock = ScreenKit::Place(screen, "Clock", ScreenKit::Top, {0, wide ? -215.0f : -365.0f}, {300, 70});
     clock.Image(Colours::Pill, bw::UiShape::Rounded64);
     ScreenKit::Place(clock, "Icon", {0, 0.5f}, {42, 0}, {44, 44}).Icon(bw::UiShape::Ring, Palette::Paper);
     UiNode clockText = ScreenKit::Label(clock, "Text", "00:00:00", TextSize::Small, ScreenKit::Centre,
@@ -147,8 +156,7 @@ void BuildDailyMissions(ScreenContext& context) {
     // They stay out of the layout: the screen starts them with itself.
     std::vector<bw::SceneObject*> panels{&prize.Object()};
     for (int t = 0; t < Tasks; ++t) {
-        UiNode task =
-            Panel(screen, "PanelTask" + std::to_string(t + 1), 15.0f - 250.0f * static_cast<float>(t), false);
+        UiNode task = Panel(screen, "PanelTask" + std::to_string(t + 1), placeOf(t + 1), scale, false);
         panels.push_back(&task.Object());
     }
 

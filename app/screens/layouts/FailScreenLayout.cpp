@@ -23,7 +23,11 @@ void BuildFailScreen(ScreenContext& context) {
 
     bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.65f);
 
-    UiNode failed = ScreenKit::Place(screen, "ImageLevelFailed", ScreenKit::Centre, {0, 180}, {860, 620});
+    // On its side the picture hangs from the top, a little smaller, above the caption.
+    const bool wide = context.landscape;
+    UiNode failed = wide ? ScreenKit::Place(screen, "ImageLevelFailed", ScreenKit::Top, {0, -360}, {860, 620})
+                         : ScreenKit::Place(screen, "ImageLevelFailed", ScreenKit::Centre, {0, 180}, {860, 620});
+    if (wide) failed.Object().Node().SetLocalScale({0.78f, 0.78f, 1.0f});
     ScreenKit::Place(failed, "Glow", ScreenKit::Centre, {0, 110}, {560, 560})
         .Icon(bw::UiShape::Glow, Palette::Danger.WithAlpha(0.55f));
     ScreenKit::Place(failed, "Heart", ScreenKit::Centre, {0, 110}, {300, 300})
@@ -42,7 +46,7 @@ void BuildFailScreen(ScreenContext& context) {
     UiNode tap = UiNode::Stretch(screen, "TapToContinueButton");
     tap.Button("", ButtonStyle::Ghost);
     UiNode caption = ScreenKit::Heading(tap, "Text", "Tap to continue", TextSize::Button, ScreenKit::Bottom,
-                                        {0, 360}, {900, 110});
+                                        {0, wide ? 140.0f : 360.0f}, {900, 110});
     caption.Object().AddComponent<bw::AnimationController>().SetController(
         ScreenAnimations::Pulse(0.08f, 1.0f));
 

@@ -1,5 +1,6 @@
 #include "app/screens/layouts/FinalScreenLayout.h"
 
+#include "app/screens/layouts/PlaceBadge.h"
 #include "app/screens/PresetBuilder.h"
 #include "app/screens/ScreenColours.h"
 #include "app/screens/ScreenContext.h"
@@ -20,34 +21,46 @@ namespace ChestBox = Packages::Scripts::Runtime::Screens::ChestBox;
 
 namespace {
 
-UiNode LevelCompleted(bw::SceneObject& screen) {
-    UiNode heading = ScreenKit::Place(screen, "LevelCompleted", ScreenKit::Top, {0, -360}, {900, 340});
+// The heading: three stars over the banner, and the player's place beside them (PlaceBadge
+// lights the stars the place earns).
+UiNode LevelCompleted(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 position) {
+    UiNode heading = ScreenKit::Place(screen, "LevelCompleted", anchor, position, {900, 340});
     ScreenKit::Place(heading, "Glow", ScreenKit::Centre, {0, 60}, {620, 420})
         .Icon(bw::UiShape::Glow, Palette::Gold.WithAlpha(0.6f));
-    ScreenKit::Place(heading, "StarLeft", ScreenKit::Centre, {-190, 70}, {150, 150})
-        .Icon(bw::UiShape::Star, Palette::Gold)
-        .Outline(Palette::Ink, 4)
-        .Object()
-        .Node()
-        .SetLocalEulerAngles({0, 0, 14});
-    ScreenKit::Place(heading, "StarRight", ScreenKit::Centre, {190, 70}, {150, 150})
-        .Icon(bw::UiShape::Star, Palette::Gold)
-        .Outline(Palette::Ink, 4)
-        .Object()
-        .Node()
-        .SetLocalEulerAngles({0, 0, -14});
-    ScreenKit::Place(heading, "StarMiddle", ScreenKit::Centre, {0, 110}, {200, 200})
-        .Icon(bw::UiShape::Star, Palette::Gold)
-        .Outline(Palette::Ink, 5);
+    UiNode left = ScreenKit::Place(heading, "StarLeft", ScreenKit::Centre, {-190, 70}, {150, 150});
+    left.Icon(bw::UiShape::Star, Palette::Gold).Outline(Palette::Ink, 4).Object().Node().SetLocalEulerAngles(
+        {0, 0, 14});
+    UiNode right = ScreenKit::Place(heading, "StarRight", ScreenKit::Centre, {190, 70}, {150, 150});
+    right.Icon(bw::UiShape::Star, Palette::Gold).Outline(Palette::Ink, 4).Object().Node().SetLocalEulerAngles(
+        {0, 0, -14});
+    UiNode middle = ScreenKit::Place(heading, "StarMiddle", ScreenKit::Centre, {0, 110}, {200, 200});
+    middle.Icon(bw::UiShape::Star, Palette::Gold).Outline(Palette::Ink, 5);
     ScreenKit::Ribbon(heading, "Banner", "Level complete!", Palette::Primary, ScreenKit::Centre, {0, -90},
                       760);
+
+    UiNode badge = ScreenKit::Place(heading, "Place", ScreenKit::Centre, {360, 90}, {150, 150});
+    badge.Image(Palette::Gold, bw::UiShape::Circle).Outline(Palette::Paper, 6).Shadow(bw::Color(0, 0, 0, 0.3f),
+                                                                                     {0, -8});
+    UiNode placeText = ScreenKit::Label(badge, "Text", "1st", TextSize::Heading - 8, ScreenKit::Centre, {0, 0},
+                                        {130, 100}, Palette::Ink);
+    badge.Object().Node().SetLocalEulerAngles({0, 0, -10});
+    badge.Active(false);
+
+    auto& place = heading.Object().AddComponent<PlaceBadge>();
+    place.badge = badge.Object();
+    place.badgeImage = badge.GetImage();
+    place.text = placeText.GetText();
+    place.stars = {middle.GetImage(), left.GetImage(), right.GetImage()};
+    place.lit = Palette::Gold;
+    // Gold, silver and bronze, then a plain badge.
+    place.medals = {Palette::Gold, bw::Color::Hex(0xD5DBE6), bw::Color::Hex(0xE0A070), Palette::Muted};
     return heading;
 }
 
 // The reward block: a gem and the amount. The package counts the amount in the direct child
 // "TextDiamondsNumber", the first text of the block.
-UiNode DiamondResult(bw::SceneObject& screen) {
-    UiNode result = ScreenKit::Place(screen, "DiamondResult", ScreenKit::Centre, {0, 210}, {560, 170});
+UiNode DiamondResult(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 position) {
+    UiNode result = ScreenKit::Place(screen, "DiamondResult", anchor, position, {560, 170});
     result.Image(Colours::Pill, bw::UiShape::Rounded64).Outline(bw::Color(1, 1, 1, 0.4f), 4);
     ScreenKit::Place(result, "Gem", {0, 0.5f}, {95, 0}, {150, 150}).Icon(bw::UiShape::Gem);
     UiNode amount = ScreenKit::Place(result, "TextDiamondsNumber", ScreenKit::Centre, {60, 0}, {360, 150});
@@ -60,8 +73,8 @@ struct ProgressPanel {
     ChestBox::ChestBoxProgressPanelReferenceHolderMono* holder;
 };
 
-ProgressPanel ChestProgress(bw::SceneObject& screen) {
-    UiNode panel = ScreenKit::Window(screen, "PanelChestBoxProgress", ScreenKit::Centre, {0, 10}, {760, 150});
+ProgressPanel ChestProgress(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 position) {
+    UiNode panel = ScreenKit::Window(screen, "PanelChestBoxProgress", anchor, position, {760, 150});
     ScreenKit::Place(panel, "Chest", {0, 0.5f}, {90, 8}, {150, 150}).Icon(bw::UiShape::Chest);
     UiNode track = ScreenKit::Place(panel, "Bar", ScreenKit::Centre, {70, 0}, {500, 62});
     track.Image(Colours::Track, bw::UiShape::Rounded32).Outline(bw::Color(0, 0, 0, 0.15f), 2);
@@ -92,20 +105,33 @@ void BuildFinalScreen(ScreenContext& context) {
     auto& holder = screen.AddComponent<FinalScreen::FinalScreenReferenceHolderMono>();
 
     bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.65f);
-    UiNode heading = LevelCompleted(screen);
-    UiNode result = DiamondResult(screen);
-    ProgressPanel progress = ChestProgress(screen);
+    // Upright: one column from the stars down to the buttons. On its side: the heading on
+    // top, the reward beside the chest progress, and the buttons in one row along the bottom.
+    const bool wide = context.landscape;
+    UiNode heading = wide ? LevelCompleted(screen, ScreenKit::Top, {0, -320})
+                          : LevelCompleted(screen, ScreenKit::Top, {0, -360});
+    // The middle row halfway between the banner (495 from the top) and the buttons (230 up).
+    const float row = -0.5f * (495.0f + context.room.y - 230.0f);
+    UiNode result = wide ? DiamondResult(screen, ScreenKit::Top, {-360, row})
+                         : DiamondResult(screen, ScreenKit::Centre, {0, 210});
+    ProgressPanel progress = wide ? ChestProgress(screen, ScreenKit::Top, {330, row})
+                                  : ChestProgress(screen, ScreenKit::Centre, {0, 10});
 
     // The multiplier's caption is completed by the screen: "Get" becomes "Get x3".
-    UiNode getX = ScreenKit::ActionButton(screen, "ButtonGetX", "Get", ButtonStyle::Accent, ScreenKit::Centre,
-                                          {0, -220}, {620, 180}, true, bw::UiShape::Gem, "Get x10");
+    const bw::Vec2 mainAnchor = wide ? ScreenKit::Bottom : ScreenKit::Centre;
+    const bw::Vec2 mainPlace = wide ? bw::Vec2{-150, 140} : bw::Vec2{0, -220};
+    UiNode getX = ScreenKit::ActionButton(screen, "ButtonGetX", "Get", ButtonStyle::Accent, mainAnchor, mainPlace,
+                                          {620, 180}, true, bw::UiShape::Gem, "Get x10");
     ScreenKit::AdBadge(getX);
-    UiNode next = ScreenKit::ActionButton(screen, "ButtonNextLevel", "Next", ButtonStyle::Primary,
-                                          ScreenKit::Centre, {0, -220}, {620, 180}, true, bw::UiShape::Play);
-    UiNode noThanks =
-        ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Centre, {0, -400});
+    UiNode next = ScreenKit::ActionButton(screen, "ButtonNextLevel", "Next", ButtonStyle::Primary, mainAnchor,
+                                          mainPlace, {620, 180}, true, bw::UiShape::Play);
+    UiNode noThanks = wide ? ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Bottom,
+                                                    {400, 140})
+                           : ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Centre,
+                                                    {0, -400});
     UiNode restart = ScreenKit::RoundButton(screen, "ButtonRestart", bw::UiShape::Count, ButtonStyle::Round,
-                                            ScreenKit::Bottom, {0, 190}, 120);
+                                            ScreenKit::Bottom, wide ? bw::Vec2{-590, 140} : bw::Vec2{0, 190},
+                                            120);
     ScreenKit::RestartSign(restart, Palette::Ink);
 
     std::vector<bw::SceneObject*> elements{

@@ -36,7 +36,10 @@ void BuildLoading(ScreenContext& context) {
             .Image(bw::Color::White(), bw::UiShape::Circle);
     }
 
-    UiNode logo = ScreenKit::Place(screen, "Logo", ScreenKit::Centre, {0, 330}, {940, 560});
+    // On its side the logo hangs from the top and the bar sits lower.
+    const bool wide = context.landscape;
+    UiNode logo = wide ? ScreenKit::Place(screen, "Logo", ScreenKit::Top, {0, -330}, {940, 560})
+                       : ScreenKit::Place(screen, "Logo", ScreenKit::Centre, {0, 330}, {940, 560});
     UiNode rays = ScreenKit::Place(logo, "Rays", ScreenKit::Centre, {0, 120}, {700, 700});
     rays.Icon(bw::UiShape::Glow, Palette::Paper.WithAlpha(0.8f));
     ScreenKit::Place(logo, "Gem", ScreenKit::Centre, {0, 150}, {240, 240})
@@ -50,7 +53,7 @@ void BuildLoading(ScreenContext& context) {
         .Label("Eat, fly, win!", TextSize::Body, Palette::Paper)
         .Outline(Palette::Ink, 3);
 
-    UiNode bar = ScreenKit::Place(screen, "LoadingBar", ScreenKit::Bottom, {0, 420}, {720, 64});
+    UiNode bar = ScreenKit::Place(screen, "LoadingBar", ScreenKit::Bottom, {0, wide ? 230.0f : 420.0f}, {720, 64});
     bar.Image(Colours::Track, bw::UiShape::Rounded32).Outline(Palette::Paper, 4);
     UiNode area = UiNode::Stretch(bar, "FillArea");
     area.Fill(8);
@@ -61,7 +64,7 @@ void BuildLoading(ScreenContext& context) {
     slider.interactable = false;
     slider.transition = bw::Selectable::Transition::None;
     UiNode caption = ScreenKit::Heading(screen, "LoadingText", "Loading", TextSize::Body, ScreenKit::Bottom,
-                                        {0, 320}, {720, 80});
+                                        {0, wide ? 130.0f : 320.0f}, {720, 80});
 
     auto& loading = screen.AddComponent<LoadingScreen::FakeLoading>();
     loading.SetProgressBar(&slider);

@@ -1,5 +1,7 @@
 #include "app/screens/layouts/NativeShopLayout.h"
 
+#include <algorithm>
+
 #include "app/screens/PresetBuilder.h"
 #include "app/screens/ScreenAnimations.h"
 #include "app/screens/ScreenColours.h"
@@ -48,7 +50,7 @@ struct SlotLayout {
     const char* name;
     const char* group;
     const char* title;
-    float y;
+    bw::Vec2 at;
 };
 
 // A marker that a slot's product was bought: a green check on the card's corner.
@@ -64,7 +66,7 @@ UiNode CheckBadge(bw::SceneObject& parent, const std::string& name, bw::Vec2 anc
 // and the shop type as their grandparent).
 void OfferSlot(ScreenContext& context, bw::SceneObject& variant, NativeShop::NativeShopDefaultState& state,
                const SlotLayout& slotLayout) {
-    UiNode slot = ScreenKit::Window(variant, slotLayout.name, ScreenKit::Centre, {0, slotLayout.y}, {880, 420});
+    UiNode slot = ScreenKit::Window(variant, slotLayout.name, ScreenKit::Centre, slotLayout.at, {880, 420});
     UiNode spawn = ScreenKit::Place(slot, "Spawn", ScreenKit::Centre, {-230, 0}, {330, 360});
     ScreenKit::Place(slot, "SpawnLight", ScreenKit::Centre, {-230, 0}, {380, 380})
         .Icon(bw::UiShape::Glow, Palette::Gold.WithAlpha(0.45f));
@@ -211,9 +213,11 @@ void RewardCase(ScreenContext& context, bw::SceneObject& row, int index, bool la
 }
 
 void RewardCases(ScreenContext& context, bw::SceneObject& variant) {
+    // On its side the best prize stands left of the cases.
+    const bool wide = context.landscape;
     UiNode titlePanel =
         ScreenKit::Window(variant, std::string(NativeShop::NativeShopRewardProductTitle::ObjectName),
-                          ScreenKit::Centre, {0, 330}, {820, 420});
+                          ScreenKit::Centre, wide ? bw::Vec2{-520, -60} : bw::Vec2{0, 330}, {820, 420});
     ScreenKit::Ribbon(titlePanel, "Banner", "Best prize", Colours::Violet, ScreenKit::Top, {0, 0}, 480);
     ScreenKit::Place(titlePanel, "Light", ScreenKit::Centre, {0, -20}, {420, 420})
         .Icon(bw::UiShape::Glow, Palette::Gold.WithAlpha(0.6f));
@@ -232,7 +236,8 @@ void RewardCases(ScreenContext& context, bw::SceneObject& variant) {
     bw::SceneObject& freeTable = Table(variant, "FreeCaseTable", {20, 30, 50, 80, 100}).Owner();
     bw::SceneObject& advertTable = Table(variant, "AdvertCaseTable", {50, 80, 120, 150, 200}).Owner();
 
-    UiNode row = ScreenKit::Place(variant, "Cases", ScreenKit::Centre, {0, -230}, {940, 520});
+    UiNode row = ScreenKit::Place(variant, "Cases", ScreenKit::Centre, wide ? bw::Vec2{430, -20} : bw::Vec2{0, -230},
+                                  {940, 520});
     row.Object().AddComponent<NativeShop::NativeShopRewardProductsInfo>();
     row.Object().AddComponent<bw::SoundPlayer>();
     const auto hop = ScreenAnimations::RewardCase();
@@ -240,17 +245,18 @@ void RewardCases(ScreenContext& context, bw::SceneObject& variant) {
     for (int i = 0; i < 3; ++i)
         RewardCase(context, row, i, i == 2, title, freeTable, advertTable, hop, open);
     ScreenKit::Label(variant, "Hint", "One case is free, the best prize hides in the last!", TextSize::Body,
-                     ScreenKit::Centre, {0, -560}, {900, 90}, Palette::Paper)
+                     ScreenKit::Centre, wide ? bw::Vec2{430, -355} : bw::Vec2{0, -575}, {900, 130}, Palette::Paper)
         .Outline(Palette::Ink, 3);
 }
 
 // The unlock popup: the product's model large, get it for an advert or say no. Its closing
 // animation ends by switching it off.
-UiNode UnlockPopup(bw::SceneObject& screen) {
+UiNode UnlockPopup(const ScreenContext& context, bw::SceneObject& screen) {
     UiNode popup = UiNode::Stretch(screen, "RewardWindow");
     UiNode dim = UiNode::Stretch(popup, "Dim");
     dim.Fill(-600).Image(Palette::Backdrop.WithAlpha(0.6f), bw::UiShape::Rect, true);
     UiNode window = ScreenKit::Window(popup, "Window", ScreenKit::Centre, {0, 0}, {820, 1040});
+    context.FitWindow(window);
     ScreenKit::Ribbon(window, "Banner", "New look!", Colours::Pink, ScreenKit::Top, {0, 0}, 480);
     ScreenKit::Place(window, "Light", ScreenKit::Centre, {0, 110}, {600, 600})
         .Icon(bw::UiShape::Glow, Palette::Gold.WithAlpha(0.6f));
@@ -295,17 +301,32 @@ void BuildNativeShop(ScreenContext& context) {
     UiNode background = ScreenKit::Background(panel, "Background", bw::Color::Hex(0xFF9F6B));
     ScreenKit::Rays(background, "Rays", ScreenKit::Centre, {0, 300}, 1600, Palette::Gold.WithAlpha(0.4f));
 
+    // Upright the two offers stand one above the other; on its side side by side. Each shop
+    // type shrinks to the room below the title when it needs to.
+    const bool wide = context.landscape;
     UiNode offers = Variant(panel, "ShopTypeOffers");
     auto& state = offers.Object().AddComponent<NativeShop::NativeShopDefaultState>();
     offers.Object().AddComponent<bw::SoundPlayer>();
-    OfferSlot(context, offers, state, {"SlotBlades", "Blades", "Blades", 250});
-    OfferSlot(context, offers, state, {"SlotPremium", "SkinsPremium", "Premium skins", -210});
+    OfferSlot(context, offers, state,
+              {"SlotBlades", "Blades", "Blades", wide ? bw::Vec2{-470, -60} : bw::Vec2{0, 250}});
+    OfferSlot(context, offers, state,
+              {"SlotPremium", "SkinsPremium", "Premium skins", wide ? bw::Vec2{470, -60} : bw::Vec2{0, -210}});
+    if (wide) {
+        const float scale = context.FitBelowBand(1900, 160, 280);
+        offers.Object().Node().SetLocalScale({scale, scale, 1.0f});
+    }
 
     UiNode cases = Variant(panel, "ShopTypeRewardCases");
     RewardCases(context, cases);
+    {
+        // Upright the best prize's banner must stay below the title on a short tablet.
+        const float scale = wide ? context.FitBelowBand(1990, 230, 390)
+                                 : std::min(1.0f, (0.5f * context.room.y - 330.0f) / 605.0f);
+        cases.Object().Node().SetLocalScale({scale, scale, 1.0f});
+    }
 
-    UiNode title =
-        ScreenKit::Ribbon(screen, "Title", "Special offers", Colours::Pink, ScreenKit::Top, {0, -250}, 660);
+    UiNode title = ScreenKit::Ribbon(screen, "Title", "Special offers", Colours::Pink, ScreenKit::Top,
+                                     {0, wide ? -110.0f : -250.0f}, 660);
     UiNode close = ScreenKit::RoundButton(screen, "ButtonClose", bw::UiShape::Cross, ButtonStyle::Danger,
                                           ScreenKit::TopLeft, {100, -95}, 112);
 
@@ -316,7 +337,7 @@ void BuildNativeShop(ScreenContext& context) {
         .Icon(bw::UiShape::Glow, Palette::Gold);
     portal.Object().AddComponent<bw::AnimationController>().SetController(ScreenAnimations::PortalEffect());
 
-    UiNode popup = UnlockPopup(screen);
+    UiNode popup = UnlockPopup(context, screen);
 
     auto& shop = screen.AddComponent<NativeShop::NativeShopScreen>();
     shop.nativeShopScreens = {bw::Ref<bw::SceneObject>(offers.Object()),

@@ -21,6 +21,7 @@ void BuildPauseScreen(ScreenContext& context) {
 
     bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.6f);
     UiNode window = ScreenKit::Window(screen, "PanelPauseWindow", ScreenKit::Centre, {0, 20}, {820, 640});
+    context.FitWindow(window);
 
     UiNode textPause =
         ScreenKit::Ribbon(window, "TextPause", "Paused", Palette::Secondary, ScreenKit::Top, {0, 0}, 560);

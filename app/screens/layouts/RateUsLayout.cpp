@@ -19,6 +19,7 @@ void BuildRateUs(ScreenContext& context) {
 
     bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.6f);
     UiNode window = ScreenKit::Window(screen, "PanelRateUsWindow", ScreenKit::Centre, {0, -20}, {840, 820});
+    context.FitWindow(window);
     UiNode title =
         ScreenKit::Ribbon(window, "TextTitle", "Rate us", Palette::Accent, ScreenKit::Top, {0, 0}, 480);
     UiNode stars = ScreenKit::Place(window, "Stars", ScreenKit::Centre, {0, 190}, {760, 150});

@@ -52,7 +52,7 @@ void BuildCounter(ScreenContext& context, bw::SceneObject& root, float top) {
 
 void BuildLevelLabel(ScreenContext& context, bw::SceneObject& root, float top) {
     UiNode level =
-        ScreenKit::Heading(root, "TextLevelNumber", "LEVEL 1", 60, ScreenKit::Top, {0, top}, {360, 100});
+        ScreenKit::Heading(root, "TextLevelNumber", "LEVEL 1", 60, ScreenKit::Top, {0, top}, {300, 100});
     level.Active(false);
     context.set.reusable.levelText = level.GetText();
     context.levelText = &level.Object();

@@ -78,6 +78,7 @@ void BuildSettings(ScreenContext& context) {
 
     bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.6f);
     UiNode window = ScreenKit::Window(screen, "PanelSettingsWindow", ScreenKit::Centre, {0, 0}, {820, 800});
+    context.FitWindow(window);
     UiNode title = ScreenKit::Ribbon(window, "TextSettings", "Settings", Palette::Secondary, ScreenKit::Top,
                                      {0, 0}, 520);
     UiNode close = ScreenKit::RoundButton(window, "ButtonClose", bw::UiShape::Cross, ButtonStyle::Danger,

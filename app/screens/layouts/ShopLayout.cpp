@@ -1,5 +1,7 @@
 #include "app/screens/layouts/ShopLayout.h"
 
+#include <algorithm>
+
 #include "app/screens/EditorFields.h"
 #include "app/screens/PresetBuilder.h"
 #include "app/screens/ScreenAnimations.h"
@@ -68,9 +70,9 @@ UiNode CellTemplate(bw::SceneObject& templates) {
     return cell;
 }
 
-UiNode RandomButton(bw::SceneObject& screen) {
-    UiNode button = ScreenKit::ActionButton(screen, "ButtonUnlockRandom", "Random", ButtonStyle::Primary,
-                                            ScreenKit::Bottom, {-215, 290}, {400, 180});
+UiNode RandomButton(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 position) {
+    UiNode button = ScreenKit::ActionButton(screen, "ButtonUnlockRandom", "Random", ButtonStyle::Primary, anchor,
+                                            position, {400, 180});
     if (bw::SceneNode* caption = button.Object().Node().Find("Text")) {
         UiNode::Wrap(caption->Owner()).Anchors({0, 0.5f}, {1, 1}).Size({-24, -8}).At({0, -4});
     }
@@ -84,8 +86,8 @@ UiNode RandomButton(bw::SceneObject& screen) {
 
 // The advert button: "+100" diamonds; the film badge while adverts can be had, a grey badge
 // while the network is gone.
-UiNode GetDiamondsButton(bw::SceneObject& screen) {
-    UiNode button = ScreenKit::Place(screen, "ButtonGetDiamonds", ScreenKit::Bottom, {215, 290}, {400, 180});
+UiNode GetDiamondsButton(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 position) {
+    UiNode button = ScreenKit::Place(screen, "ButtonGetDiamonds", anchor, position, {400, 180});
     button.Image(Palette::Accent, bw::UiShape::Rounded64, true)
         .Outline(bw::Color::Hex(0xBF6931), 5)
         .Shadow(bw::Color(0, 0, 0, 0.22f), {0, -10});
@@ -126,13 +128,24 @@ void BuildShop(ScreenContext& context) {
 
     UiNode close = ScreenKit::RoundButton(screen, "ButtonClose", bw::UiShape::Cross, ButtonStyle::Danger,
                                           ScreenKit::TopLeft, {100, -95}, 112);
-    UiNode title = ScreenKit::Ribbon(screen, "Title", "Skins", Colours::Pink, ScreenKit::Top, {0, -250}, 620);
+    // Upright the shelves fill the middle with the two buttons below them; on its side the
+    // shelves shrink to the height there is and the buttons stand on the right.
+    const bool wide = context.landscape;
+    // Upright on a short tablet the shelves shrink too, to stay between the title and the
+    // page marks over the buttons.
+    const float stripScale =
+        wide ? ScreenContext::Fit({ShelfWidth + 20, ShelfHeight + 90}, {context.room.x, context.room.y - 240})
+             : std::min(1.0f, (context.room.y - 800.0f) / (ShelfHeight + 20.0f));
+    const bw::Vec2 stripAt = wide ? bw::Vec2{-0.1f * context.room.x, -80} : bw::Vec2{0, 30};
+    UiNode title = ScreenKit::Ribbon(screen, "Title", "Skins", Colours::Pink, ScreenKit::Top,
+                                     {0, wide ? -110.0f : -250.0f}, 620);
     bw::Text* titleText = title.Object().Node().Find("Text")->Owner().GetComponent<bw::Text>();
 
     // The strip: a clipped viewport whose content holds the shelves side by side. The paging
     // is the shelves' own; the scroll view only follows the finger.
     UiNode strip =
-        ScreenKit::Place(screen, "ShelfStrip", ScreenKit::Centre, {0, 10}, {ShelfWidth + 20, ShelfHeight});
+        ScreenKit::Place(screen, "ShelfStrip", ScreenKit::Centre, stripAt, {ShelfWidth + 20, ShelfHeight});
+    strip.Object().Node().SetLocalScale({stripScale, stripScale, 1.0f});
     strip.Image(bw::Color::Clear(), bw::UiShape::Rect, true);
     strip.Object().AddComponent<bw::RectMask>();
     UiNode content(strip, "ShelfContent");
@@ -147,7 +160,9 @@ void BuildShop(ScreenContext& context) {
     scroll.movementType = bw::ScrollView::MovementType::Unrestricted;
     scroll.inertia = false;
 
-    UiNode marks = ScreenKit::Place(screen, "ShelfMarks", ScreenKit::Centre, {0, -500}, {700, 44});
+    UiNode marks = ScreenKit::Place(screen, "ShelfMarks", ScreenKit::Centre,
+                                    {stripAt.x, stripAt.y - stripScale * ShelfHeight * 0.5f - (wide ? 40.0f : 30.0f)},
+                                    {700, 44});
     auto& row = marks.Object().AddComponent<bw::HorizontalLayoutGroup>();
     row.spacing = 26;
     row.childAlignment = bw::TextAnchor::MiddleCenter;
@@ -155,8 +170,10 @@ void BuildShop(ScreenContext& context) {
     row.childForceExpandHeight = false;
     ScreenKit::Place(marks, "Mark", ScreenKit::Centre, {0, 0}, {30, 30}).Icon(bw::UiShape::Circle);
 
-    UiNode random = RandomButton(screen);
-    UiNode getDiamonds = GetDiamondsButton(screen);
+    UiNode random = wide ? RandomButton(screen, {0.83f, 0.5f}, {0, 40})
+                         : RandomButton(screen, ScreenKit::Bottom, {-215, 290});
+    UiNode getDiamonds = wide ? GetDiamondsButton(screen, {0.83f, 0.5f}, {0, -180})
+                              : GetDiamondsButton(screen, ScreenKit::Bottom, {215, 290});
 
     // The shelf template: a 3 x 3 grid of cells, placed at the content's left edge so that the
     // content can grow to the right as the builder adds shelves.

@@ -19,20 +19,22 @@ namespace StartScreen = Packages::Scripts::Runtime::Screens::StartScreen;
 
 namespace {
 
-// Rows of the side columns, from the screen's middle.
+// Rows of the side columns: upright from the screen's middle, on its side from the top (under
+// the settings button).
 constexpr float RowTop = 300.0f;
+constexpr float WideRowTop = -300.0f;
 constexpr float RowStep = 215.0f;
 constexpr float ColumnInset = 120.0f;
 
-UiNode StartGuide(bw::SceneObject& screen) {
-    UiNode guide = ScreenKit::Place(screen, "StartGuide", ScreenKit::Bottom, {0, 560}, {640, 120});
+UiNode StartGuide(bw::SceneObject& screen, bw::Vec2 position, float width) {
+    UiNode guide = ScreenKit::Place(screen, "StartGuide", ScreenKit::Bottom, position, {width, 120});
     guide.Image(Colours::Pill, bw::UiShape::Rounded64);
     UiNode left = ScreenKit::Place(guide, "ArrowLeft", {0, 0.5f}, {70, 0}, {70, 70});
     left.Icon(bw::UiShape::Arrow, Palette::Gold);
     left.Object().Node().SetLocalEulerAngles({0, 0, 180});
     ScreenKit::Place(guide, "ArrowRight", {1, 0.5f}, {-70, 0}, {70, 70})
         .Icon(bw::UiShape::Arrow, Palette::Gold);
-    ScreenKit::Place(guide, "Text", ScreenKit::Centre, {0, 0}, {440, 100})
+    ScreenKit::Place(guide, "Text", ScreenKit::Centre, {0, 0}, {width - 200, 100})
         .Label("Drag to steer", TextSize::Body, Palette::Paper);
     return guide;
 }
@@ -46,8 +48,11 @@ void BuildStartScreen(ScreenContext& context) {
     // The race stays visible behind the menu; a touch that misses the buttons reaches it.
     bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.3f, false);
 
-    UiNode logo = ScreenKit::Heading(screen, "Logo", "BREEZEWAY", 132, ScreenKit::Top, {0, -360}, {940, 190},
-                                     Palette::Gold);
+    // On its side the logo, the guide and the play button share less height: each sits higher
+    // or lower, and the side columns hang from the top.
+    const bool wide = context.landscape;
+    UiNode logo = ScreenKit::Heading(screen, "Logo", "BREEZEWAY", 132, ScreenKit::Top, {0, wide ? -250 : -360},
+                                     {940, 190}, Palette::Gold);
     ScreenKit::Place(logo, "Tagline", ScreenKit::Bottom, {0, -40}, {800, 70})
         .Label("Eat, fly, win!", TextSize::Body, Palette::Paper)
         .Outline(Palette::Ink, 3);
@@ -55,12 +60,17 @@ void BuildStartScreen(ScreenContext& context) {
     UiNode settings = ScreenKit::RoundButton(screen, "ButtonSettings", bw::UiShape::Gear, ButtonStyle::Round,
                                              ScreenKit::TopLeft, {100, -95}, 116);
 
+    const struct {
+        bw::Vec2 left, right;
+        float top;
+    } column{wide ? ScreenKit::TopLeft : ScreenKit::Left, wide ? ScreenKit::TopRight : ScreenKit::Right,
+             wide ? WideRowTop : RowTop};
     UiNode missions = ScreenKit::TileButton(screen, "ButtonDailyMissions", bw::UiShape::Check, "Missions",
-                                            Palette::Secondary, ScreenKit::Left, {ColumnInset, RowTop});
+                                            Palette::Secondary, column.left, {ColumnInset, column.top});
     UiNode notice = ScreenKit::NoticeDot(missions);
     notice.Active(false);
     UiNode shop = ScreenKit::TileButton(screen, "ButtonShop", bw::UiShape::Star, "Skins", Colours::Violet,
-                                        ScreenKit::Left, {ColumnInset, RowTop - RowStep});
+                                        column.left, {ColumnInset, column.top - RowStep});
     UiNode sale = ScreenKit::Place(shop, "Sale", {1, 1}, {-18, -6}, {110, 54});
     sale.Image(Palette::Danger, bw::UiShape::Rounded32).Outline(Palette::Paper, 4);
     ScreenKit::Place(sale, "Text", ScreenKit::Centre, {0, 0}, {110, 54})
@@ -72,19 +82,25 @@ void BuildStartScreen(ScreenContext& context) {
     saleView.maxLevelCompleted = 3;
     UiNode storage =
         ScreenKit::TileButton(screen, "ButtonStorage", bw::UiShape::Heart, "Wardrobe", Colours::Pink,
-                              ScreenKit::Left, {ColumnInset, RowTop - 2 * RowStep});
+                              column.left, {ColumnInset, column.top - 2 * RowStep});
     UiNode vip = ScreenKit::TileButton(screen, "ButtonVipShop", bw::UiShape::Shield, "VIP", Palette::Gold,
-                                       ScreenKit::Right, {-ColumnInset, RowTop});
+                                       column.right, {-ColumnInset, column.top});
     UiNode offers =
         ScreenKit::TileButton(screen, "ButtonNativeShop", bw::UiShape::Gem, "Offers", Palette::Accent,
-                              ScreenKit::Right, {-ColumnInset, RowTop - RowStep});
+                              column.right, {-ColumnInset, column.top - RowStep});
     UiNode chests =
         ScreenKit::TileButton(screen, "ButtonChestRoom", bw::UiShape::Chest, "Chests", Colours::Teal,
-                              ScreenKit::Right, {-ColumnInset, RowTop - 2 * RowStep});
+                              column.right, {-ColumnInset, column.top - 2 * RowStep});
+    // The chest room opens for an advert: the tile says so, on its inner corner (the outer
+    // one is at the screen's edge).
+    ScreenKit::AdBadge(chests).Anchors({0, 1}, {0, 1}).At({4, -4});
 
-    UiNode guide = StartGuide(screen);
+    // The player's blob stands a little below the middle of the picture: upright the guide
+    // and the play button sit under it, on its side side by side along the bottom.
+    UiNode guide = wide ? StartGuide(screen, {330, 150}, 540) : StartGuide(screen, {0, 560}, 640);
     UiNode play = ScreenKit::ActionButton(screen, "ButtonStartGame", "PLAY", ButtonStyle::Primary,
-                                          ScreenKit::Bottom, {0, 330}, {620, 190}, true, bw::UiShape::Play);
+                                          ScreenKit::Bottom, {wide ? -290.0f : 0.0f, wide ? 150.0f : 330.0f},
+                                          {620, 190}, true, bw::UiShape::Play);
 
     // The missions tile shows its badge until it is pressed, from the first level on.
     auto& missionsButton =

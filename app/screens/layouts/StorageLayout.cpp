@@ -30,7 +30,7 @@ namespace {
 constexpr float StripWidth = NativeShop::ShopStorageProductsInitial::OptimalRectPositionX;
 constexpr bw::Vec2 Card{200, 270};
 
-UiNode CellTemplate(bw::SceneObject& templates) {
+UiNode StorageCellTemplate(bw::SceneObject& templates) {
     UiNode cell = ScreenKit::Place(templates, "StorageCell", ScreenKit::Centre, {0, 0}, Card);
     // The first child shows the look: locked, owned or equipped.
     UiNode look = UiNode::Stretch(cell, "Look");
@@ -63,14 +63,23 @@ void BuildStorage(ScreenContext& context) {
         context.AddScreen(std::string(NativeShop::ShopStorageProductsInitial::ObjectName));
 
     UiNode background = ScreenKit::Background(screen, "Background", bw::Color::Hex(0x4FB3BF));
-    ScreenKit::Rays(background, "Rays", ScreenKit::Centre, {0, 260}, 1500, Palette::Paper.WithAlpha(0.5f));
+    ScreenKit::Rays(background, "Rays", ScreenKit::Centre,
+                    context.landscape ? bw::Vec2{-0.25f * context.room.x, -70} : bw::Vec2{0, 260}, 1500,
+                    Palette::Paper.WithAlpha(0.5f));
     UiNode close = ScreenKit::RoundButton(screen, "ButtonClose", bw::UiShape::Cross, ButtonStyle::Danger,
                                           ScreenKit::TopLeft, {100, -95}, 112);
-    UiNode title =
-        ScreenKit::Ribbon(screen, "Title", "Wardrobe", Colours::Teal, ScreenKit::Top, {0, -250}, 560);
+    // Upright the character stands over the strip of blades; on its side beside it.
+    const bool wide = context.landscape;
+    UiNode title = ScreenKit::Ribbon(screen, "Title", "Wardrobe", Colours::Teal, ScreenKit::Top,
+                                     {0, wide ? -110.0f : -250.0f}, 560);
 
     UiNode preview = ScreenKit::Place(screen, std::string(NativeShop::ShopStorageCharacterView::ObjectName),
-                                      ScreenKit::Centre, {0, 200}, {640, 760});
+                                      wide ? bw::Vec2{0.25f, 0.5f} : ScreenKit::Centre,
+                                      {0, wide ? -70.0f : 200.0f}, {640, 760});
+    if (wide) {
+        const float scale = ScreenContext::Fit({640, 760}, {context.room.x, context.room.y - 250.0f});
+        preview.Object().Node().SetLocalScale({scale, scale, 1.0f});
+    }
     ScreenKit::Place(preview, "Floor", ScreenKit::Bottom, {0, 40}, {460, 120})
         .Image(bw::Color(0, 0, 0, 0.3f), bw::UiShape::Glow);
     UiNode spawn = ScreenKit::Place(preview, "CharacterSpawn", ScreenKit::Centre, {0, 20}, {600, 700});
@@ -78,7 +87,8 @@ void BuildStorage(ScreenContext& context) {
     character.characterModelTag = "Player";
     character.characterModelSpawnPoint = spawn.Object();
 
-    UiNode scroll = ScreenKit::Place(screen, "StorageScroll", ScreenKit::Centre, {0, -430}, {960, 300});
+    UiNode scroll = ScreenKit::Place(screen, "StorageScroll", wide ? bw::Vec2{0.71f, 0.5f} : ScreenKit::Centre,
+                                     {0, wide ? -70.0f : -430.0f}, {wide ? 860.0f : 960.0f, 300});
     scroll.Image(bw::Color(1, 1, 1, 0.2f), bw::UiShape::Rounded32, true);
     scroll.Object().AddComponent<bw::RectMask>();
     auto& view = scroll.Object().AddComponent<bw::ScrollView>();
@@ -100,7 +110,7 @@ void BuildStorage(ScreenContext& context) {
     row.childAlignment = bw::TextAnchor::MiddleLeft;
     row.childForceExpandWidth = false;
     row.childForceExpandHeight = false;
-    UiNode cell = CellTemplate(templates);
+    UiNode cell = StorageCellTemplate(templates);
 
     auto& grid = screen.AddComponent<NativeShop::ShopStorageProductsInitial>();
     grid.targetTypeId = "blade-default";

@@ -46,29 +46,38 @@ UiNode OptionCard(bw::SceneObject& options, const std::string& name, float x, bw
 
 void VipScreen(ScreenContext& context) {
     bw::SceneObject& screen = context.AddScreen(std::string(OrvaneScreensName::VipLevel));
+    // The window closes with its own animation, whose end hides it (HidePopUp); the whole
+    // screen shrinks when the window needs it. On its side the window is wide: the two cards and the buttons
+    // share a row.
+    const bool wide = context.landscape;
+    const bw::Vec2 size = wide ? bw::Vec2{1500, 860} : bw::Vec2{900, 1180};
+    context.FitAround(screen, size);
     bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.7f);
-
-    // The window closes with its own animation, whose end hides it (HidePopUp).
-    UiNode window = ScreenKit::Window(screen, "VipWindow", ScreenKit::Centre, {0, 0}, {900, 1180});
+    UiNode window = ScreenKit::Window(screen, "VipWindow", ScreenKit::Centre, {0, 0}, size);
     UiNode title =
         ScreenKit::Ribbon(window, "Title", "VIP level", Palette::Gold, ScreenKit::Top, {0, 0}, 520);
-    UiNode crown = ScreenKit::Place(window, "Crown", ScreenKit::Top, {0, -190}, {190, 190});
+    UiNode crown = ScreenKit::Place(window, "Crown", ScreenKit::Top, {0, wide ? -150.0f : -190.0f},
+                                    wide ? bw::Vec2{150, 150} : bw::Vec2{190, 190});
     crown.Icon(bw::UiShape::Shield, Palette::Gold).Outline(Palette::Ink, 4);
-    ScreenKit::Place(crown, "Star", ScreenKit::Centre, {0, 5}, {100, 100})
+    ScreenKit::Place(crown, "Star", ScreenKit::Centre, {0, 5}, wide ? bw::Vec2{80, 80} : bw::Vec2{100, 100})
         .Icon(bw::UiShape::Star, Palette::Paper);
     UiNode text = ScreenKit::Label(window, "Text", "A bonus level full of diamonds!", TextSize::Body,
-                                   ScreenKit::Top, {0, -330}, {800, 100}, Palette::Ink);
+                                   ScreenKit::Top, {0, wide ? -285.0f : -330.0f}, {800, 100}, Palette::Ink);
 
-    UiNode options = ScreenKit::Place(window, "Options", ScreenKit::Centre, {0, 0}, {820, 380});
+    UiNode options = ScreenKit::Place(window, "Options", ScreenKit::Centre,
+                                      wide ? bw::Vec2{-260, -120} : bw::Vec2{0, 0}, {820, 380});
     options.Object().AddComponent<Offers::VipScreenOptionState>();
     OptionCard(options, "OptionLevel", -205, bw::UiShape::Star, Palette::Accent, "Bonus level",
                "Three times the diamonds");
     OptionCard(options, "OptionCourse", 205, bw::UiShape::Heart, Colours::Pink, "Secret course",
                "Only VIPs race it");
 
-    UiNode buttons = ScreenKit::Place(window, "Buttons", ScreenKit::Centre, {0, -380}, {820, 330});
+    UiNode buttons = ScreenKit::Place(window, "Buttons", ScreenKit::Centre,
+                                      wide ? bw::Vec2{450, -120} : bw::Vec2{0, -380},
+                                      wide ? bw::Vec2{520, 330} : bw::Vec2{820, 330});
     UiNode claim = ScreenKit::ActionButton(buttons, "ButtonClaim", "Play VIP", ButtonStyle::Accent,
-                                           ScreenKit::Top, {0, -90}, {620, 180}, true, bw::UiShape::Play);
+                                           ScreenKit::Top, {0, -90}, {wide ? 500.0f : 620.0f, 180}, true,
+                                           bw::UiShape::Play);
     UiNode adBadge = ScreenKit::AdBadge(claim);
     UiNode noThanks = ScreenKit::QuietButton(buttons, "ButtonNoThanks", "No thanks", ScreenKit::Bottom,
                                              {0, 60}, Palette::InkSoft);
@@ -105,6 +114,7 @@ void NoAdsOffer(ScreenContext& context) {
     bw::SceneObject& screen = context.AddScreen("NoAdsOffer");
     // The popup finds this backdrop on its parent when it hides.
     bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.7f);
+    context.FitAround(screen, {820, 820});
     UiNode popup = ScreenKit::Window(screen, "NoAdsPopup", ScreenKit::Centre, {0, 0}, {820, 820});
     UiNode title =
         ScreenKit::Ribbon(popup, "Title", "No more ads!", Palette::Primary, ScreenKit::Top, {0, 0}, 560);

@@ -11,14 +11,14 @@ namespace bw {
 namespace {
 
 // Sweeping filters take new settings every few samples; finer steps are not heard.
-constexpr std::size_t SweepStep = 8;
+constexpr std::size_t FartSweepStep = 8;
 
-constexpr double TwoPi = 2.0 * std::numbers::pi;
+constexpr double FartTwoPi = 2.0 * std::numbers::pi;
 
 // Noise smoothed by a one-pole low-pass: a slow, random drift around 0 (about -1 .. 1).
 class Drift {
   public:
-    Drift(double hz, int sampleRate) : _a(1.0 - std::exp(-TwoPi * hz / sampleRate)) {}
+    Drift(double hz, int sampleRate) : _a(1.0 - std::exp(-FartTwoPi * hz / sampleRate)) {}
     float Next(SynthRandom& random) {
         _value += _a * (random.Noise() * 3.0 - _value);
         return static_cast<float>(std::clamp(_value, -1.0, 1.0));
@@ -29,7 +29,7 @@ class Drift {
     double _value = 0;
 };
 
-double Smooth(double x) {
+double FartSmooth(double x) {
     x = std::clamp(x, 0.0, 1.0);
     return x * x * (3 - 2 * x);
 }
@@ -46,7 +46,7 @@ SynthSignal FartSynth::Render(const Shape& s, SynthRandom& random, int rate) {
     Drift rateDrift(2.5, rate);
     Drift levelDrift(4.0, rate);
     Drift bubble(35.0, rate);
-    const double wobblePhase = random.Unit() * TwoPi;
+    const double wobblePhase = random.Unit() * FartTwoPi;
 
     double phase = 0;
     float cycleStretch = 1;
@@ -57,7 +57,7 @@ SynthSignal FartSynth::Render(const Shape& s, SynthRandom& random, int rate) {
 
         // Pulse rate: an exponential glide, wobbling and drifting.
         const double glide = s.startHz * std::pow(s.endHz / s.startHz, std::pow(u, 0.8));
-        const double wobble = 1.0 + s.wobbleDepth * std::sin(TwoPi * s.wobbleHz * t + wobblePhase) +
+        const double wobble = 1.0 + s.wobbleDepth * std::sin(FartTwoPi * s.wobbleHz * t + wobblePhase) +
                               s.wander * rateDrift.Next(random);
         phase += glide * std::max(0.2, wobble) / cycleStretch / rate;
         if (phase >= 1.0) {
@@ -86,13 +86,13 @@ SynthSignal FartSynth::Render(const Shape& s, SynthRandom& random, int rate) {
 
         const float turbulence = random.Noise() * s.breath * (0.3f + buzz);
         const double bodyHz = s.bodyHz * (0.85 + 0.3 * (1.0 - u)) * (1.0 + 0.15 * levelDrift.Next(random));
-        if (i % SweepStep == 0) {
+        if (i % FartSweepStep == 0) {
             body.LowPass(bodyHz, s.bodyQ, rate);
         }
         float y = body.Process(buzz * flutter + turbulence * 0.5f);
         y += 0.35f * air.Process(turbulence) * (0.4f + buzz);
 
-        const double envelope = Smooth(t / s.attack) * Smooth((s.duration - t) / s.release) *
+        const double envelope = FartSmooth(t / s.attack) * FartSmooth((s.duration - t) / s.release) *
                                 (1.0 + s.wander * 0.8 * levelDrift.Next(random));
         out[i] = static_cast<float>(y * envelope);
     }

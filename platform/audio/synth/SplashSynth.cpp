@@ -10,7 +10,7 @@ namespace bw {
 namespace {
 
 // Sweeping filters take new settings every few samples; finer steps are not heard.
-constexpr std::size_t SweepStep = 8;
+constexpr std::size_t SplashSweepStep = 8;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ SynthSignal SplashSynth::Splash(SynthRandom& random, int rate) {
     for (std::size_t i = 0; i < out.Size(); ++i) {
         const double t = static_cast<double>(i) / rate;
         const double cutoff = 400.0 + 6500.0 * std::exp(-t / 0.22);
-        if (i % SweepStep == 0) {
+        if (i % SplashSweepStep == 0) {
             wash.LowPass(cutoff, 0.8, rate);
         }
         flutter += flutterA * (random.Noise() - flutter);

@@ -11,7 +11,7 @@
 namespace bw {
 namespace {
 
-constexpr double TwoPi = 2.0 * std::numbers::pi;
+constexpr double SignalTwoPi = 2.0 * std::numbers::pi;
 // A decaying gesture is drawn until it has fallen by 80 dB.
 constexpr double TailDecays = 9.2;
 
@@ -34,7 +34,7 @@ void SynthSignal::AddPing(double start, double frequency, float amplitude, doubl
     const double fall = std::exp(-1.0 / (decay * _rate));
     const double rise = std::exp(std::log(std::max(glide, 1e-3)) / (3.0 * decay * _rate));
     double envelope = amplitude;
-    double step = TwoPi * frequency / _rate;
+    double step = SignalTwoPi * frequency / _rate;
     double phase = 0;
     for (std::size_t i = first; i < last; ++i) {
         phase += step;
@@ -66,7 +66,7 @@ void SynthSignal::Mix(const SynthSignal& other, double start, float gain) {
 
 void SynthSignal::RemoveDc() {
     // One-pole high-pass near 20 Hz.
-    const double r = 1.0 - TwoPi * 20.0 / _rate;
+    const double r = 1.0 - SignalTwoPi * 20.0 / _rate;
     double previousIn = 0;
     double previousOut = 0;
     for (float& s : _samples) {

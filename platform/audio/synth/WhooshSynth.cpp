@@ -11,7 +11,7 @@ namespace bw {
 namespace {
 
 // Sweeping filters take new settings every few samples; finer steps are not heard.
-constexpr std::size_t SweepStep = 8;
+constexpr std::size_t WhooshSweepStep = 8;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ SynthSignal WhooshSynth::Render(double duration, double lowHz, double highHz, do
                                         : std::cos(0.5 * std::numbers::pi * (u - peakAt) / (1.0 - peakAt));
         const double level = shape * shape;
         const double centre = lowHz * std::pow(highHz / lowHz, shape);
-        if (i % SweepStep == 0) {
+        if (i % WhooshSweepStep == 0) {
             band1.BandPass(centre, 1.4, rate);
             band2.BandPass(centre * 1.6, 2.0, rate);
         }

@@ -56,6 +56,8 @@ struct BodyRecord {
     // While its object is paused the body is held still as a kinematic body; its motion is
     // kept here and given back when the object runs again.
     bool paused = false;
+    // A refusal of its place was logged (once per body).
+    bool refusalLogged = false;
     btVector3 pausedLinear{0, 0, 0};
     btVector3 pausedAngular{0, 0, 0};
 };

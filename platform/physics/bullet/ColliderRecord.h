@@ -43,6 +43,8 @@ struct ColliderRecord {
     std::size_t watch = NoWatch;
     // Fields were set since the world last looked at them.
     bool fieldsChanged = false;
+    // A refusal of its shape or place was logged (once per collider).
+    bool refusalLogged = false;
     // Compound children: the pose in the body's frame.
     btTransform local = btTransform::getIdentity();
 };

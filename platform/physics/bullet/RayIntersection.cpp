@@ -106,6 +106,7 @@ std::optional<RayShapeHit> RayCapsule(float radius, float halfSegment, int axis,
 
 std::optional<RayShapeHit> IntersectRay(const ScaledShape& shape, Vec3 position, Quat rotation, Vec3 origin,
                                         Vec3 direction, float maxDistance) {
+    if (!shape.Usable()) return std::nullopt;
     // Work in the shape's own frame, then turn the normal back.
     const Quat inverse = glm::conjugate(rotation);
     const Vec3 localOrigin = inverse * (origin - position);

@@ -2,10 +2,12 @@
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/WorldBounds.h"
 #include "platform/physics/bullet/Convert.h"
 
 namespace bw {
@@ -35,7 +37,21 @@ ScaledShape ScaledShape::From(const ColliderShape& shape, Vec3 lossyScale) {
     return scaled;
 }
 
+bool ScaledShape::Usable() const {
+    const auto fits = [](float extent) { return std::isfinite(extent) && extent <= WorldExtent; };
+    switch (kind) {
+        case ColliderShape::Kind::Box:
+            return fits(halfExtents.x) && fits(halfExtents.y) && fits(halfExtents.z);
+        case ColliderShape::Kind::Sphere:
+            return fits(radius);
+        case ColliderShape::Kind::Capsule:
+            return fits(radius) && fits(halfSegment);
+    }
+    return false;
+}
+
 std::unique_ptr<btCollisionShape> ScaledShape::Build() const {
+    if (!Usable()) return std::make_unique<btEmptyShape>();
     switch (kind) {
         case ColliderShape::Kind::Box:
             return std::make_unique<btBoxShape>(ToBullet(halfExtents));

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/WorldBounds.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/bullet/Convert.h"
@@ -380,6 +382,7 @@ void WorldImpl::RebuildCompound(BodyRecord& record) {
         if (child->shape) _retiredShapes.push_back(std::move(child->shape));
         child->shape = child->dims.Build();
         ++_shapeBuilds;
+        Accepted(*child);
         child->local = ChildPose(record, *child);
         compound.addChildShape(child->local, child->shape.get());
     }
@@ -406,8 +409,42 @@ void WorldImpl::UpdateActivation(ColliderRecord& record) {
     record.object->forceActivationState(record.proxy.mobile ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
 }
 
+namespace {
+bool InsideTheWorld(const btVector3& point) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!std::isfinite(point[axis]) || std::abs(point[axis]) > WorldExtent) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool WorldImpl::Accepted(ColliderRecord& record) {
+    const char* refused = nullptr;
+    if (!record.dims.Usable()) {
+        refused = "its shape is larger than the world or not finite";
+    } else if (record.object && !InsideTheWorld(record.object->getWorldTransform().getOrigin())) {
+        refused = "it lies outside the world's bounds";
+    }
+    if (refused && !record.refusalLogged) {
+        record.refusalLogged = true;
+        Log::Error("Physics: the collider on '" + record.component->Owner().Name() +
+                   "' is left out: " + refused);
+    }
+    return !refused;
+}
+
+bool WorldImpl::Accepted(BodyRecord& record) {
+    if (InsideTheWorld(record.rigid->getWorldTransform().getOrigin())) return true;
+    if (!record.refusalLogged) {
+        record.refusalLogged = true;
+        Log::Error("Physics: the body on '" + record.component->Owner().Name() +
+                   "' is left out: it lies outside the world's bounds");
+    }
+    return false;
+}
+
 void WorldImpl::AddToWorld(BodyRecord& record) {
-    if (record.inWorld || !record.rigid) return;
+    if (record.inWorld || !record.rigid || !Accepted(record)) return;
     _world->addRigidBody(record.rigid.get(), OneGroup, AllGroups);
     record.inWorld = true;
     ++_joinedSinceBalance;
@@ -420,7 +457,7 @@ void WorldImpl::RemoveFromWorld(BodyRecord& record) {
 }
 
 void WorldImpl::AddToWorld(ColliderRecord& record) {
-    if (record.inWorld || !record.object) return;
+    if (record.inWorld || !record.object || !Accepted(record)) return;
     _world->addCollisionObject(record.object.get(), OneGroup, AllGroups);
     record.inWorld = true;
     ++_joinedSinceBalance;

@@ -88,6 +88,9 @@ class WorldImpl {
     void RebuildShape(ColliderRecord& record);
     void RebuildCompound(BodyRecord& record);
     void UpdateActivation(ColliderRecord& record);
+    // False, logged once, for a shape the world refuses or a place outside its bounds.
+    static bool Accepted(ColliderRecord& record);
+    static bool Accepted(BodyRecord& record);
     void AddToWorld(BodyRecord& record);
     void RemoveFromWorld(BodyRecord& record);
     void AddToWorld(ColliderRecord& record);

@@ -9,7 +9,7 @@
 namespace bw {
 namespace {
 
-constexpr std::uint64_t KeepUnusedFrames = 600;
+constexpr std::uint64_t KeepUnusedTextureFrames = 600;
 
 // Glyph pages are drawn at one texel per pixel; mipmaps would only cost time whenever a glyph
 // is added.
@@ -100,7 +100,7 @@ void GpuTextureCache::Upload(const Texture& texture, Entry& entry) {
 
 void GpuTextureCache::EndFrame() {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.texture.expired() || _frame - it->second.lastUsed > KeepUnusedFrames) {
+        if (it->second.texture.expired() || _frame - it->second.lastUsed > KeepUnusedTextureFrames) {
             glDeleteTextures(1, &it->second.id);
             it = _entries.erase(it);
         } else {

@@ -19,7 +19,7 @@ constexpr float Textured = 0.0f;
 constexpr float Puff = 1.0f;
 constexpr float ShadowDisc = 2.0f;
 
-std::uint8_t Byte(float v) {
+std::uint8_t QuadByte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
@@ -101,7 +101,7 @@ void QuadPass::UseTexture(const std::shared_ptr<Texture>& texture) {
 
 void QuadPass::AddQuad(const Vec3 corners[4], Vec4 uv, Color color, float mode, bool additive) {
     if (_vertices.size() / 4 >= MaxQuads) Flush();
-    const std::array<std::uint8_t, 4> c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    const std::array<std::uint8_t, 4> c{QuadByte(color.r), QuadByte(color.g), QuadByte(color.b), QuadByte(color.a)};
     const float add = additive ? 1.0f : 0.0f;
     // Corners: lower left, upper left, upper right, lower right; uv v = 0 is the top.
     _vertices.push_back({corners[0], {uv.x, uv.w}, c, {-1, -1, mode, add}});

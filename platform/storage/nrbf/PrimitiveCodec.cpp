@@ -1,8 +1,8 @@
 #include "platform/storage/nrbf/PrimitiveCodec.h"
 
-#include <bit>
 #include <string>
 
+#include "platform/core/BitCast.h"
 #include "platform/storage/nrbf/GraphError.h"
 
 namespace bw::nrbf {
@@ -98,9 +98,9 @@ Primitive PrimitiveCodec::Read(ByteReader& reader, PrimitiveType type, std::stri
         case PrimitiveType::UInt64:
             return reader.Unsigned(8, what);
         case PrimitiveType::Single:
-            return std::bit_cast<float>(static_cast<std::uint32_t>(reader.Unsigned(4, what)));
+            return BitCast<float>(static_cast<std::uint32_t>(reader.Unsigned(4, what)));
         case PrimitiveType::Double:
-            return std::bit_cast<double>(reader.Unsigned(8, what));
+            return BitCast<double>(reader.Unsigned(8, what));
         case PrimitiveType::TimeSpan:
             return TimeSpan{static_cast<std::int64_t>(reader.Unsigned(8, what))};
         case PrimitiveType::DateTime:
@@ -187,10 +187,10 @@ void PrimitiveCodec::Write(ByteWriter& writer, const Primitive& value) {
             writer.Unsigned(std::get<std::uint64_t>(value), 8);
             break;
         case PrimitiveType::Single:
-            writer.Unsigned(std::bit_cast<std::uint32_t>(std::get<float>(value)), 4);
+            writer.Unsigned(BitCast<std::uint32_t>(std::get<float>(value)), 4);
             break;
         case PrimitiveType::Double:
-            writer.Unsigned(std::bit_cast<std::uint64_t>(std::get<double>(value)), 8);
+            writer.Unsigned(BitCast<std::uint64_t>(std::get<double>(value)), 8);
             break;
         case PrimitiveType::TimeSpan:
             writer.Unsigned(static_cast<std::uint64_t>(std::get<TimeSpan>(value).ticks), 8);

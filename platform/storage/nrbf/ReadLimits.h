@@ -2,8 +2,14 @@
 // Bounds a reader keeps to on outside input, beyond the bytes themselves.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace bw::nrbf {
+
+// The longest file read as a stream: the game's saves are a few kilobytes (a cycle of a
+// thousand days stays under half a megabyte), while memory for a crafted stream grows far
+// faster than its size.
+inline constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{1} << 20;
 
 struct ReadLimits {
     // How deep records may nest inside the values of other records (value types in value types).

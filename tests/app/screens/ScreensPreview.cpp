@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/catalogue/LoadCatalogue.h"
+#include "app/screens/layouts/PlaceBadge.h"
 #include "app/screens/BuildScreens.h"
 #include "app/ui/UiNode.h"
 #include "package/core/BaseScreenImpl.h"
@@ -115,6 +116,9 @@ int Shoot(bw::GlRenderer& renderer, const Options& options, const std::string& s
     set->dailyBonus.screen->daysForWaiting = 0;
     set->game.progressBar->SetSliderCount(3);
     set->game.progressBar->UpdateProgressValue(1.4f);
+    if (bw::SceneNode* heading = set->provider->Owner().Node().Find("FinalScreen/LevelCompleted")) {
+        if (auto* place = heading->Owner().GetComponent<app::screens::PlaceBadge>()) place->Show(2);
+    }
     engine.RunFrames(1);
     for (const std::string& name : names)
         rig.Open(name);

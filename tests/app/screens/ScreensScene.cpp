@@ -25,7 +25,10 @@ ScreensScene::ScreensScene(SceneSetup setup) : _setup(setup) {
     // Far enough for every start screen tile to show.
     properties.SetLevel(setup.level);
 
-    assets = app::ScreenAssets::FromSounds(bw::SoundSynth(3).MakeAll());
+    // The same synthesised sounds for every scene of the program: making them is most of the
+    // cost of a scene.
+    static const bw::SoundBank sounds = bw::SoundSynth(3).MakeAll();
+    assets = app::ScreenAssets::FromSounds(sounds);
     assets.missionsTable = Packages::Scripts::Runtime::DailyMissions::TextAsset::FromFile(
         std::filesystem::path(BW_ASSETS_DIR) / "daily_missions.tsv");
     engine.Scenes().Register("Screens", [this](bw::Scene& scene) {

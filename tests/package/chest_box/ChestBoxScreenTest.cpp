@@ -19,9 +19,9 @@ namespace {
 using namespace chestboxtest;
 using Store::ShopWrapper;
 
-constexpr double Frame = 1.0 / 60.0;
+constexpr double FrameSeconds = 1.0 / 60.0;
 
-float Degrees(bw::Quat a, bw::Quat b) {
+float AngleDegrees(bw::Quat a, bw::Quat b) {
     const float d = std::min(1.0f, std::abs(glm::dot(a, b)));
     return glm::degrees(2.0f * std::acos(d));
 }
@@ -135,7 +135,7 @@ TEST_F(ChestBoxScreenTest, OpenedWithAnAdvertTheChestOpensOnlyAfterTheRewardAndR
     EXPECT_FALSE(c.presetChestBox->ActiveSelf());
     c.Frame();
     EXPECT_EQ(c.animator->CurrentStateName(), "Open");
-    EXPECT_NEAR(WaitForPrize(rewarded), CB::ChestViewImpl::PrizeDelay, Frame + 1e-6);
+    EXPECT_NEAR(WaitForPrize(rewarded), CB::ChestViewImpl::PrizeDelay, FrameSeconds + 1e-6);
     ASSERT_EQ(c.PrizeModels().size(), 1u);
     EXPECT_EQ(c.PrizeModels()[0]->Name(), "HatModel");
 }
@@ -166,7 +166,7 @@ TEST_F(ChestBoxScreenTest, OpenedForFreeItOpensAtOnceWithoutAnAdvertOrAReport) {
     EXPECT_EQ(c.ads->shownCount, 0);
     c.Frame();
     EXPECT_EQ(c.animator->CurrentStateName(), "Open");
-    EXPECT_NEAR(WaitForPrize(opened), CB::ChestViewImpl::PrizeDelay, Frame + 1e-6);
+    EXPECT_NEAR(WaitForPrize(opened), CB::ChestViewImpl::PrizeDelay, FrameSeconds + 1e-6);
     EXPECT_TRUE(c.analytics->events.empty());
 }
 
@@ -177,7 +177,7 @@ TEST_F(ChestBoxScreenTest, ThePrizeModelAppearsAfterTheSameDelayWhateverTheAnima
     c.Frame();
     c.Tap(*c.freeOpen);
     const double opened = bw::Time::Now();
-    EXPECT_NEAR(WaitForPrize(opened), CB::ChestViewImpl::PrizeDelay, Frame + 1e-6);
+    EXPECT_NEAR(WaitForPrize(opened), CB::ChestViewImpl::PrizeDelay, FrameSeconds + 1e-6);
     EXPECT_EQ(c.animator->CurrentStateName(), "Open") << "still opening";
 }
 
@@ -191,8 +191,8 @@ TEST_F(ChestBoxScreenTest, ThePrizeModelIsPlacedInTheChestOnTheUiLayer) {
     EXPECT_EQ(model.Node().LocalPosition(), hat->Object3DPosition());
     EXPECT_EQ(model.Node().LocalScale(), hat->Object3DScale() * static_cast<float>(MultiplierScale));
     // The rotation is the world rotation, whatever the chest's own.
-    EXPECT_LT(Degrees(model.Node().Rotation(), bw::EulerToQuat(hat->Object3DRotation())), 0.01f);
-    EXPECT_GT(Degrees(model.Node().LocalRotation(), bw::EulerToQuat(hat->Object3DRotation())), 5.0f);
+    EXPECT_LT(AngleDegrees(model.Node().Rotation(), bw::EulerToQuat(hat->Object3DRotation())), 0.01f);
+    EXPECT_GT(AngleDegrees(model.Node().LocalRotation(), bw::EulerToQuat(hat->Object3DRotation())), 5.0f);
     // Every object of the copy, at every depth.
     std::size_t objects = 0;
     for (bw::SceneObject* object :
@@ -217,7 +217,7 @@ TEST_F(ChestBoxScreenTest, TheAnimationsMomentsPlayTheFourSoundsOnceEach) {
     using A = CB::ChestBoxAnimator;
     const float at[] = {A::KeyTime, A::FallTime, A::LidTime, A::FlashTime};
     for (std::size_t i = 0; i < starts.size(); ++i) {
-        EXPECT_NEAR(starts[i].time - opened, at[i], 2 * Frame) << starts[i].clip;
+        EXPECT_NEAR(starts[i].time - opened, at[i], 2 * FrameSeconds) << starts[i].clip;
         EXPECT_EQ(starts[i].volume, 1.0f);
     }
 

@@ -18,7 +18,7 @@ namespace {
 
 using namespace chestroomtest;
 
-constexpr double Frame = 1.0 / 60.0;
+constexpr double FrameSeconds = 1.0 / 60.0;
 const bw::Color Dimmed{0.3f, 0.3f, 0.3f, 1};
 
 // Names of the clips started on the silent device, in order.
@@ -97,9 +97,9 @@ TEST(ChestRoom, ChestsAppearOneAfterAnotherATenthOfASecondApartInChildOrder) {
     }
     for (std::size_t i = 0; i < r.chests.size(); ++i) {
         ASSERT_GE(appeared[i], 0) << "chest " << i;
-        EXPECT_NEAR(appeared[i] - appeared[0], 0.1 * static_cast<double>(i), 1.01 * Frame) << "chest " << i;
+        EXPECT_NEAR(appeared[i] - appeared[0], 0.1 * static_cast<double>(i), 1.01 * FrameSeconds) << "chest " << i;
     }
-    EXPECT_LE(appeared[0], 1.01 * Frame);
+    EXPECT_LE(appeared[0], 1.01 * FrameSeconds);
     // Each chest was heard appearing and landing, once.
     r.RunFor(1.0);
     const auto played = Played(r);
@@ -307,7 +307,7 @@ TEST(ChestRoom, AChestsPrizeAppearsAndIsPaidAtItsFlashNotAtTheTap) {
     ChestParts& chest = r.chests[3];
     r.TapChest(3);
     const double tapped = bw::Time::Now();
-    while (bw::Time::Now() - tapped < CR::SmallChestAnimator::FlashTime - 2 * Frame) {
+    while (bw::Time::Now() - tapped < CR::SmallChestAnimator::FlashTime - 2 * FrameSeconds) {
         EXPECT_TRUE(chest.Opened());
         EXPECT_FALSE(chest.panelProduct->ActiveSelf());
         EXPECT_EQ(chest.PrizeModel(), nullptr);
@@ -315,7 +315,7 @@ TEST(ChestRoom, AChestsPrizeAppearsAndIsPaidAtItsFlashNotAtTheTap) {
         r.Frame();
     }
     EXPECT_EQ(CountOf(Played(r), "Flash"), 0u);
-    r.RunFor(4 * Frame);
+    r.RunFor(4 * FrameSeconds);
     EXPECT_TRUE(chest.panelProduct->ActiveSelf());
     bw::SceneObject* model = chest.PrizeModel();
     ASSERT_NE(model, nullptr);
@@ -355,9 +355,11 @@ TEST(ChestRoom, TheFirstVisitEverFindsTheMainPrizeWithItsThreeKeys) {
         EXPECT_NEAR(glm::length(shown.LocalPosition() - bw::Vec3(0, 0.5f, -70)), 0.0f, 1e-3f);
 
         r.ShowAndSettle();
+        EXPECT_TRUE(r.objectPlace->ActiveSelf());
         // Opened in an order unlike their places on screen.
         for (std::size_t i : {7u, 2u, 4u})
             r.OpenAndReveal(i);
+        EXPECT_FALSE(r.objectPlace->ActiveSelf()) << "the won main prize no longer waits above the chests";
         std::vector<std::string> prizes;
         for (std::size_t i : {7u, 2u, 4u})
             prizes.push_back(r.chests[i].PrizeModel()->Name());

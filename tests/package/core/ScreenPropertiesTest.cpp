@@ -98,8 +98,11 @@ TEST_F(ScreenPropertiesTest, AFlagIsTrueOnlyWhenTheStoredNumberIsExactlyOne) {
             EXPECT_EQ(p.get(properties), c.reads) << p.key << " stored as " << c.stored;
         }
     }
-    // A value of another type is no flag either.
+    // A value of another type counts when it converts exactly to a number (an older version
+    // or a tool may have stored the text "1"); one that does not is no flag.
     env.Store().SetString("IsSound", "1");
+    EXPECT_TRUE(properties.IsSound());
+    env.Store().SetString("IsSound", "yes");
     EXPECT_FALSE(properties.IsSound());
 }
 

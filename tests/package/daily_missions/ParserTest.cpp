@@ -107,6 +107,16 @@ TEST(ParserTest, MalformedTablesStopWithAnErrorNamingThePlace) {
          "line 2, column 5, part 4: 'one' is not a whole number"},
         {"prize product", header + "D\t0.1.a.1.1.G\t0.1.a.1.1.G\t0.1.a.1.1.G\t5.0.p.1.two.G",
          "line 2, column 5, part 5: 'two' is not a whole number"},
+        {"header only", "Day\tA\tB\tC\tPrize", "no day rows below the header"},
+        {"empty", "", "no day rows below the header"},
+        {"more days than a cycle holds",
+         [&] {
+             std::string table = header;
+             for (int day = 0; day < 1001; ++day)
+                 table += good + "\n";
+             return table + good;
+         }(),
+         "1002 day rows, at most 1000 are read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,10 +142,10 @@ TEST(ParserTest, ParseMissionFillsTheContainersCycleAndAFailedParseChangesNothin
     EXPECT_EQ(container.MissionsForDayContainerGet().missionsForDay.size(), 1u);
     EXPECT_EQ(container.MissionsForDayContainerGet().CurrentMissionsForDay().productId, 2);
 
-    // A header alone makes a cycle without days, which has no current day.
+    // A header alone would make a cycle without days, which has no current day: it is refused.
     container.table = std::make_shared<DM::TextAsset>("table", "h");
-    container.ParseMission();
-    EXPECT_TRUE(container.MissionsForDayContainerGet().missionsForDay.empty());
+    EXPECT_THROW(container.ParseMission(), DM::DailyMissionsTableError);
+    EXPECT_EQ(container.MissionsForDayContainerGet().missionsForDay.size(), 1u);
 }
 
 }  // namespace

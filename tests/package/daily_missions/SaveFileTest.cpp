@@ -20,6 +20,7 @@
 #include "platform/storage/nrbf/Nrbf.h"
 #include "tests/package/daily_missions/MissionsCompare.h"
 #include "tests/package/daily_missions/MissionsScene.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace missionstest {
 namespace {
@@ -321,6 +322,51 @@ TEST(SaveFileTest, ADamagedSaveIsSetAsideAndTheGameStartsAfresh) {
         s.container->SetValue(0, 1);
         EXPECT_EQ(s.ReadSave().CurrentMissionsForDay().missionsList[0].currentValue, 1);
     }
+}
+
+// The disk refuses the save (the kernel fails every write that grows a file): progress goes on
+// in memory, a reload of the scene takes it from there rather than from the older file, and
+// the first save the disk takes again writes it all.
+TEST(SaveFileTest, ASaveTheDiskRefusesStopsNothingAndLosesNothing) {
+    MissionsScene s;
+    s.Load();
+    const std::int64_t firstDay = s.Today().dateStart;
+    bw::LogCapture log;
+    {
+        const bwtest::FileSizeLimit full(64);
+        EXPECT_NO_THROW(s.container->SetValue(0, 2));
+        EXPECT_NO_THROW(s.container->SetValue(0, 1));
+        EXPECT_NO_THROW(s.container->SaveMissionData());
+        EXPECT_EQ(s.Today().missionsList[0].currentValue, 3);
+        s.Load();
+        EXPECT_EQ(s.Today().missionsList[0].currentValue, 3) << "the reload takes the cycle the disk refused";
+        EXPECT_EQ(s.Today().dateStart, firstDay);
+        EXPECT_FALSE(std::filesystem::exists(s.SaveFile().string() + ".tmp"))
+            << "no half-written file is left";
+    }
+    EXPECT_EQ(s.ReadSave().CurrentMissionsForDay().missionsList[0].currentValue, 0)
+        << "the file is the old one, whole";
+    ASSERT_EQ(log.Lines().size(), 1u) << "logged once";
+    EXPECT_NE(log.Lines()[0].text.find("The daily missions could not be saved"), std::string::npos)
+        << log.Lines()[0].text;
+
+    s.container->SetValue(0, 1);
+    EXPECT_EQ(s.ReadSave().CurrentMissionsForDay().missionsList[0].currentValue, 4);
+    EXPECT_TRUE(log.Contains("The daily missions are saved again", bw::LogLevel::Info));
+    s.Load();
+    EXPECT_EQ(s.Today().missionsList[0].currentValue, 4);
+}
+
+TEST(SaveFileTest, AFirstRunWhoseSaveFailsConfirmsTheFileOnlyOnceItIsWritten) {
+    MissionsScene s;
+    {
+        const bwtest::FileSizeLimit full(64);
+        s.Load();
+        EXPECT_NE(s.Stored(ConfirmKey), 1) << "nothing on the disk to confirm yet";
+    }
+    s.container->SetValue(0, 1);
+    EXPECT_EQ(s.Stored(ConfirmKey), 1);
+    EXPECT_EQ(s.ReadSave().CurrentMissionsForDay().missionsList[0].currentValue, 1);
 }
 
 }  // namespace

@@ -89,7 +89,9 @@ TEST_F(ShopWrapperTest, FlagsAreTrueOnlyForExactlyOne) {
         EXPECT_EQ(ShopWrapper::FirstTimeShopOpened(), c.expected) << c.stored;
     }
     store->SetString("Skins4Bought", "1");
-    EXPECT_FALSE(ShopWrapper::GetPurchaseStatus("Skins", 4)) << "a value of another type reads as absent";
+    EXPECT_TRUE(ShopWrapper::GetPurchaseStatus("Skins", 4)) << "the text 1 converts exactly";
+    store->SetString("Skins5Bought", "bought");
+    EXPECT_FALSE(ShopWrapper::GetPurchaseStatus("Skins", 5)) << "a value that is no number reads as absent";
 }
 
 TEST_F(ShopWrapperTest, BothStepReadsShareOneKeyAndOnlyTheirDefaultsDiffer) {

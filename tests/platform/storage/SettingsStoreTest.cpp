@@ -16,7 +16,7 @@
 
 namespace {
 
-TEST(SettingsStoreTest, ValuesSurviveReopeningAndMissingOrOtherTypedKeysReadAsTheDefault) {
+TEST(SettingsStoreTest, ValuesSurviveReopeningAndOtherTypedKeysReadOnlyWhenTheyConvertExactly) {
     bwtest::TempFolder folder;
     const auto file = folder / "settings.sqlite3";
     {
@@ -36,8 +36,8 @@ TEST(SettingsStoreTest, ValuesSurviveReopeningAndMissingOrOtherTypedKeysReadAsTh
         std::string stringValue;
     };
     const Case cases[] = {
-        {"Level", 7, -1.0f, "-"},
-        {"Volume", -1, 0.25f, "-"},
+        {"Level", 7, 7.0f, "7"},
+        {"Volume", -1, 0.25f, "0.25"},
         {"json_daily_bonuses.json", -1, -1.0f, "{\"CompletedDaysData\":[]}"},
         {"Unicode", -1, -1.0f, "СurrentLevel ✓"},
         {"Overwritten", -1, -1.0f, "now a string"},

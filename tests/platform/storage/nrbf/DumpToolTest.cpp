@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/storage/nrbf/Nrbf.h"
+#include "platform/storage/nrbf/ReadLimits.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -90,6 +91,35 @@ TEST(DumpToolTest, DamagedFileAndBadArguments) {
         EXPECT_EQ(bad.status, 2) << arguments;
         EXPECT_EQ(std::count(bad.out.begin(), bad.out.end(), '\n'), 1) << bad.out;
     }
+}
+
+// A file longer than any save is refused unread, and texts of a crafted file reach the
+// terminal escaped: its control characters can neither move the cursor nor forge a line.
+TEST(DumpToolTest, OversizedFilesAreRefusedAndTextsArePrintedEscaped) {
+    bwtest::TempFolder folder;
+    std::vector<std::uint8_t> big = nrbf::Write([] {
+        nrbf::Graph graph;
+        graph.SetRoot(graph.MakeString("big"));
+        return graph;
+    }());
+    big.resize(nrbf::MaxFileBytes + 1, 0);
+    WriteFile(folder / "big.dat", big);
+    const ToolRun refused = Tool("dump " + (folder / "big.dat").string());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.out.find("a save file is at most 1048576"), std::string::npos) << refused.out;
+    EXPECT_EQ(std::count(refused.out.begin(), refused.out.end(), '\n'), 1) << refused.out;
+
+    nrbf::Graph graph;
+    graph.SetRoot(graph.MakeClass("Game.\x1b[2JPlayer", "Game",
+                                  {{"name\x9b", graph.MakeString("\x1b]0;owned\x07\nfake line")}}));
+    WriteFile(folder / "escapes.dat", nrbf::Write(graph));
+    const ToolRun dumped = Tool("dump " + (folder / "escapes.dat").string());
+    ASSERT_EQ(dumped.status, 0) << dumped.out;
+    for (const char control : {'\x1b', '\x07', '\x9b'})
+        EXPECT_EQ(dumped.out.find(control), std::string::npos) << static_cast<int>(control);
+    EXPECT_NE(dumped.out.find("fake line"), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(dumped.out)["graph"]["objects"][0]["name"], "Game.\x1b[2JPlayer")
+        << "escaped for the terminal, the same text for a JSON reader";
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ namespace {
 namespace nrbf = bw::nrbf;
 using nrbftest::Bytes;
 
-const std::string Lib = "Game, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+const std::string GameLibrary = "Game, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 TEST(HandBuiltBytesTest, ForwardReferencesCyclesAndSharedLayouts) {
     // class Game.Node { Game.Node next; String label; } with two objects that point at each
     // other; the first refers to the second before the second is written.
     Bytes b;
-    b.Header(1).Library(2, Lib);
+    b.Header(1).Library(2, GameLibrary);
     b.U8(5)
         .I32(1)
         .Str("Game.Node")
@@ -44,8 +44,8 @@ TEST(HandBuiltBytesTest, ForwardReferencesCyclesAndSharedLayouts) {
     const nrbf::ClassNode& first = graph.ClassAt(graph.Root());
     const nrbf::ClassNode& second = graph.ClassOf(first.Get("next"));
     EXPECT_EQ(second.name, "Game.Node");
-    EXPECT_EQ(second.library, Lib);
-    EXPECT_EQ(*second.Find("next")->type, nrbf::TypeInfo::Class("Game.Node", Lib));
+    EXPECT_EQ(second.library, GameLibrary);
+    EXPECT_EQ(*second.Find("next")->type, nrbf::TypeInfo::Class("Game.Node", GameLibrary));
     EXPECT_EQ(second.Get("next").AsNode(), graph.Root());
     EXPECT_EQ(second.Get("label").AsNode(), first.Get("label").AsNode());
     EXPECT_EQ(graph.TextOf(second.Get("label")), "first");
@@ -57,9 +57,9 @@ TEST(HandBuiltBytesTest, ForwardReferencesCyclesAndSharedLayouts) {
 TEST(HandBuiltBytesTest, WriterBytesForARepeatedString) {
     nrbf::Graph graph;
     const nrbf::NodeRef hi = graph.MakeString("hi");
-    graph.SetRoot(graph.MakeClass("Game.Pair", Lib, {{"a", hi}, {"b", hi}, {"n", 7}}));
+    graph.SetRoot(graph.MakeClass("Game.Pair", GameLibrary, {{"a", hi}, {"b", hi}, {"n", 7}}));
     Bytes expected;
-    expected.Header(1).Library(2, Lib);
+    expected.Header(1).Library(2, GameLibrary);
     expected.U8(5).I32(1).Str("Game.Pair").I32(3).Str("a").Str("b").Str("n").Raw({1, 1, 0, 8}).I32(2);
     expected.U8(6).I32(3).Str("hi").U8(9).I32(3).I32(7).End();
     EXPECT_EQ(nrbf::Write(graph), expected.Get());
