@@ -150,8 +150,8 @@ void RaceFrameDrawn(benchmark::State& state) {
     state.counters["ui_batches"] = stats.uiBatches;
     state.counters["racing"] = racing ? 1 : 0;
 }
-// Argument: samples per pixel (the game draws with 4).
-BENCHMARK(RaceFrameDrawn)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Argument: samples per pixel (the game draws with 4; 1 shows what multisampling costs).
+BENCHMARK(RaceFrameDrawn)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 // For profiling: BW_RACE_RENDER_FRAMES=n draws n frames only.
 
 }  // namespace
