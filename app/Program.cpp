@@ -13,7 +13,9 @@
 #include "app/harness/Autopilot.h"
 #include "app/harness/FlowReportFile.h"
 #include "app/harness/HeadlessGame.h"
+#include "app/harness/Monkey.h"
 #include "app/harness/PointerScript.h"
+#include "app/harness/ScreenPilot.h"
 #include "app/harness/ScriptedPointerInput.h"
 #include "app/window/Haptics.h"
 #include "app/window/RunWindowed.h"
@@ -40,7 +42,15 @@ class ActiveStore {
     ActiveStore& operator=(const ActiveStore&) = delete;
 };
 
-int PlayHeadless(const ProgramOptions& options, std::ostream& out) {
+int PlayHeadless(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.monkeySteps) {
+        MonkeyOptions monkey;
+        monkey.steps = *options.monkeySteps;
+        monkey.seed = options.seed;
+        monkey.ads = options.ads;
+        monkey.reportFile = options.monkeyReportFile;
+        return PlayMonkey(monkey, out, err);
+    }
     HeadlessGameOptions game;
     game.seconds = options.seconds;
     game.seed = options.seed;
@@ -64,14 +74,20 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
     window.frames = options.frames;
     // Read before the window opens: a script that cannot be read stops the program at once.
     std::optional<PointerScript> script;
-    if (!options.inputFile.empty())
+    if (!options.inputFile.empty()) {
         script = PointerScript::Load(options.inputFile, bw::Vec2(options.windowWidth, options.windowHeight));
+        for (const ScriptedPointerEvent& event : script->Events()) {
+            if (event.relaunch)
+                throw PointerScriptError("'" + options.inputFile + "': a relaunch plays headless only (add --headless)");
+        }
+    }
 
     bw::Random::Seed(options.seed);
     bw::InputQueue::Main().Clear();
     bw::Engine engine;
     std::unique_ptr<Game> game;
     std::unique_ptr<Autopilot> autopilot;
+    std::unique_ptr<ScreenPilot> screens;
     std::shared_ptr<PointerScriptCursor> cursor;
     Haptics haptics;
     const int status = RunWindowed(
@@ -80,7 +96,6 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
             GameOptions gameOptions;
             gameOptions.seed = options.seed;
             gameOptions.ads = AdvertProvider::ParseMode(options.ads);
-            gameOptions.autoplay = options.autoplay;
             game = std::make_unique<Game>(engine, gameOptions);
             game->Context().rumble = [&haptics](float strength, int ms) { haptics.Rumble(strength, ms); };
             if (script) {
@@ -92,10 +107,13 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
             if (options.autoplay) {
                 engine.Scenes().OnSceneLoaded.Subscribe([&](bw::Scene& scene) {
                     autopilot = std::make_unique<Autopilot>(scene, bw::InputQueue::Main());
+                    screens = std::make_unique<ScreenPilot>(scene, bw::InputQueue::Main());
                 });
                 gameWindow.OnBeforeFrame.Subscribe([&] {
                     const GameFlow* flow = game->Flow();
-                    if (autopilot && flow && flow->CurrentState() == GameFlow::State::Race) autopilot->Update();
+                    const bool racing = flow && flow->CurrentState() == GameFlow::State::Race;
+                    if (autopilot && racing) autopilot->Update();
+                    if (screens && flow && !racing) screens->Update();
                 });
             }
             gameWindow.OnPauseRequested.Subscribe([&] {
@@ -132,7 +150,7 @@ int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostrea
         // The store, the log, the audio device (silent when headless), clock and URL opener.
         GameServices services(options);
         bw::Random::Seed(options.seed);
-        if (options.headless) return PlayHeadless(options, out);
+        if (options.headless) return PlayHeadless(options, out, err);
         const int status = PlayWindowed(options, err);
         if (status == NoDisplayExitCode) {
             err << "breezeway: no display could be opened; run with --headless to play without a window\n";

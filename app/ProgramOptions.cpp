@@ -122,6 +122,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         ->check(CLI::IsMember({"simulated", "instant", "none"}));
     cli.add_option("--clock", options.clock, "Start the local clock at this date and time (YYYY-MM-DDTHH:MM)");
     cli.add_option("--app-id", options.appId, "Package identifier used for store pages");
+    cli.add_option("--monkey", options.monkeySteps, "Play STEPS random steps and check the game's rules (headless)")
+        ->check(CLI::Range(1, 10000));
+    cli.add_option("--monkey-report", options.monkeyReportFile, "Write the monkey's report (JSON) here");
 
     CLI::App* store = cli.add_subcommand("store", "Read and change the settings store");
     store->require_subcommand(1);
@@ -214,10 +217,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                             (!ClockShape(options.clock) || !bw::DateTime::Parse(options.clock, start))) {
         return fail("--clock must be a local date and time like 2026-12-24T10:00, not '" + options.clock + "'");
     }
+    if (options.monkeySteps && !options.headless) return fail("--monkey plays without a window: add --headless");
+    if (!options.monkeyReportFile.empty() && !options.monkeySteps) return fail("--monkey-report needs --monkey");
     for (const auto& [option, file] :
          {std::pair<const char*, const std::string*>{"--report", &options.reportFile},
           {"--flow-report", &options.flowReportFile},
-          {"--screenshot", &options.screenshotFile}}) {
+          {"--screenshot", &options.screenshotFile},
+          {"--monkey-report", &options.monkeyReportFile}}) {
         if (file->empty()) continue;
         if (const std::string problem = UnwritableBecause(*file); !problem.empty()) {
             return fail(std::string(option) + " '" + *file + "' cannot be written: " + problem);

@@ -29,6 +29,10 @@ struct ProgramOptions {
     // x, y, width, height in pixels of the emulated safe area; empty for the whole screen.
     std::optional<std::array<int, 4>> safeArea;
     std::string ads = "simulated";
+    // --monkey STEPS: the monkey plays that many steps (headless only); its report goes to
+    // monkeyReportFile when one is named.
+    std::optional<int> monkeySteps;
+    std::string monkeyReportFile;
     // A local date and time to start the clock at ("2026-12-24T10:00").
     std::string clock;
     std::string appId;
@@ -36,7 +40,9 @@ struct ProgramOptions {
     // store subcommands
     std::string key;
     std::string value;
-    std::string type = "string";
+    // "int", "float" or "string"; empty: the type already stored under the key, else int or
+    // float when the value reads as one, else string.
+    std::string type;
 };
 
 // Outcome of reading the command line: run, or stop at once with `exitCode` after `output`

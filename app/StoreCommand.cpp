@@ -39,6 +39,20 @@ bool ParseFloat(const std::string& text, float& out) {
     return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
 }
 
+// The type a `store set` writes: the one asked for; else the one the key is stored with, so
+// that the game reads it back as before; else a number when the value is one.
+std::string TypeToStore(const bw::SettingsStore& store, const ProgramOptions& options) {
+    if (!options.type.empty()) return options.type;
+    for (const auto& entry : store.All()) {
+        if (entry.key == options.key) return TypeName(entry.type());
+    }
+    int i = 0;
+    float f = 0;
+    if (ParseInt(options.value, i)) return "int";
+    if (ParseFloat(options.value, f)) return "float";
+    return "string";
+}
+
 }  // namespace
 
 int RunStoreCommand(const ProgramOptions& options, bw::SettingsStore& store, std::ostream& out, std::ostream& err) {
@@ -64,14 +78,15 @@ int RunStoreCommand(const ProgramOptions& options, bw::SettingsStore& store, std
             return 1;
         }
         case Command::StoreSet: {
-            if (options.type == "int") {
+            const std::string type = TypeToStore(store, options);
+            if (type == "int") {
                 int value = 0;
                 if (!ParseInt(options.value, value)) {
                     err << "breezeway: '" << options.value << "' is not a 32-bit integer (usage: breezeway store set KEY VALUE [--type int|float|string])\n";
                     return 2;
                 }
                 store.SetInt(options.key, value);
-            } else if (options.type == "float") {
+            } else if (type == "float") {
                 float value = 0;
                 if (!ParseFloat(options.value, value)) {
                     err << "breezeway: '" << options.value << "' is not a number (usage: breezeway store set KEY VALUE [--type int|float|string])\n";

@@ -2,6 +2,12 @@
 // What the game's flow remembers from one load of the game scene to the next within one run
 // of the program (everything else lives in the settings store).
 
+#include <memory>
+
+namespace bw {
+class Template;
+}
+
 namespace app {
 
 struct FlowMemory {
@@ -19,6 +25,9 @@ struct FlowMemory {
     bool vipRaceNow = false;
     // The level the VIP offer was last shown before, so that closing it does not bring it back.
     int vipOfferedLevel = -1;
+    // The course the player asked to race again (the final screen's replay); the next load
+    // races it, whatever the stored level's course is.
+    std::shared_ptr<bw::Template> replayCourse;
 };
 
 }  // namespace app

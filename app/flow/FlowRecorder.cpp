@@ -17,19 +17,27 @@ void FlowRecorder::Watch(bw::SceneObject& provider) {
         if (w.visit >= 0 && _visits[w.visit].hiddenAt < 0) _visits[w.visit].hiddenAt = bw::Time::Now();
     }
     _watched.clear();
+    _provider = provider;
     bw::SceneNode& node = provider.Node();
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        bw::SceneObject& screen = node.Child(i).Owner();
-        if (screen.Name() == "ReusableUI") continue;
-        _watched.push_back({bw::Ref<bw::SceneObject>(screen), screen.Name(), -1});
+        const std::string& name = node.Child(i).Owner().Name();
+        if (name != "ReusableUI") _watched.push_back({name, -1});
     }
 }
 
 void FlowRecorder::AfterFrame() {
     const double now = bw::Time::Now();
+    bw::SceneObject* provider = _provider.Get();
     for (Watched& w : _watched) {
-        bw::SceneObject* screen = w.object.Get();
-        const bool shown = screen && screen->ActiveInHierarchy();
+        // By name: a screen renewed for a visit is a new object in the same place.
+        bool shown = false;
+        if (provider) {
+            bw::SceneNode& node = provider->Node();
+            for (std::size_t i = 0; i < node.ChildCount() && !shown; ++i) {
+                const bw::SceneObject& screen = node.Child(i).Owner();
+                shown = screen.Name() == w.name && screen.ActiveInHierarchy();
+            }
+        }
         if (shown && w.visit < 0) {
             w.visit = static_cast<int>(_visits.size());
             _visits.push_back({w.name, now, -1});

@@ -25,7 +25,8 @@ class FlowRecorder {
         std::string what;
     };
 
-    // Watches the direct children of the screen provider of a new scene load.
+    // Watches the direct children of the screen provider of a new scene load (a screen made
+    // afresh for a visit is the same screen).
     void Watch(bw::SceneObject& provider);
     // After every frame: notes screens that appeared or went.
     void AfterFrame();
@@ -43,10 +44,10 @@ class FlowRecorder {
 
   private:
     struct Watched {
-        bw::Ref<bw::SceneObject> object;
         std::string name;
         int visit = -1;
     };
+    bw::Ref<bw::SceneObject> _provider;
     std::vector<Watched> _watched;
     std::vector<ScreenVisit> _visits;
     std::vector<Mark> _marks;

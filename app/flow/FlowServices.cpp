@@ -20,4 +20,14 @@ void FlowServices::Note(const std::string& what) const {
     bw::Log::Info("Flow: " + what);
 }
 
+void FlowServices::Tell(const std::string& message) const {
+    if (screens::Toast* toast = screens.toast.Get()) toast->Show(message);
+    Note("told: " + message);
+}
+
+bool FlowServices::ShortOf(int price) const {
+    const auto* wallet = screens.reusable.wallet.Get();
+    return wallet && !wallet->CanPay(price);
+}
+
 }  // namespace app

@@ -30,6 +30,9 @@ namespace app {
 
 struct GameContext;
 
+// What a tap that a price refused tells the player.
+inline constexpr const char* NotEnoughDiamonds = "Not enough diamonds";
+
 struct FlowServices {
     GameContext& context;
     ScreenSet& screens;
@@ -46,6 +49,11 @@ struct FlowServices {
         const std::string& placement) const;
     // Notes a step of the flow in the flow report and the log.
     void Note(const std::string& what) const;
+    // Tells the player, in a short message over the screens, what a tap could not do (noted
+    // as "told: <message>").
+    void Tell(const std::string& message) const;
+    // Whether the diamond wallet cannot pay `price` (a tap that a price refused).
+    bool ShortOf(int price) const;
 };
 
 // The package's screens each derive from the base screen and from their own interface, so

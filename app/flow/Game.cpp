@@ -6,9 +6,10 @@
 #include "app/flow/GameFlow.h"
 #include "app/flow/PlayerLook.h"
 #include "app/flow/RegisterAllTypes.h"
-#include "app/flow/SettingsWindow.h"
+#include "app/flow/steps/SettingsStep.h"
 #include "app/race/RaceScene.h"
 #include "app/screens/BuildScreens.h"
+#include "gameplay/LevelChanger.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/daily_missions/TextAsset.h"
 #include "package/store/RewardedAdvertService.h"
@@ -26,9 +27,13 @@ Game::Game(bw::Engine& engine, const GameOptions& options)
     : _engine(engine), _context(std::make_unique<GameContext>()) {
     RegisterAllTypes(bw::ComponentRegistry::Global());
     GameContext& c = *_context;
-    RaceAssetOptions race;
-    race.soundSeed = options.seed;
-    c.race = LoadRaceAssets(race);
+    if (options.race) {
+        c.race = *options.race;
+    } else {
+        RaceAssetOptions race;
+        race.soundSeed = options.seed;
+        c.race = LoadRaceAssets(race);
+    }
     c.screens = ScreenAssets::FromSounds(c.race.sounds);
     c.screens.missionsTable = LoadMissionsTable(CatalogueFile().parent_path() / "daily_missions.tsv");
     c.catalogue = ReadCatalogueFile(CatalogueFile());
@@ -36,11 +41,10 @@ Game::Game(bw::Engine& engine, const GameOptions& options)
     c.ads = std::make_unique<AdvertProvider>(engine, options.ads, options.seed);
     c.sceneAds = std::make_unique<PackageScreenAds>(*c.ads, "store");
     c.analytics = std::make_unique<JsonLinesAnalytics>(bw::DataFolder::Path() / "analytics.jsonl");
-    c.autoplay = options.autoplay;
     bw::UiShapes::PaintAll();
 
     ApplyFirstLaunch();
-    SettingsWindow::ApplySoundSwitch();
+    SettingsStep::ApplySoundSwitch();
 
     _engine.Scenes().Register(SceneName, [this](bw::Scene& scene) { Build(scene); });
     _afterFrame = _engine.OnFrameEnd.Subscribe([this] { _context->recorder.AfterFrame(); });
@@ -53,12 +57,13 @@ Game::~Game() {
 void Game::ApplyFirstLaunch() {
     // A new player hears the game and feels it: sound and haptics start on. "IsFirstLaunch"
     // is 1 during the very first launch and 0 on every later one.
+    // A switch the player has set is theirs: start-up code only fills in one never stored.
     Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl properties;
     bw::SettingsStore& store = bw::SettingsStore::Active();
     if (!store.HasKey(properties.IsFirstLaunchField)) {
         properties.SetIsFirstLaunch(true);
-        properties.SetIsSound(true);
-        properties.SetIsHaptic(true);
+        if (!store.HasKey(properties.IsSoundField)) properties.SetIsSound(true);
+        if (!store.HasKey(properties.IsHapticField)) properties.SetIsHaptic(true);
     } else if (properties.IsFirstLaunch()) {
         properties.SetIsFirstLaunch(false);
     }
@@ -72,12 +77,26 @@ void Game::Build(bw::Scene& scene) {
     GameContext& c = *_context;
     c.memory.vipRaceNow = c.memory.vipRaceNext && !c.race.bonusCourses.empty();
     c.memory.vipRaceNext = false;
+    // A race outside the cycle of courses: the VIP level on the bonus course, or the course the
+    // player asked to race again. The level changer is given that course only, for this load,
+    // and the colour cycle stays where the regular levels left it.
+    std::vector<std::shared_ptr<bw::Template>> oneOff;
     if (c.memory.vipRaceNow) {
-        // The VIP level: the level changer is given the bonus course only, for this load.
+        oneOff = c.race.bonusCourses;
+    } else if (c.memory.replayCourse) {
+        oneOff = {c.memory.replayCourse};
+    }
+    c.memory.replayCourse = nullptr;
+    if (!oneOff.empty()) {
         std::vector<std::shared_ptr<bw::Template>> courses = std::move(c.race.courses);
-        c.race.courses = c.race.bonusCourses;
+        c.race.courses = std::move(oneOff);
         BuildRaceScene(scene, c.race);
         c.race.courses = std::move(courses);
+        // The course is made once the scene's build closes; the changer must not move the
+        // colour scheme for it.
+        if (bw::SceneObject* changer = scene.Find("LevelChanger")) {
+            if (auto* levels = changer->GetComponent<LevelChanger>()) levels->changeColorSchemes = nullptr;
+        }
     } else {
         BuildRaceScene(scene, c.race);
     }

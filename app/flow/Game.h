@@ -22,7 +22,9 @@ class GameFlow;
 struct GameOptions {
     std::uint64_t seed = 1;
     AdvertMode ads = AdvertMode::Simulated;
-    bool autoplay = false;
+    // The race's assets made already by an earlier game of this process (the same seed):
+    // taken instead of made again, as a relaunch of a headless run does.
+    std::shared_ptr<const RaceAssets> race;
 };
 
 class Game {

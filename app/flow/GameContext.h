@@ -29,8 +29,6 @@ struct GameContext {
     FlowRecorder recorder;
     // A short rumble of the device (strength 0..1, milliseconds); empty where there is none.
     std::function<void(float, int)> rumble;
-    // The player is a robot: it taps through the screens and races by itself (--autoplay).
-    bool autoplay = false;
 };
 
 }  // namespace app

@@ -1,28 +1,37 @@
 #include "app/flow/GameFlow.h"
 
-#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <limits>
 
-#include "app/flow/BonusVisits.h"
-#include "app/flow/DailyBonusVisit.h"
 #include "app/flow/FlowServices.h"
 #include "app/flow/GameContext.h"
-#include "app/flow/LaunchSequence.h"
 #include "app/flow/MissionProgress.h"
-#include "app/flow/MissionsWindow.h"
-#include "app/flow/NoAdsGift.h"
-#include "app/flow/RateUsPopup.h"
-#include "app/flow/SettingsWindow.h"
-#include "app/flow/ShopWindows.h"
-#include "app/flow/VipOffer.h"
+#include "app/flow/RefusedTap.h"
+#include "app/flow/steps/ChestBoxStep.h"
+#include "app/flow/steps/ChestRoomStep.h"
+#include "app/flow/steps/ConsentStep.h"
+#include "app/flow/steps/DailyBonusStep.h"
+#include "app/flow/steps/LoadingStep.h"
+#include "app/flow/steps/MissionsStep.h"
+#include "app/flow/steps/NativeShopStep.h"
+#include "app/flow/steps/NoAdsGiftStep.h"
+#include "app/flow/steps/PopupsStep.h"
+#include "app/flow/steps/RateUsStep.h"
+#include "app/flow/steps/SettingsStep.h"
+#include "app/flow/steps/StorageStep.h"
+#include "app/flow/steps/VipOfferStep.h"
+#include "app/flow/steps/WindowStep.h"
 #include "app/race/RaceEvents.h"
 #include "app/race/RaceProgress.h"
 #include "app/race/RaceScene.h"
+#include "gameplay/EatFinish.h"
+#include "gameplay/LevelChanger.h"
 #include "gameplay/SwipeControl.h"
 #include "package/chest_box/ChestBoxProgressPanelImpl.h"
 #include "package/core/AudioPlayerImpl.h"
 #include "package/core/AudioSourceGetterImpl.h"
+#include "package/core/DiamondBalance.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/reward_ui/DiamondFlightManagerImpl.h"
 #include "package/reward_ui/DiamondFlightSoundImpl.h"
@@ -32,32 +41,45 @@
 #include "package/screens/FinalScreenImpl.h"
 #include "package/screens/GameScreenImpl.h"
 #include "package/screens/PauseScreenImpl.h"
-#include "package/screens/PopupResolverImpl.h"
 #include "package/screens/StartScreenImpl.h"
 #include "package/store/ProductsContainer.h"
+#include "package/store/ShelfClass.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 
 namespace Pkg = Packages::Scripts::Runtime;
 using Pkg::GameState::ScreenPropertiesImpl;
 
-struct GameFlow::Screens {
+// The package's screens around the race, built once per load of the scene.
+struct FlowScreens {
     std::unique_ptr<Pkg::Screens::StartScreen::StartScreenImpl> start;
     std::unique_ptr<Pkg::Screens::GameScreen::GameScreenImpl> game;
     std::unique_ptr<Pkg::Screens::PauseScreen::PauseScreenImpl> pause;
     std::unique_ptr<Pkg::Screens::FailScreen::FailScreenImpl> fail;
     std::unique_ptr<Pkg::Screens::FinalScreen::FinalScreenImpl> final;
-    bw::Subscription gameStart = 0;
     int segments = 3;
 };
 
-GameFlow::GameFlow() = default;
-GameFlow::GameFlow(const GameFlow& other) : bw::Behaviour(other) {}
+namespace {
+// A moment to see the finish before the final screen comes up.
+constexpr float FinalAfterWinSeconds = 1.2f;
+// The payout's diamonds fly before the next screen comes.
+constexpr float ExtrasAfterPayoutSeconds = 2.2f;
+constexpr float ReplayAfterPayoutSeconds = 1.5f;
+constexpr float FailAfterDrownSeconds = 1.0f;
+}  // namespace
+
+GameFlow::GameFlow() : _stage([this] { return _context && _context->ads->IsShowing(); }) {}
+GameFlow::GameFlow(const GameFlow& other)
+    : bw::Behaviour(other), _stage([this] { return _context && _context->ads->IsShowing(); }) {}
 GameFlow::~GameFlow() = default;
 
 void GameFlow::Setup(GameContext& context, ScreenSet screens) {
@@ -103,8 +125,8 @@ void GameFlow::BuildServices() {
         *_context, _screens, audio, counter, flights, analytics,
         bw::Ref<Pkg::Store::ProductsContainer>(GetScene()->FindObjectOf<Pkg::Store::ProductsContainer>())});
 
-    _screensImpl = std::make_unique<Screens>();
-    Screens& s = *_screensImpl;
+    _screensImpl = std::make_unique<FlowScreens>();
+    FlowScreens& s = *_screensImpl;
     s.start = std::make_unique<Pkg::Screens::StartScreen::StartScreenImpl>(*_screens.start.holder);
     s.game = std::make_unique<Pkg::Screens::GameScreen::GameScreenImpl>(*_screens.game.holder,
                                                                         _services->Ads("level-skip"));
@@ -113,22 +135,40 @@ void GameFlow::BuildServices() {
                                                                         _services->Ads("fail"));
     s.final = std::make_unique<Pkg::Screens::FinalScreen::FinalScreenImpl>(
         *_screens.finish.holder, *_screens.pending, flights, counter, _services->Ads("final"), analytics);
+}
 
-    _launch = std::make_unique<LaunchSequence>(*_services);
-    _settings = std::make_unique<SettingsWindow>(
-        *_services, [this](std::function<void()> done) { _launch->ShowConsent(std::move(done)); });
-    _shops = std::make_unique<ShopWindows>(*_services);
-    _missions = std::make_unique<MissionsWindow>(*_services);
-    _noAds = std::make_unique<NoAdsGift>(*_services);
+void GameFlow::BuildSteps() {
+    FlowServices& services = *_services;
+    _stage.Closed.Subscribe([this](const FlowStep&) { WindowClosed(); });
+
+    auto levelsWon = [] { return ScreenPropertiesImpl().Level(); };
+    _loading = std::make_unique<LoadingStep>(services);
+    _consent = std::make_unique<ConsentStep>(services);
+    _dailyBonus = std::make_unique<DailyBonusStep>(services);
+    _settings = std::make_unique<SettingsStep>(services, *_consent);
+    _store = std::make_unique<WindowStep>(services, "store", [&services] {
+        const ScreenSet::Shop& s = services.screens.shop;
+        return WindowStep::Parts{s.root, s.preset, s.buttonClose};
+    });
+    _storage = std::make_unique<StorageStep>(services);
+    _offers = std::make_unique<NativeShopStep>(services, [] { return NativeShopStep::Offers; });
+    _nativeShopAfterWin =
+        std::make_unique<NativeShopStep>(services, [levelsWon] { return NativeShopStep::KindAfter(levelsWon()); });
+    _missions = std::make_unique<MissionsStep>(services);
+    _chestRoomForAdvert = std::make_unique<ChestRoomStep>(services, ChestRoomStep::Entry::ForAdvert);
+    _chestRoomAfterWin = std::make_unique<ChestRoomStep>(services, ChestRoomStep::Entry::Free,
+                                                         [levelsWon] { return ChestRoomStep::DueAfter(levelsWon()); });
+    _chestBox = std::make_unique<ChestBoxStep>(services);
     bw::Ref<GameFlow> self(*this);
-    _vip = std::make_unique<VipOffer>(
-        *_services,
+    _vip = std::make_unique<VipOfferStep>(
+        services, [this] { return VipLevelOffered(ScreenPropertiesImpl().Level()); },
         [self] {
             if (self) self->ClaimVipLevel();
-        },
-        [self] {
-            if (self && self->_state == State::Start) self->Note("vip offer closed");
         });
+    _noAds = std::make_unique<NoAdsGiftStep>(services);
+    _rateUs = std::make_unique<RateUsStep>(services, levelsWon);
+    _popups = std::make_unique<PopupsStep>(std::vector<FlowStep*>{_rateUs.get()},
+                                           std::vector{PopupsStep::AsPopup(*_rateUs)});
 }
 
 void GameFlow::OnStart() {
@@ -137,11 +177,13 @@ void GameFlow::OnStart() {
         return;
     }
     BuildServices();
+    BuildSteps();
     WireStartScreen();
     WireGameScreen();
     WirePauseScreen();
     WireFailScreen();
     WireFinalScreen();
+    WireRefusedTaps();
     _context->recorder.Watch(_screens.provider->Owner());
 
     bw::Ref<GameFlow> self(*this);
@@ -154,11 +196,11 @@ void GameFlow::OnStart() {
             if (self) self->OnRaceLost();
         });
     // The race starts with the first touch on the race's input surface, whether the player
-    // pressed the start button or touched the course.
+    // pressed the start button or touched the course; the surface takes touches only while
+    // the start screen is up with no window over it.
     if (::Runtime::SwipeControl* swipe = ::Runtime::SwipeControl::Init.Get()) {
         swipe->GameStart.Subscribe([self] {
-            if (self && (self->_state == State::Start || self->_state == State::Launch))
-                self->ShowGameScreen();
+            if (self && self->_state == State::Start && !self->_stage.AnyOpen()) self->ShowGameScreen();
         });
     }
     UpdateLevelText();
@@ -175,17 +217,14 @@ void GameFlow::OnStart() {
         return;
     }
     _state = State::Launch;
-    _launch->Run(firstLoadOfLaunch, [self, firstLoadOfLaunch] {
-        if (!self) return;
-        if (!firstLoadOfLaunch) {
-            self->EnterStart();
-            return;
-        }
-        // Coming back on a new day: the daily bonus before the start screen.
-        self->_dailyBonus = std::make_unique<DailyBonusVisit>(*self->_services, [self] {
-            if (self) self->EnterStart();
-        });
-        self->_dailyBonus->Show();
+    ArmRaceSurface();
+    // The launch: the loading bar, consent until it is given, and the daily bonus of a new day.
+    std::vector<StepStage::Turn> launch;
+    if (firstLoadOfLaunch) launch.push_back({_loading.get(), {}});
+    launch.push_back({_consent.get(), {}});
+    if (firstLoadOfLaunch) launch.push_back({_dailyBonus.get(), {}});
+    _stage.RunInTurn(std::move(launch), [self] {
+        if (self) self->EnterStart();
     });
 }
 
@@ -209,64 +248,67 @@ void GameFlow::UpdateLevelText() {
     shown->text = text;
 }
 
+void GameFlow::WireRefusedTaps() {
+    bw::Button* random = _screens.shop.randomButton.Get();
+    if (!random) return;
+    // The price shown on the button is the price the draw asks.
+    bw::Ref<bw::Text> cost;
+    if (bw::SceneNode* node = random->Owner().Node().Find(Pkg::Store::ShelfClass::CostTextName))
+        cost = node->Owner().GetComponent<bw::Text>();
+    FlowServices& services = *_services;
+    RefusedTap::On(*random, [&services, cost] {
+        int price = 0;
+        const std::string text = cost ? cost->text : std::string();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), price);
+        if (error == std::errc() && end == text.data() + text.size() && services.ShortOf(price))
+            services.Tell(NotEnoughDiamonds);
+    });
+}
+
 void GameFlow::WireStartScreen() {
     auto& start = *_screensImpl->start;
     OnClick(start.ButtonStartGame(), [this] { StartRace(); });
-    OnClick(start.ButtonSettings(), [this] { OpenSettings(); });
-    OnClick(start.ButtonDailyMissions(), [this] { FromStartScreen([this] { _missions->Open({}); }); });
+    OnClick(start.ButtonSettings(), [this] { OpenWindow(*_settings); });
+    OnClick(start.ButtonDailyMissions(), [this] { OpenWindow(*_missions); });
     OnClick(start.ButtonVipShop(), [this] {
-        FromStartScreen([this] {
-            if (VipLevelOffered(ScreenPropertiesImpl().Level())) {
-                _vip->Show();
-            } else if (!_noAds->Grant({})) {
-                Note("vip already granted");
-            }
-        });
+        if (VipLevelOffered(ScreenPropertiesImpl().Level())) {
+            OpenWindow(*_vip);
+        } else if (!OpenWindow(*_noAds) && _state == State::Start && !_stage.AnyOpen()) {
+            Note("vip already granted");
+        }
     });
     ScreenSet::Start& tiles = _screens.start;
-    OnClick(tiles.buttonShop.Get(), [this] { FromStartScreen([this] { _shops->OpenStore({}); }); });
-    OnClick(tiles.buttonStorage.Get(), [this] { FromStartScreen([this] { _shops->OpenStorage({}); }); });
-    OnClick(tiles.buttonNativeShop.Get(),
-            [this] { FromStartScreen([this] { _shops->OpenNativeShop(0, {}); }); });
+    OnClick(tiles.buttonShop.Get(), [this] { OpenWindow(*_store); });
+    OnClick(tiles.buttonStorage.Get(), [this] { OpenWindow(*_storage); });
+    OnClick(tiles.buttonNativeShop.Get(), [this] { OpenWindow(*_offers); });
     // The chest room outside its turn costs an advert.
-    OnClick(tiles.buttonChestRoom.Get(), [this] {
-        FromStartScreen([this] {
-            _services->Ads("chest-room-tile")->ActionAfterReward([self = bw::Ref<GameFlow>(*this)] {
-                if (!self || self->_state != State::Start || self->StartWindowOpen()) return;
-                self->_chestRoom = std::make_unique<ChestRoomVisit>(*self->_services, [] {});
-                self->_chestRoom->Show();
-            });
-        });
-    });
+    OnClick(tiles.buttonChestRoom.Get(), [this] { OpenWindow(*_chestRoomForAdvert); });
 }
 
-bool GameFlow::StartWindowOpen() const {
-    const bw::SceneObject* room = _screens.chestRoom.root.Get();
-    return _context->ads->IsShowing() || (_settings && _settings->IsOpen()) ||
-           (_shops && _shops->AnyOpen()) || (_missions && _missions->IsOpen()) || (_vip && _vip->IsOpen()) ||
-           (_noAds && _noAds->IsOpen()) || (room && room->ActiveSelf());
+bool GameFlow::OpenWindow(FlowStep& step) {
+    if (_state != State::Start) return false;
+    const bool opened = _stage.Open(step);
+    ArmRaceSurface();
+    return opened;
 }
 
-void GameFlow::FromStartScreen(const std::function<void()>& open) {
-    if (_state != State::Start || StartWindowOpen()) return;
-    open();
-}
-
-void GameFlow::OpenSettings() {
-    FromStartScreen([this] { _settings->Open([] {}); });
+void GameFlow::WindowClosed() {
+    ArmRaceSurface();
+    // The start screen's shared panels (the diamond counter) were the window's too, and went
+    // with it: the start screen shows them again.
+    if (_state == State::Start && !_stage.AnyOpen()) _screensImpl->start->Show();
 }
 
 void GameFlow::OfferVipLevel() {
     const int level = ScreenPropertiesImpl().Level();
     FlowMemory& memory = _context->memory;
     if (!VipLevelOffered(level) || memory.vipOfferedLevel == level) return;
-    memory.vipOfferedLevel = level;
-    _vip->Show();
+    if (OpenWindow(*_vip)) memory.vipOfferedLevel = level;
 }
 
 bool GameFlow::VipLevelOffered(int level) const {
-    return VipOffer::Due(level) && !_context->memory.vipRaceNow && !_context->race.bonusCourses.empty() &&
-           _vip->Available();
+    return VipOfferStep::DueBefore(level) && !_context->memory.vipRaceNow && !_context->race.bonusCourses.empty() &&
+           _vip && _vip->Exists();
 }
 
 void GameFlow::ClaimVipLevel() {
@@ -279,32 +321,47 @@ void GameFlow::ClaimVipLevel() {
 void GameFlow::WireGameScreen() {
     auto& game = *_screensImpl->game;
     OnClick(game.ButtonPause(), [this] { Pause(); });
-    OnClick(game.ButtonRestart(), [this] { RestartRace(); });
-    OnClick(game.ButtonLevelSkip(), [this] {
-        if (_state != State::Race) return;
-        _context->ads->Show(
-            [self = bw::Ref<GameFlow>(*this)] {
-                if (!self) return;
-                ScreenPropertiesImpl properties;
-                const int level = properties.Level();
-                if (level < std::numeric_limits<int>::max()) properties.SetLevel(level + 1);
-                self->Note("level skipped");
-                self->LeaveTo(false);
-            },
-            "level-skip");
-    });
+    OnClick(game.ButtonRestart(), [this] { AskRestart(); });
+    OnClick(game.ButtonLevelSkip(), [this] { SkipLevel(); });
     if (auto* bar = _screens.game.progressBar.Get()) bar->SetSliderCount(_screensImpl->segments);
+}
+
+void GameFlow::SkipLevel() {
+    if (_state != State::Race || _skipAdvert) return;
+    bw::Ref<GameFlow> self(*this);
+    const bool shown = _context->ads->Show(
+        [self] {
+            // The skip counts only for the race it was asked in, while that race still runs.
+            if (!self || self->_state != State::Race) return;
+            ScreenPropertiesImpl properties;
+            const int level = properties.Level();
+            if (level < std::numeric_limits<int>::max()) properties.SetLevel(level + 1);
+            self->Note("level skipped");
+            self->LeaveTo(false);
+        },
+        "level-skip");
+    // The race stands still under the advert.
+    if (shown && _state == State::Race && _context->ads->IsShowing()) {
+        _skipAdvert = true;
+        SetWorldPaused(true);
+    }
 }
 
 void GameFlow::WirePauseScreen() {
     auto& pause = *_screensImpl->pause;
     OnClick(pause.ButtonContinue(), [this] { Resume(); });
     OnClick(pause.ButtonRestart(), [this] {
+        if (_state != State::Paused) return;
         _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(
             _screensImpl->pause->ScreenPresetRestart(), true, false);
         _screensImpl->pause->ShowRestartScreen();
     });
     OnClick(pause.ButtonContinueNo(), [this] {
+        if (_state != State::Paused) return;
+        if (_restartAskedInRace) {
+            Resume();
+            return;
+        }
         _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetPause(),
                                                                     true, false);
         _screensImpl->pause->ShowPauseScreen();
@@ -325,7 +382,7 @@ void GameFlow::WireFinalScreen() {
         if (_state != State::Won || _rewardPaid || _multiplied) return;
         _context->ads->Show(
             [self = bw::Ref<GameFlow>(*this)] {
-                if (!self || self->_rewardPaid || self->_multiplied) return;
+                if (!self || self->_state != State::Won || self->_rewardPaid || self->_multiplied) return;
                 self->_multiplied = true;
                 self->_screensImpl->final->AddMultiplierReward();
                 self->_reward *= RewardMultiplier;
@@ -337,31 +394,19 @@ void GameFlow::WireFinalScreen() {
     });
     OnClick(final.ButtonNoThanks(), [this] { CollectReward(); });
     OnClick(final.ButtonNextLevel(), [this] { CollectReward(); });
-    OnClick(final.ButtonRestart(), [this] {
-        if (_state != State::Won || _rewardPaid) return;
-        // Playing the won level again: it does not count as won a second time.
-        ScreenPropertiesImpl properties;
-        properties.SetLevel(std::max(0, properties.Level() - 1));
-        LeaveTo(false);
-    });
+    OnClick(final.ButtonRestart(), [this] { ReplayLevel(); });
 }
 
 void GameFlow::EnterStart() {
     _state = State::Start;
     ShowScreen(_screens.start.root, *_screensImpl->start);
     Note("start screen");
+    ArmRaceSurface();
     OfferVipLevel();
-    // The autopilot presses start like a player who has seen the screen.
-    if (_context->autoplay) After(0.8f, [this] { StartRace(); });
 }
 
 void GameFlow::StartRace() {
-    if (_state != State::Start) return;
-    if (StartWindowOpen()) {
-        // The autopilot waits for the window over the start screen to close.
-        if (_context->autoplay) After(0.8f, [this] { StartRace(); });
-        return;
-    }
+    if (_state != State::Start || _stage.AnyOpen()) return;
     // The race starts as the first touch on the input surface would start it.
     if (::Runtime::SwipeControl* swipe = ::Runtime::SwipeControl::Init.Get()) {
         bw::PointerEventData touch;
@@ -378,16 +423,30 @@ void GameFlow::ShowGameScreen() {
     ++_context->memory.races;
     MissionProgress::Report(MissionProgress::RacesStarted);
     ShowScreen(_screens.game.root, *_screensImpl->game);
+    ArmRaceSurface();
     Note("race started");
 }
 
 void GameFlow::OnFrame() {
-    if (_state != State::Race || !_services) return;
+    if (!_services) return;
+    if (_skipAdvert && !_context->ads->IsShowing()) {
+        // The skip's advert is over (closed early, or its skip refused): the race goes on.
+        _skipAdvert = false;
+        if (_state != State::Paused && _state != State::Leaving) SetWorldPaused(false);
+    }
+    if (_state != State::Race) return;
     if (const RaceProgress* progress = FindRaceProgress(*GetScene())) {
         if (auto* bar = _screens.game.progressBar.Get()) {
             bar->UpdateProgressValue(progress->Progress() * static_cast<float>(_screensImpl->segments));
         }
     }
+}
+
+void GameFlow::ArmRaceSurface() {
+    ::Runtime::SwipeControl* swipe = ::Runtime::SwipeControl::Init.Get();
+    if (!swipe || swipe->GetScene() != GetScene()) return;
+    const bool armed = (_state == State::Start && !_stage.AnyOpen()) || _state == State::Race;
+    if (auto* surface = swipe->Owner().GetComponent<bw::Image>()) surface->raycastTarget = armed;
 }
 
 void GameFlow::SetWorldPaused(bool paused) {
@@ -400,9 +459,11 @@ void GameFlow::SetWorldPaused(bool paused) {
 }
 
 void GameFlow::Pause() {
-    if (_state != State::Race) return;
+    if (_state != State::Race || _skipAdvert) return;
     _state = State::Paused;
+    _restartAskedInRace = false;
     SetWorldPaused(true);
+    ArmRaceSurface();
     _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetPause(),
                                                                 false, false);
     ShowScreen(_screens.pause.root, *_screensImpl->pause);
@@ -412,10 +473,12 @@ void GameFlow::Pause() {
 
 void GameFlow::Resume() {
     if (_state != State::Paused) return;
+    _restartAskedInRace = false;
     _screensImpl->pause->ScreenPresetsChanger().HideActivePreset();
     HideScreen(_screens.pause.root, *_screensImpl->pause);
     SetWorldPaused(false);
     _state = State::Race;
+    ArmRaceSurface();
     Note("resumed");
 }
 
@@ -433,6 +496,16 @@ void GameFlow::RestartRace() {
     LeaveTo(false);
 }
 
+void GameFlow::AskRestart() {
+    Pause();
+    if (_state != State::Paused) return;
+    _restartAskedInRace = true;
+    _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetRestart(), true,
+                                                                false);
+    _screensImpl->pause->ShowRestartScreen();
+    Note("restart asked");
+}
+
 void GameFlow::NextRace() {
     if (_state == State::Won) CollectReward();
 }
@@ -442,8 +515,12 @@ void GameFlow::Rumble(float strength, int milliseconds) {
 }
 
 void GameFlow::OnRaceWon() {
+    // A pause tapped in the frame the finish is taken cannot hold a race that is over: the
+    // win ends it.
+    if (_state == State::Paused) Resume();
     if (_state != State::Race) return;
     _state = State::Won;
+    ArmRaceSurface();
     Rumble(0.6f, 180);
     ++_context->memory.wins;
     Note("race won");
@@ -452,17 +529,15 @@ void GameFlow::OnRaceWon() {
     MissionProgress::Report(MissionProgress::LevelsWon);
     ScreenPropertiesImpl properties;
     _reward = RewardForLevel(properties.Level());
-    if (_context->memory.vipRaceNow) _reward *= VipOffer::RewardFactor;
-    ShopWindows::CountWin();
+    if (_context->memory.vipRaceNow) _reward *= VipOfferStep::RewardFactor;
+    Pkg::Store::SaleImageView::CountCompletedLevel();
     _rewardPaid = false;
     _multiplied = false;
-    // A moment to see the finish before the screen comes up.
-    After(1.2f, [this] { ShowFinal(); });
+    After(FinalAfterWinSeconds, [this] { ShowFinal(); });
 }
 
 void GameFlow::ShowFinal() {
     HideScreen(_screens.game.root, *_screensImpl->game);
-    if (_context->autoplay) After(2.0f, [this] { CollectReward(); });
     auto& final = *_screensImpl->final;
     final.SetReward(_reward);
     final.SetMultiplier(RewardMultiplier);
@@ -471,7 +546,7 @@ void GameFlow::ShowFinal() {
     // The chest box fills a step with every win; the panel shows it filling.
     ScreenPropertiesImpl properties;
     const int before = properties.ChestBoxProgress();
-    const int after = std::min(100, before + ChestBoxStep);
+    const int after = std::min(100, before + ChestBoxProgressStep);
     properties.SetChestBoxProgress(after);
     if (auto* holder = _screens.finish.chestProgress.Get(); holder && after > before) {
         auto panel = std::make_shared<Pkg::Screens::ChestBox::ChestBoxProgressPanelImpl>(
@@ -482,90 +557,82 @@ void GameFlow::ShowFinal() {
     }
 }
 
-void GameFlow::CollectReward() {
-    if (_state != State::Won || _rewardPaid) return;
+bool GameFlow::PayReward() {
+    if (_state != State::Won || _rewardPaid) return false;
     _rewardPaid = true;
     auto& final = *_screensImpl->final;
     final.ScreenPresetsChanger().SetActivePreset(final.ScreenPresetFinalNextClicked(), true, false);
     // The stored balance first, then the payout's flight and count-up show it arriving.
-    ScreenPropertiesImpl properties;
-    // A balance at the top of the int range stays there instead of wrapping round.
-    properties.SetAmount(static_cast<int>(std::min<long long>(
-        static_cast<long long>(properties.Amount()) + _reward, std::numeric_limits<int>::max())));
+    Pkg::GameState::DiamondBalance::Credit(_reward);
     final.ApplyReward();
     MissionProgress::Report(MissionProgress::DiamondsEarned, _reward);
     Note("reward collected: " + std::to_string(_reward));
-    After(2.2f, [this] { BeginExtras(); });
+    return true;
+}
+
+void GameFlow::CollectReward() {
+    if (!PayReward()) return;
+    After(ExtrasAfterPayoutSeconds, [this] { BeginExtras(); });
+}
+
+void GameFlow::ReplayLevel() {
+    // The reward is the player's either way: paid first, then the same course again. The won
+    // level stays won; winning the replay counts as the next win.
+    if (!PayReward()) return;
+    if (auto* changer = GetScene()->FindObjectOf<LevelChanger>()) {
+        const int index = changer->CreatedIndex();
+        if (index >= 0 && static_cast<std::size_t>(index) < changer->level.size())
+            _context->memory.replayCourse = changer->level[static_cast<std::size_t>(index)];
+    }
+    _context->memory.straightIntoRace = true;
+    Note("replay");
+    After(ReplayAfterPayoutSeconds, [this] {
+        if (_missions) _missions->LevelPassed();
+        LeaveTo(false);
+    });
 }
 
 void GameFlow::BeginExtras() {
     _state = State::Extras;
     HideScreen(_screens.finish.root, *_screensImpl->final);
-    _extras.clear();
     bw::Ref<GameFlow> self(*this);
-    auto next = [self] {
-        if (self) self->RunNextExtra();
-    };
-    const int levelsWon = ScreenPropertiesImpl().Level();
-    if (ChestBoxVisit::Due()) {
-        _extras.push_back([this, next] {
-            _chestBox = std::make_unique<ChestBoxVisit>(*_services, next);
-            _chestBox->Show();
+    _stage.RunInTurn(
+        {
+            {_chestBox.get(), {}},
+            {_chestRoomAfterWin.get(), {}},
+            {_nativeShopAfterWin.get(), [] { return NativeShopStep::DueAfter(ScreenPropertiesImpl().Level()); }},
+            {_missions.get(), [this] { return _missions->DueAfterWin(); }},
+            // Popups come last, one at most, by priority.
+            {_popups.get(), {}},
+        },
+        [self] {
+            if (!self) return;
+            self->_missions->LevelPassed();
+            self->LeaveTo(true);
         });
-    }
-    if (ChestRoomVisit::Due(levelsWon)) {
-        _extras.push_back([this, next] {
-            _chestRoom = std::make_unique<ChestRoomVisit>(*_services, next);
-            _chestRoom->Show();
-        });
-    }
-    if (ShopWindows::NativeShopDue(levelsWon)) {
-        _extras.push_back([this, next, levelsWon] {
-            _shops->OpenNativeShop(ShopWindows::NativeShopKindAfter(levelsWon), next);
-        });
-    }
-    if (_missions->DueAfterWin()) {
-        _extras.push_back([this, next] { _missions->Open(next); });
-    }
-    // Popups come last, one at most, by priority.
-    _extras.push_back([this, next, levelsWon] {
-        _rateUs = std::make_shared<RateUsPopup>(*_services, levelsWon, next);
-        Pkg::Screens::Popups::PopupResolverImpl resolver({_rateUs});
-        if (auto popup = resolver.Next()) {
-            popup->Show();
-        } else {
-            next();
-        }
-    });
-    RunNextExtra();
-}
-
-void GameFlow::RunNextExtra() {
-    if (_extras.empty()) {
-        _missions->LevelPassed();
-        LeaveTo(true);
-        return;
-    }
-    auto next = std::move(_extras.front());
-    _extras.pop_front();
-    next();
 }
 
 void GameFlow::OnRaceLost() {
+    if (_state == State::Paused) Resume();
     if (_state != State::Race) return;
     _state = State::Lost;
+    ArmRaceSurface();
     Rumble(1.0f, 350);
     Note("race lost");
-    After(1.0f, [this] {
+    After(FailAfterDrownSeconds, [this] {
         HideScreen(_screens.game.root, *_screensImpl->game);
         ShowScreen(_screens.fail.root, *_screensImpl->fail);
-        if (_context->autoplay) After(1.5f, [this] { LeaveTo(false); });
     });
 }
 
 void GameFlow::LeaveTo(bool nextLevel) {
     if (_state == State::Leaving) return;
     _state = State::Leaving;
+    ArmRaceSurface();
+    // The race left has no finish to take in the physics before the reload at the end of the
+    // frame: it would move the level on with no win to show for it.
+    for (EatFinish* finish : GetScene()->FindObjectsOf<EatFinish>())
+        finish->Owner().SetActive(false);
     SetWorldPaused(false);
     Note(nextLevel ? "next race" : "race again");
     if (bw::Engine* engine = bw::Engine::Current()) engine->Scenes().ReloadActive();

@@ -1,67 +1,46 @@
 #pragma once
-// The game's flow through one load of the game scene: the start screen, the race with its
-// game screen, pause and the two ends (final screen after a win, fail screen after drowning),
-// the rewards and bonus screens after a win, and the reload into the next race.
+// The game's flow through one load of the game scene: the launch, the start screen, the race
+// with its game screen, pause and the two ends (final screen after a win, fail screen after
+// drowning), the screens after a win, and the reload into the next race.
 //
 //     launch ─▶ start ─▶ race ─┬─▶ won ─▶ extras ─▶ (reload) next race
 //                ▲     ▲  │    └─▶ lost ─▶ (reload) same race
 //                │     └ paused
-// README.md shows the whole flow as a diagram.
+//
+// Every visit on the way is a step (FlowStep.h): the launch is the list loading, consent,
+// daily bonus; the start screen's tiles open its windows; the screens after a win are the list
+// chest box, chest room, native shop, missions, popups. One stage (StepStage.h) opens them, one
+// at a time. README.md shows the whole flow as a diagram.
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/flow/StepStage.h"
 #include "app/screens/ScreenSet.h"
 #include "platform/core/Behaviour.h"
-
-namespace Packages::Scripts::Runtime {
-namespace Screens::StartScreen {
-class StartScreenImpl;
-}
-namespace Screens::GameScreen {
-class GameScreenImpl;
-}
-namespace Screens::PauseScreen {
-class PauseScreenImpl;
-}
-namespace Screens::FailScreen {
-class FailScreenImpl;
-}
-namespace Screens::FinalScreen {
-class FinalScreenImpl;
-}
-namespace Screens::ScreenUtils {
-class ScreenAds;
-}
-namespace Sound {
-class AudioPlayer;
-}
-namespace RewardUI {
-class DynamicChangeableNumberImpl;
-class DiamondFlightManagerImpl;
-}  // namespace RewardUI
-namespace Store {
-class ProductsContainer;
-}
-}  // namespace Packages::Scripts::Runtime
 
 namespace app {
 
 struct GameContext;
 struct FlowServices;
-class LaunchSequence;
-class SettingsWindow;
-class ChestBoxVisit;
-class ChestRoomVisit;
-class RateUsPopup;
-class ShopWindows;
-class MissionsWindow;
-class DailyBonusVisit;
-class VipOffer;
-class NoAdsGift;
+struct FlowScreens;
+class FlowStep;
+class LoadingStep;
+class ConsentStep;
+class DailyBonusStep;
+class SettingsStep;
+class WindowStep;
+class StorageStep;
+class NativeShopStep;
+class MissionsStep;
+class ChestRoomStep;
+class ChestBoxStep;
+class VipOfferStep;
+class NoAdsGiftStep;
+class RateUsStep;
+class PopupsStep;
 
 class GameFlow : public bw::Behaviour {
     BW_COMPONENT(GameFlow)
@@ -76,8 +55,10 @@ class GameFlow : public bw::Behaviour {
     void Setup(GameContext& context, ScreenSet screens);
 
     State CurrentState() const { return _state; }
-    // The diamond reward of the race just won (before any multiplier).
+    // The diamond reward of the race just won (the multiplier included once it is earned).
     int Reward() const { return _reward; }
+    // The step open now (a window, a screen of the launch or after a win); nullptr for none.
+    const FlowStep* OpenStep() const { return _stage.Current(); }
 
     // What the flow's buttons do, also callable by name (e.g. from the developer overlay).
     void StartRace();
@@ -86,6 +67,8 @@ class GameFlow : public bw::Behaviour {
     // Esc or the back key: pause during the race, continue when paused.
     void TogglePause();
     void RestartRace();
+    // The HUD's restart: the race pauses and asks first, as the pause screen's Restart does.
+    void AskRestart();
     void NextRace();
 
     void OnStart() override;
@@ -100,34 +83,41 @@ class GameFlow : public bw::Behaviour {
             std::clamp(50 + 10 * static_cast<long long>(level), 0LL, static_cast<long long>(MostReward)));
     }
     static constexpr int RewardMultiplier = 3;
-    static constexpr int ChestBoxStep = 20;
+    // Percent the chest box fills with every win.
+    static constexpr int ChestBoxProgressStep = 20;
 
   private:
-    struct Screens;
     void BuildServices();
+    void BuildSteps();
     void WireStartScreen();
     void WireGameScreen();
     void WirePauseScreen();
     void WireFailScreen();
     void WireFinalScreen();
+    // Buttons switched off for want of diamonds say so when tapped.
+    void WireRefusedTaps();
     void EnterStart();
+    // Opens a window over the start screen (refused while another is open).
+    bool OpenWindow(FlowStep& step);
+    void WindowClosed();
     void ShowGameScreen();
+    void SkipLevel();
     void OnRaceWon();
     void OnRaceLost();
     void ShowFinal();
+    // Stores the reward and flies it into the counter, once per won race.
+    bool PayReward();
     void CollectReward();
+    void ReplayLevel();
     void BeginExtras();
-    void RunNextExtra();
     void LeaveTo(bool nextLevel);
     void SetWorldPaused(bool paused);
+    // The race's input surface takes touches on the start screen (with no window open) and
+    // during the race, and nowhere else.
+    void ArmRaceSurface();
     void UpdateLevelText();
     void After(float seconds, std::function<void()> action);
     void Note(const std::string& what);
-    void OpenSettings();
-    // Whether a window over the start screen (settings, shops, missions, offers) is open.
-    bool StartWindowOpen() const;
-    // Runs `open` from a start-screen tile when no other window is open.
-    void FromStartScreen(const std::function<void()>& open);
     void OfferVipLevel();
     // Whether the VIP level can be offered before `level`: its turn, not raced already in this
     // load, and a bonus course to race.
@@ -139,22 +129,34 @@ class GameFlow : public bw::Behaviour {
     GameContext* _context = nullptr;
     ScreenSet _screens;
     std::unique_ptr<FlowServices> _services;
-    std::unique_ptr<Screens> _screensImpl;
-    std::unique_ptr<LaunchSequence> _launch;
-    std::unique_ptr<SettingsWindow> _settings;
-    std::unique_ptr<ChestBoxVisit> _chestBox;
-    std::unique_ptr<ChestRoomVisit> _chestRoom;
-    std::shared_ptr<RateUsPopup> _rateUs;
-    std::unique_ptr<ShopWindows> _shops;
-    std::unique_ptr<MissionsWindow> _missions;
-    std::unique_ptr<DailyBonusVisit> _dailyBonus;
-    std::unique_ptr<VipOffer> _vip;
-    std::unique_ptr<NoAdsGift> _noAds;
+    std::unique_ptr<FlowScreens> _screensImpl;
+    StepStage _stage;
+
+    std::unique_ptr<LoadingStep> _loading;
+    std::unique_ptr<ConsentStep> _consent;
+    std::unique_ptr<DailyBonusStep> _dailyBonus;
+    std::unique_ptr<SettingsStep> _settings;
+    std::unique_ptr<WindowStep> _store;
+    std::unique_ptr<StorageStep> _storage;
+    std::unique_ptr<NativeShopStep> _offers;
+    std::unique_ptr<NativeShopStep> _nativeShopAfterWin;
+    std::unique_ptr<MissionsStep> _missions;
+    std::unique_ptr<ChestRoomStep> _chestRoomForAdvert;
+    std::unique_ptr<ChestRoomStep> _chestRoomAfterWin;
+    std::unique_ptr<ChestBoxStep> _chestBox;
+    std::unique_ptr<VipOfferStep> _vip;
+    std::unique_ptr<NoAdsGiftStep> _noAds;
+    std::unique_ptr<RateUsStep> _rateUs;
+    std::unique_ptr<PopupsStep> _popups;
+
     State _state = State::Launch;
     int _reward = 0;
     bool _rewardPaid = false;
     bool _multiplied = false;
-    std::deque<std::function<void()>> _extras;
+    // The level skip's advert is on, the race standing still under it.
+    bool _skipAdvert = false;
+    // The restart question was asked from the race's HUD: "No" goes back to the race.
+    bool _restartAskedInRace = false;
 };
 
 }  // namespace app

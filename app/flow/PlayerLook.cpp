@@ -8,6 +8,7 @@
 #include "package/store/DiamondWalletMono.h"
 #include "package/store/GlobalDiamonds.h"
 #include "package/store/Product.h"
+#include "package/store/ProductsContainer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
@@ -104,6 +105,9 @@ void PlayerLook::RefreshPreviewSource(bw::Scene& scene) {
     if (!model) return;
     bw::SceneObject& source = scene.CreateObject(PreviewSourceName);
     source.SetTag(PreviewTag);
+    // The preview finds the first object with the tag, and its own copies carry the tag too:
+    // the source comes before them all.
+    source.Node().SetAsFirstSibling();
     // Far below the course, where no camera looks; the preview's copy is drawn in the
     // wardrobe's place on the UI layer.
     source.Node().SetPosition({0, -10000, 0});
@@ -128,8 +132,11 @@ void PlayerLook::Listen(const Catalogue& catalogue) {
 }
 
 void PlayerLook::Apply(bw::Scene& scene, const Store::Product& product) {
-    if (product.TypeId() == "diamonds") {
-        PayDiamonds(scene, product);
+    if (product.TypeId() == DiamondsTypeId) {
+        // Diamonds are paid when they are given, never again when the catalogue puts the
+        // equipped products back on at start-up (a claimed diamond prize stays "active").
+        const auto* catalogue = scene.FindObjectOf<Store::ProductsContainer>();
+        if (!catalogue || !catalogue->IsReapplying()) PayDiamonds(scene, product);
         return;
     }
     bw::SceneObject* model = PlayerModel(scene);
@@ -140,6 +147,8 @@ void PlayerLook::Apply(bw::Scene& scene, const Store::Product& product) {
     } else {
         ApplySkin(*model, *look);
     }
+    // A wardrobe open now shows the new look at its next refresh.
+    if (scene.Find(std::string("/") + PreviewSourceName)) RefreshPreviewSource(scene);
 }
 
 }  // namespace app

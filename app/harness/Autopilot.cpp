@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/race/RaceDesign.h"
 #include "gameplay/Eat.h"
@@ -64,6 +65,34 @@ bw::Vec3 Autopilot::Target(bw::Vec3 at, bw::Vec3 waypoint) {
         bestDistance = distance;
     }
     return best;
+}
+
+void Autopilot::Resume() {
+    bw::SceneObject* player = _player.Get();
+    const Runtime::Path* path = Runtime::Path::Init.Get();
+    if (!player || !path) return;
+    const auto& points = path->Points();
+    const bw::Vec3 at = player->Node().Position();
+    const bw::Vec3 forward = player->Node().Forward();
+    float nearest = std::numeric_limits<float>::max();
+    int best = _waypoint;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bw::SceneObject* point = points[i].Get();
+        if (!point) continue;
+        const bw::Vec3 d = point->Node().Position() - at;
+        const float distance = std::sqrt(d.x * d.x + d.z * d.z);
+        if (distance < nearest) {
+            nearest = distance;
+            best = static_cast<int>(i);
+        }
+    }
+    // The nearest one lies behind: the next one is ahead.
+    if (best >= 0 && static_cast<std::size_t>(best) < points.size() && points[static_cast<std::size_t>(best)]) {
+        const bw::Vec3 d = points[static_cast<std::size_t>(best)]->Node().Position() - at;
+        if (d.x * forward.x + d.z * forward.z < 0) ++best;
+    }
+    _waypoint = std::max(_waypoint, best);
+    if (_pressed) Release();
 }
 
 void Autopilot::Update() {

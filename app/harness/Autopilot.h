@@ -38,6 +38,9 @@ class Autopilot {
     Autopilot(bw::Scene& scene, bw::InputQueue& input);
 
     void Update();
+    // Takes over again after someone else steered for a while: aims at the next waypoint ahead
+    // of where the player is now.
+    void Resume();
     int Waypoint() const { return _waypoint; }
     bool Pressed() const { return _pressed; }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Delivers a pointer script to the race's input surface in the frame's input step, each event
-// in the first frame at or after its time. The pointer starts in the middle of the screen and
-// moves by each event's dx and dy. A tap goes to the named element of the screens instead.
+// Plays a pointer script (PointerScript.h) into a scene, each event in the first frame at or
+// after its time, as a finger would: through the scene's event system, onto whatever is on top
+// under the pointer, blocked by backdrops as real touches are. A tap on a named element lands
+// at the element's middle; one that lands on something else, or names an element that is not
+// on screen, is logged as an error. A relaunch is left for the runner that owns the launches.
 
 #include <cstddef>
 #include <memory>
@@ -17,11 +19,19 @@ class Scene;
 
 namespace app {
 
-// Where a script has got to; it carries over from one load of the scene to the next.
+// Where a script has got to; it carries over from one load of the scene to the next, and
+// from one launch to the next.
 struct PointerScriptCursor {
     PointerScript script;
     std::size_t next = 0;
-    bw::PointerEventData pointer;
+    bw::Vec2 pointer{0, 0};
+    // The script's time at which the launch playing it now began.
+    double launchStart = 0.0;
+
+    // The script's time now.
+    double Now() const;
+    // The next event is a relaunch whose time has come.
+    bool RelaunchDue() const;
 };
 
 // A cursor at the start of `script`, its pointer in the middle of the screen as it is now.
@@ -39,7 +49,8 @@ class ScriptedPointerInput : public bw::SceneSystem {
     void DispatchInput() override;
 
   private:
-    void Tap(const std::string& target);
+    void Tap(const ScriptedPointerEvent& event);
+    void Touch(const ScriptedPointerEvent& event);
 
     bw::Scene& _scene;
     std::shared_ptr<PointerScriptCursor> _cursor;

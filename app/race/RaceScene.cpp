@@ -93,7 +93,10 @@ void AddHud(bw::Scene& scene) {
 }
 
 bw::SceneObject& AddCharacter(bw::SceneObject& parent, const bw::Template& from, const RacerDesign& design) {
-    bw::SceneObject& character = bw::Instantiate(from.Root(), parent);
+    // Each character under a parent of its own name: a character's stored fart effect is kept
+    // per parent name, so one change of effect moves each racer's choice once.
+    bw::SceneObject& seat = parent.CreateChild(design.name + "Seat");
+    bw::SceneObject& character = bw::Instantiate(from.Root(), seat);
     character.SetName(design.name);
     character.Node().SetPosition(design.start);
     auto* move = character.GetComponent<Runtime::CharacterMove>();

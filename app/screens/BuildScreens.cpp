@@ -85,6 +85,11 @@ ScreenSet BuildScreens(bw::Scene& scene, const ScreenAssets& assets, const Scree
     screens::BuildLoading(context);
 
     set.reusable.root->Node().SetAsLastSibling();
+    set.toast = screens::Toast::Create(canvasObject);
+    // The screens that serve one visit, kept as built before anything touched them.
+    if (bw::SceneObject* room = set.chestRoom.root.Get()) set.chestRoom.fresh = screens::FreshScreen(*room);
+    if (bw::SceneObject* box = set.chestBox.root.Get()) set.chestBox.fresh = screens::FreshScreen(*box);
+    if (bw::SceneObject* shop = set.nativeShop.root.Get()) set.nativeShop.fresh = screens::FreshScreen(*shop);
     return set;
 }
 

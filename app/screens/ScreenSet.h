@@ -3,6 +3,8 @@
 // object, its reference holder and the package behaviours on it, and the extra buttons the
 // game's flow wires. The handles read empty once the scene that holds them ends.
 
+#include "app/screens/FreshScreen.h"
+#include "app/screens/Toast.h"
 #include "package/chest_box/ChestBoxProgressPanelReferenceHolderMono.h"
 #include "package/chest_box/ChestBoxReferenceHolderMono.h"
 #include "package/chest_box/ChestBoxSettingsMono.h"
@@ -66,6 +68,8 @@ struct ScreenSet {
     bw::Ref<Packages::Scripts::Runtime::Providers::ScreenProviderImpl> provider;
     bw::Ref<Packages::Scripts::Runtime::ScreenPreset::UIScreensLayer> layer;
     bw::Ref<Packages::Scripts::Runtime::ScreenUtils::PendingMono> pending;
+    // The short message over every screen (what a tap could not do).
+    bw::Ref<screens::Toast> toast;
 
     // "ReusableUI": the diamond counter, the level label and the keys panel every screen
     // shares, and the reward services.
@@ -175,6 +179,10 @@ struct ScreenSet {
         bw::Ref<Packages::Scripts::Runtime::Screens::ChestBox::ChestBoxSoundReferenceHolderMono> sounds;
         // The prize lists and the diamond prize; handed to ChestBoxImpl.
         bw::Ref<Packages::Scripts::Runtime::Screens::ChestBox::ChestBoxSettingsMono> settings;
+        // The box draws its prize when it is made: every visit gets the box as built.
+        screens::FreshScreen fresh;
+        // Points the handles above at the box for a new visit; false when it is gone.
+        bool ForVisit();
     } chestBox;
 
     struct ChestRoom {
@@ -184,6 +192,11 @@ struct ScreenSet {
         bw::Ref<Packages::Scripts::Runtime::Screens::ChestRoom::ChestRoomSoundReferenceHolderMono> sounds;
         // The prize chances and diamond chests; handed to ChestRoomImpl.
         bw::Ref<Packages::Scripts::Runtime::Screens::ChestRoom::ChestRoomSettingsMono> settings;
+        // A room serves one visit (its chests stay open, its draw is made when it is built):
+        // every visit gets the room as built.
+        screens::FreshScreen fresh;
+        // Points the handles above at the room for a new visit; false when it is gone.
+        bool ForVisit();
     } chestRoom;
 
     // The shelf store: its behaviours find what they need in the scene themselves; the flow
@@ -210,6 +223,11 @@ struct ScreenSet {
         bw::Ref<bw::Button> buttonClose;
         // The ribbon's text ("Special offers"), for the flow to name the shop type shown.
         bw::Ref<bw::Text> title;
+        // The shop fills one variant once per life of its object: every visit gets the shop
+        // as built.
+        screens::FreshScreen fresh;
+        // Points the handles above at the shop for a new visit; false when it is gone.
+        bool ForVisit();
     } nativeShop;
 
     // The wardrobe ("ShopScreenStorage"): rebuilds its strip each time it is switched on. The

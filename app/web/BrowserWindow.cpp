@@ -303,7 +303,7 @@ void BrowserWindow::Frame() {
         impl.pointers.SetScreen(static_cast<float>(ratio), static_cast<float>(impl.height));
     }
 
-    const double dt = std::clamp((start - impl.lastFrame) / 1000.0, 0.0, LongestStepSeconds);
+    const double dt = std::clamp((start - impl.lastFrame) / 1000.0, 0.0, LongestStepSeconds) * _pace;
     impl.lastFrame = start;
     const bool draw = !impl.contextLost;
     _engine.SetRenderer(draw ? impl.renderer.get() : nullptr);

@@ -50,6 +50,9 @@ class BrowserWindow {
     // After every engine frame.
     bw::Event<> OnAfterFrame;
 
+    // Game seconds per wall-clock second (1: real time; less: slow motion).
+    void SetPace(double pace) { _pace = pace; }
+
     // Starts the frame loop; returns at once.
     void Start();
     // The page is being left or frozen (pagehide, freeze): the same as going out of sight.
@@ -75,6 +78,7 @@ class BrowserWindow {
     bw::Engine& _engine;
     std::unique_ptr<Impl> _impl;
     std::uint64_t _frames = 0;
+    double _pace = 1.0;
 };
 
 }  // namespace app

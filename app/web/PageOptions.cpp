@@ -30,6 +30,12 @@ PageOptions ParsePageOptions(std::string_view query) {
             if (error == std::errc() && end == value.data() + value.size() && samples >= 0 && samples <= 8) {
                 options.samples = samples;
             }
+        } else if (key == "pace") {
+            // Tenths only (0.1 to 1.0), read without the locale-dependent floating-point parsers.
+            if (value.size() == 3 && value[0] == '0' && value[1] == '.' && value[2] >= '1' && value[2] <= '9')
+                options.pace = (value[2] - '0') / 10.0;
+            else if (value == "1" || value == "1.0")
+                options.pace = 1.0;
         } else if (key == "ads") {
             if (value == "simulated" || value == "instant" || value == "none")
                 options.ads = std::string(value);

@@ -87,6 +87,7 @@ WebGame::WebGame(const PageOptions& options)
     bw::Random::Seed(options.seed);
     bw::InputQueue::Main().Clear();
     _window = std::make_unique<BrowserWindow>(_engine, options.samples);
+    _window->SetPace(options.pace);
     _haptics = std::make_unique<BrowserHaptics>();
 
     GameOptions game;
@@ -102,7 +103,14 @@ WebGame::WebGame(const PageOptions& options)
             [this, &input](bw::Scene& scene) { _autopilot = std::make_unique<Autopilot>(scene, input); });
         _window->OnBeforeFrame.Subscribe([this] {
             const GameFlow* flow = _game->Flow();
-            if (_autopilot && flow && flow->CurrentState() == GameFlow::State::Race) _autopilot->Update();
+            if (!_autopilot || !flow || flow->CurrentState() != GameFlow::State::Race) return;
+            // The autopilot steers by the player's heading, which its touches change only once
+            // the page's test has played them back: it waits until its last touches were played
+            // (the test asked again and found none) and a frame has taken them in, or it would
+            // steer again on an old heading and swing ever wider.
+            if (_options.touchAutopilot && (_touchesOut || _window->FramesRun() <= _touchesPlayedFrame)) return;
+            _autopilot->Update();
+            if (_options.touchAutopilot && !_autopilotTouches.Empty()) _touchesOut = true;
         });
     }
     _window->OnPauseRequested.Subscribe([this] {
@@ -187,7 +195,16 @@ std::string WebGame::TakeAutopilotTouches() {
     nlohmann::json touches = nlohmann::json::array();
     const float ratio = _window->PixelRatio() > 0 ? _window->PixelRatio() : 1.0f;
     const float height = static_cast<float>(_window->Height());
-    for (const bw::PointerInput& input : _autopilotTouches.Take()) {
+    const std::vector<bw::PointerInput> taken = _autopilotTouches.Take();
+    if (!taken.empty()) {
+        _touchesHandedOut = true;
+    } else if (_touchesHandedOut) {
+        // Asked again: what was handed out before has been played into the page.
+        _touchesHandedOut = false;
+        _touchesOut = false;
+        _touchesPlayedFrame = _window->FramesRun();
+    }
+    for (const bw::PointerInput& input : taken) {
         const char* kind = input.kind == bw::PointerInput::Kind::Down   ? "down"
                            : input.kind == bw::PointerInput::Kind::Up   ? "up"
                            : input.kind == bw::PointerInput::Kind::Move ? "move"

@@ -64,6 +64,10 @@ class WebGame {
     std::unique_ptr<Autopilot> _autopilot;
     // Where the touch autopilot presses, for the page to play back as touches.
     bw::InputQueue _autopilotTouches;
+    // The touch autopilot's handshake with the page's test (see the constructor).
+    bool _touchesOut = false;
+    bool _touchesHandedOut = false;
+    std::uint64_t _touchesPlayedFrame = 0;
     bool _racing = false;
 };
 

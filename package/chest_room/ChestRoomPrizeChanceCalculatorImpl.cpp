@@ -46,8 +46,8 @@ void ChestRoomPrizeChanceCalculatorImpl::PrizeLogicTest() {
     int counts[3] = {0, 0, 0};
     const int visits = _chesRoomSettings->CountShowChestRoomForTest();
     for (int visit = 0; visit < visits; ++visit) {
-        // A player's history: one first visit ever, then later visits.
-        SetPrizeChest(visit != 0);
+        // The first simulated visit is drawn with the flag set, every later one without it.
+        SetPrizeChest(visit == 0);
         for (int reveal = 0; reveal < TestReveals; ++reveal) {
             const bool hit = IsPrize();
             text += hit ? "1" : "0";

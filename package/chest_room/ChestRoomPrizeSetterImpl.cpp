@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "package/core/DiamondBalance.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/reward_ui/DiamondPrize.h"
 #include "platform/core/Log.h"
@@ -50,8 +51,7 @@ void ChestRoomPrizeSetterImpl::ApplyPrize(bw::SceneNode& smallChest, bw::Vec2 ra
         const int amount = diamondPrize->Reward();
         DiamondFly(smallChest, amount);
         // The balance is written at once; the flight and the counter only show it.
-        GameState::ScreenPropertiesImpl properties;
-        properties.SetAmount(properties.Amount() + amount);
+        GameState::DiamondBalance::Credit(amount);
         return;
     }
     _productsContainer->SetBoughtProduct(_prize->GroupId(), _prize->Id(), true);

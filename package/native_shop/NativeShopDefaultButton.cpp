@@ -41,6 +41,8 @@ void NativeShopDefaultButton::SetCostText() {
 }
 
 void NativeShopDefaultButton::GetTargetProduct() {
+    // A slot whose product the player owns now (bought a moment ago) has nothing to unlock.
+    if (!HasProductToSell()) return;
     _preview.Checked().EnableNativeShopRewardWindow(*this);
 }
 
@@ -77,6 +79,8 @@ bool NativeShopDefaultButton::BuyForDiamonds() {
     PlayProductSound();
     product->SelectedEvent.Invoke();
     RefreshInteractable();
+    // Bought: the slot's advert offer of the same product goes.
+    if (bw::SceneObject* unlock = _preview->unlockProductButton.Get()) unlock->SetActive(false);
     return true;
 }
 

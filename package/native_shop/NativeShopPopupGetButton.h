@@ -49,6 +49,8 @@ class NativeShopPopupGetButton : public bw::Behaviour {
     bw::Ref<NativeShopDefaultButton> _nativeShopDefaultButton;
     std::shared_ptr<Store::Product> _currentProduct;
     bw::Ref<Store::ProductsContainer> _container;
+    // This opening's product was unlocked.
+    bool _unlocked = false;
 };
 
 }  // namespace Packages::Scripts::Runtime::NativeShop

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "package/core/DiamondBalance.h"
 #include "package/offers/HidePopUp.h"
 #include "platform/core/Scene.h"
 
@@ -49,7 +50,7 @@ bw::Routine VipReward::RewardSequence() {
     RewardUI::DynamicChangeableNumber& counter = *_diamondMainText;
     flight->RunDiamondsFromPoint(counter.ThisTransform().Position(), RunSpeed, RunGap, true, FlightZ);
     counter.SetDeltaNumber(CountStartTime, CountProcessingTime, reward, false);
-    _properties->SetAmount(_properties->Amount() + reward);
+    GameState::DiamondBalance::Credit(reward);
     co_await bw::Wait::Seconds(ScatterSeconds);
     co_await bw::Wait::Seconds(CloseAfterRunSeconds);
 

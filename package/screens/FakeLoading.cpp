@@ -60,10 +60,14 @@ bw::Routine FakeLoading::Loading() {
 
     co_await bw::Wait::EndOfFrame{};
 
-    // The fill visits the checkpoints from the smallest (the last) up to 1.0 (the first).
+    // The fill visits the checkpoints from the smallest (the last) up to 1.0 (the first). Each
+    // step moves the bar by the time that has really passed since the one before: a wait of
+    // 0.02 s lasts two frames at 60 frames a second, and the pace must not drop with it.
     std::size_t next = checkpoints.size() - 1;
     float target = checkpoints[next];
     float budget = slice;
+    double last = bw::Time::Now();
+    float step = StageStepSeconds;
     while (true) {
         while (_progressBar->Value() >= target || budget <= 0.0f) {
             if (next == 0) {
@@ -74,9 +78,12 @@ bw::Routine FakeLoading::Loading() {
             budget = slice;
         }
         ShowProgress(prefix);
-        _progressBar->SetValue(MoveTowards(_progressBar->Value(), target, StageStepSeconds / slice));
-        budget -= StageStepSeconds;
+        _progressBar->SetValue(MoveTowards(_progressBar->Value(), target, step / slice));
+        budget -= step;
         co_await bw::Wait::Seconds(StageStepSeconds);
+        const double now = bw::Time::Now();
+        step = static_cast<float>(now - last);
+        last = now;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "package/store/DiamondWalletMono.h"
 
-#include <climits>
 #include <exception>
 #include <string>
 
+#include "package/core/DiamondBalance.h"
 #include "package/reward_ui/DynamicChangeableNumber.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -11,26 +11,21 @@
 namespace Packages::Scripts::Runtime::Store {
 
 int DiamondWalletMono::Balance() const {
-    return _properties.Amount();
+    return GameState::DiamondBalance::Balance();
 }
 
 bool DiamondWalletMono::CanPay(int price) const {
-    return price >= 0 && price <= Balance();
+    return GameState::DiamondBalance::CanPay(price);
 }
 
 bool DiamondWalletMono::TryPay(int price) {
-    if (!CanPay(price)) return false;
-    _properties.SetAmount(Balance() - price);
+    if (!GameState::DiamondBalance::Debit(price)) return false;
     Count(-price);
     return true;
 }
 
 void DiamondWalletMono::Add(int amount) {
-    if (amount <= 0) return;
-    const int balance = Balance();
-    const int added = balance > INT_MAX - amount ? INT_MAX - balance : amount;
-    _properties.SetAmount(balance + added);
-    Count(added);
+    Count(GameState::DiamondBalance::Credit(amount));
 }
 
 void DiamondWalletMono::Count(int delta) {

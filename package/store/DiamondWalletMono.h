@@ -1,8 +1,8 @@
 #pragma once
 // The package's wallet, on the object tagged "GlobalDiamonds" beside the diamond counter
 // (RewardUI::DynamicChangeableNumberMono). The balance is the stored `Amount` of the player
-// state; every change is written there first and then counted on the counter of the same
-// object, so the number on screen ends on the stored balance. Without a counter the balance
+// state (GameState::DiamondBalance); every change is written there first and then counted on
+// the counter of the same object, so the number on screen ends on the stored balance. Without a counter the balance
 // still changes, with nothing counted. A game with another source of truth for diamonds puts
 // its own IDiamondWallet component on the object instead.
 
@@ -42,7 +42,6 @@ class DiamondWalletMono : public bw::Behaviour, public IDiamondWallet {
     // undoes the change.
     void Count(int delta);
 
-    GameState::ScreenPropertiesImpl _properties;
     bw::Event<int> _onBalanceChanged;
 };
 

@@ -236,6 +236,11 @@ void ProductsContainer::OnEnabled() {
         SetValuesFromEditor();
         ShopWrapper::SetFirstTimeShopOpened();
     }
+    _reapplying = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{_reapplying};
     for (std::size_t j = 0; j < _products.size(); ++j) {
         const Product& product = ProductAt(j);
         if (ShopWrapper::GetActiveStatus(product.TypeId(), product.Id()))

@@ -61,7 +61,11 @@ class ProductsContainer : public bw::Behaviour, public IProductsContainer {
 
     void Fields(bw::FieldVisitor& v) override;
     void Operations(bw::OperationVisitor& v) override;
+    // Re-applies every equipped product by raising its SelectedEvent.
     void OnEnabled() override;
+    // True while OnEnabled re-applies the equipped products: a listener of SelectedEvent
+    // tells a product put back on at start-up from one given just now.
+    bool IsReapplying() const { return _reapplying; }
 
   private:
     const Product& ProductAt(std::size_t index) const;
@@ -84,6 +88,7 @@ class ProductsContainer : public bw::Behaviour, public IProductsContainer {
     std::vector<bool> _pruductIsBought;
     std::vector<bw::Ref<bw::Text>> _groupTitles;
     std::vector<bw::Ref<bw::Text>> _groupLast;
+    bool _reapplying = false;
 };
 
 }  // namespace Packages::Scripts::Runtime::Store

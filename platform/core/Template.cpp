@@ -70,6 +70,14 @@ struct ObjectFactory {
 
 Template::Template(std::string name) : Asset(name), _root(ObjectFactory::Make(name, nullptr)) {}
 
+std::shared_ptr<Template> Template::CopyOf(const SceneObject& original) {
+    auto copy = std::make_shared<Template>(original.Name());
+    ObjectFactory::Map map;
+    copy->_root = ObjectFactory::CopyTree(original, nullptr, map);
+    ObjectFactory::RemapTree(*copy->_root, map);
+    return copy;
+}
+
 Template::~Template() = default;
 
 namespace {

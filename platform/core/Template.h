@@ -23,6 +23,14 @@ public:
     SceneObject& Root() { return *_root; }
     const SceneObject& Root() const { return *_root; }
 
+    // A template of `original` as it is now (a tree of the live scene, or another template's):
+    // a deep copy, references inside it re-pointed to the copies, those outside kept. Keeping
+    // a screen as it was built, before any visit changed it, is one use:
+    //
+    //     auto pristine = bw::Template::CopyOf(screen);
+    //     bw::SceneObject& fresh = bw::Instantiate(*pristine, provider);
+    static std::shared_ptr<Template> CopyOf(const SceneObject& original);
+
 private:
     std::unique_ptr<SceneObject> _root;
 };

@@ -42,6 +42,48 @@ TEST(ProgramTest, StoreCommandsSetGetDumpAndDelete) {
     EXPECT_EQ(Breezeway({"store", "get", "Level", "--data-dir", dir}).status, 1);
 }
 
+TEST(ProgramTest, StoreSetKeepsTheStoredTypeElseTakesANumberAsANumber) {
+    bwtest::TempFolder data;
+    const std::string dir = data.Path().string();
+    auto typeOf = [&](const std::string& key) {
+        const Outcome dump = Breezeway({"store", "dump", "--data-dir", dir});
+        const std::string entry = "\"" + key + "\": {\n    \"type\": \"";
+        const std::size_t at = dump.out.find(entry);
+        if (at == std::string::npos) return std::string("(missing)");
+        const std::size_t from = at + entry.size();
+        return dump.out.substr(from, dump.out.find('"', from) - from);
+    };
+    struct Case {
+        std::vector<std::string> set;
+        const char* key;
+        const char* type;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {{"Level", "7"}, "Level", "int", "7"},
+        {{"Speed", "1.5"}, "Speed", "float", "1.5"},
+        {{"Name", "Blob"}, "Name", "string", "Blob"},
+        // A key keeps the type it is stored with.
+        {{"Name", "12"}, "Name", "string", "12"},
+        {{"Level", "8"}, "Level", "int", "8"},
+        {{"Speed", "2"}, "Speed", "float", "2.0"},
+        // --type still decides.
+        {{"Code", "42", "--type", "string"}, "Code", "string", "42"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"store", "set"};
+        args.insert(args.end(), c.set.begin(), c.set.end());
+        args.insert(args.end(), {"--data-dir", dir});
+        EXPECT_EQ(Breezeway(args).status, 0) << c.set[0] << " " << c.set[1];
+        EXPECT_EQ(typeOf(c.key), c.type) << c.set[0] << " " << c.set[1];
+        EXPECT_EQ(Breezeway({"store", "get", c.key, "--data-dir", dir}).out, std::string(c.stored) + "\n");
+    }
+    // A stored number refuses text.
+    const Outcome text = Breezeway({"store", "set", "Level", "seven", "--data-dir", dir});
+    EXPECT_EQ(text.status, 2);
+    EXPECT_EQ(typeOf("Level"), "int");
+}
+
 TEST(ProgramTest, BadArgumentsPrintOneLineAndExitWithStatusTwo) {
     bwtest::TempFolder data;
     const std::string dir = data.Path().string();

@@ -38,7 +38,7 @@ TEST(ChestBoxTest, AWinThatFillsTheProgressOpensTheChestBoxForFreeAndGivesItsPri
     ASSERT_TRUE(box.ShownAt("ChestBoxScreen")) << "the full chest box comes after the final screen";
     EXPECT_GE(*box.ShownAt("ChestBoxScreen"), *box.HiddenAt("FinalScreen"));
     EXPECT_TRUE(box.MarkAt("chest box"));
-    EXPECT_EQ(box.Int("ChestBoxProgress"), 0) << "the progress starts again";
+    EXPECT_EQ(box.Int("ChestBoxProgress"), 100) << "the box stays full until its prize is taken";
     const long long paid = box.Int("Amount").value_or(0);
     EXPECT_EQ(paid, 50 + 10 * box.Int("Level").value_or(-1)) << "the race's reward";
 
@@ -60,7 +60,7 @@ TEST(ChestBoxTest, AWinThatFillsTheProgressOpensTheChestBoxForFreeAndGivesItsPri
     EXPECT_TRUE(ProductsOwned(after) == ownedBefore + 1 || after.Int("Amount").value_or(0) > paid)
         << "products owned " << ownedBefore << " -> " << ProductsOwned(after) << ", diamonds " << paid
         << " -> " << after.Int("Amount").value_or(0);
-    EXPECT_EQ(after.Int("ChestBoxProgress"), 0);
+    EXPECT_EQ(after.Int("ChestBoxProgress"), 0) << "the prize taken, the progress starts again";
 
     const Screenshot full = game.Shoot("final-full", noThanks - 0.1);
     GameRun::ExpectDrawn(full);

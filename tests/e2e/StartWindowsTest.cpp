@@ -98,8 +98,8 @@ TEST(StartWindowsTest, ADailyMissionDoneIsClaimedFromTheMissionsWindowForItsDiam
     GameRun game("missions");
     game.ConsentGiven();
     // The second course: a player who does not steer drowns, and the fail screen leads back
-    // to the start screen. Three races started (two restarts) complete the first day's
-    // "Start races x3", worth 100 diamonds.
+    // to the start screen. Three races started (two restarts, each answered yes) complete the
+    // first day's "Start races x3", worth 100 diamonds.
     game.Set("Level", "1");
     const FlowReport launch = game.Headless(6.0);
     ASSERT_TRUE(launch.ShownAt("StartScreen")) << launch.Summary();
@@ -107,7 +107,9 @@ TEST(StartWindowsTest, ADailyMissionDoneIsClaimedFromTheMissionsWindowForItsDiam
     Script script;
     script.Tap(play, "StartScreen/ButtonStartGame")
         .Tap(play + 1.0, "GameScreen/ButtonRestart")
-        .Tap(play + 2.0, "GameScreen/ButtonRestart");
+        .Tap(play + 1.5, "PauseScreen/PanelPauseWindow/ButtonContinueYes")
+        .Tap(play + 2.5, "GameScreen/ButtonRestart")
+        .Tap(play + 3.0, "PauseScreen/PanelPauseWindow/ButtonContinueYes");
     game.Play(script);
     const FlowReport raced = game.Headless(play + 25.0);
     ASSERT_EQ(raced.MarkCount("race started"), 3) << raced.Summary();

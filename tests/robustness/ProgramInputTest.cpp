@@ -777,7 +777,7 @@ TEST_F(ProgramInputTest, OversizedInputFilesAreRefusedWithAClearLine) {
     {
         std::ofstream out(script);
         out << "[";
-        for (int i = 0; i < 120000; ++i)
+        for (int i = 0; i < 400000; ++i)
             out << (i ? "," : "") << R"({"t": 1, "type": "drag", "dx": 1, "dy": 0})";
         out << "]";
     }

@@ -34,6 +34,7 @@
 #include "app/flow/Game.h"
 #include "app/flow/GameFlow.h"
 #include "app/harness/Autopilot.h"
+#include "app/harness/ScreenPilot.h"
 #include "app/race/RaceAssets.h"
 #include "app/race/RaceEvents.h"
 #include "app/race/RaceScene.h"
@@ -190,11 +191,13 @@ std::vector<RaceFigures> GameSession(int races, std::string& failure) {
     bw::InputQueue& input = bw::InputQueue::Main();
     bw::Engine engine;
     app::GameOptions options;
-    options.autoplay = true;
     app::Game game(engine, options);
     std::unique_ptr<app::Autopilot> autopilot;
-    engine.Scenes().OnSceneLoaded.Subscribe(
-        [&](bw::Scene& scene) { autopilot = std::make_unique<app::Autopilot>(scene, input); });
+    std::unique_ptr<app::ScreenPilot> screens;
+    engine.Scenes().OnSceneLoaded.Subscribe([&](bw::Scene& scene) {
+        autopilot = std::make_unique<app::Autopilot>(scene, input);
+        screens = std::make_unique<app::ScreenPilot>(scene, input);
+    });
     game.Load();
 
     std::vector<RaceFigures> figures;
@@ -220,6 +223,7 @@ std::vector<RaceFigures> GameSession(int races, std::string& failure) {
                 break;
             }
             if (racing && autopilot) autopilot->Update();
+            if (!racing && flow && screens) screens->Update();
             TimedFrame(engine, current);
         }
         current.seconds = bw::Time::Now() - start;
@@ -227,6 +231,7 @@ std::vector<RaceFigures> GameSession(int races, std::string& failure) {
         figures.push_back(current);
     }
     autopilot.reset();
+    screens.reset();
     engine.Scenes().Unload();
     input.Clear();
     return figures;

@@ -80,16 +80,18 @@ test('a tap on Play starts the race and drags steer the player to the side dragg
 
 test('a whole race played by touch alone is won, and a reload keeps Level and Amount', async () => {
   const page = await freshPage();
-  // The autopilot steers, but only through real touches that this test plays into the page.
-  await h.loadGame(page, server.url + '?autopilot=touch&samples=0');
+  // The autopilot steers, but only through real touches that this test plays into the page; the
+  // game runs at half pace so that the relay's round trips (tens of milliseconds on a loaded
+  // machine) stay short against the course's bends.
+  await h.loadGame(page, server.url + '?autopilot=touch&samples=0&pace=0.5');
   await h.reachStartScreen(page);
   const before = (await h.flowReport(page)).store;
   await h.tapUntil(page, 'ButtonStartGame', 'race started');
 
-  const until = Date.now() + 240000;
+  const until = Date.now() + 300000;
   let touching = false;
   let won = false;
-  while (Date.now() < until && !won) {
+  for (let round = 0; Date.now() < until && !won; ++round) {
     for (const touch of await page.evaluate(() => window.breezeway.takeAutopilotTouches())) {
       if (touch.kind === 'down') {
         if (touching) await page.touchscreen.touchEnd();
@@ -102,10 +104,13 @@ test('a whole race played by touch alone is won, and a reload keeps Level and Am
         touching = false;
       }
     }
-    const events = h.events(await h.flowReport(page));
-    assert.ok(!events.includes('race lost'), 'the race was not lost');
-    won = events.includes('race won');
-    await new Promise((r) => setTimeout(r, 50));
+    // The whole report is costly to build: it is read every tenth round only.
+    if (round % 10 === 9) {
+      const events = h.events(await h.flowReport(page));
+      assert.ok(!events.includes('race lost'), 'the race was not lost');
+      won = events.includes('race won');
+    }
+    await new Promise((r) => setTimeout(r, 15));
   }
   if (touching) await page.touchscreen.touchEnd();
   assert.ok(won, 'the race was won in time: ' + JSON.stringify(await h.state(page)));

@@ -133,10 +133,14 @@ void BuildFinalScreen(ScreenContext& context) {
                                             ScreenKit::Bottom, wide ? bw::Vec2{-590, 140} : bw::Vec2{0, 190},
                                             120);
     ScreenKit::RestartSign(restart, Palette::Ink);
+    // Replaying keeps the won reward; the caption under the button says what it does.
+    UiNode replay = ScreenKit::Label(screen, "TextReplay", "Replay", TextSize::Small, ScreenKit::Bottom,
+                                     wide ? bw::Vec2{-590, 52} : bw::Vec2{0, 102}, {260, 56}, Palette::Paper);
+    replay.Outline(Palette::Ink, 3);
 
     std::vector<bw::SceneObject*> elements{
         &backdrop,      &heading.Object(), &result.Object(),   &progress.panel.Object(),
-        &getX.Object(), &next.Object(),    &noThanks.Object(), &restart.Object()};
+        &getX.Object(), &next.Object(),    &noThanks.Object(), &restart.Object(), &replay.Object()};
 
     // The first layout: with an advert ready the multiplier leads and "no thanks" comes late;
     // without one the next button takes its place.
@@ -147,6 +151,7 @@ void BuildFinalScreen(ScreenContext& context) {
             .SlideIn(result, 0.15f, {-900, 0})
             .SlideIn(progress.panel, 0.2f, {900, 0})
             .SlideIn(restart, 0.3f, {0, -400})
+            .SlideIn(replay, 0.3f, {0, -400})
             .SlideIn(*context.diamondPanel, 0.05f, {420, 0});
         if (adsReady) {
             variant.SlideIn(getX, 0.25f, {0, -900}).Show(noThanks, 1.2f);
@@ -165,6 +170,7 @@ void BuildFinalScreen(ScreenContext& context) {
         .Show(result)
         .Show(progress.panel)
         .Show(restart)
+        .Show(replay)
         .SlideIn(next, 0.1f, {0, -600})
         .HideRest(elements);
 

@@ -8,6 +8,7 @@
 #include "package/core/OrvaneScreensName.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiShapes.h"
 
 namespace app::screens {
@@ -31,6 +32,11 @@ void BuildCounter(ScreenContext& context, bw::SceneObject& root, float top) {
     gem.Icon(bw::UiShape::Gem);
     UiNode number = ScreenKit::Place(panel, "TextDiamondsNumber", {0.5f, 0.5f}, {40, 0}, {190, 92});
     number.Label("0", TextSize::Button, Palette::Paper).Shadow(bw::Color(0, 0, 0, 0.45f), {0, -4});
+    // A balance of five digits or more shrinks instead of losing its last digit.
+    bw::Text& digits = *number.GetText();
+    digits.resizeTextForBestFit = true;
+    digits.resizeTextMaxSize = static_cast<int>(TextSize::Button);
+    digits.resizeTextMinSize = static_cast<int>(TextSize::Button * 0.5f);
     auto& tick = number.Object().AddComponent<bw::AnimationController>();
     tick.SetController(ScreenAnimations::CounterTick());
 

@@ -1,6 +1,7 @@
 #include "app/screens/layouts/StorageLayout.h"
 
 #include "app/screens/PresetBuilder.h"
+#include "app/screens/PreviewStage.h"
 #include "app/screens/ScreenColours.h"
 #include "app/screens/ScreenContext.h"
 #include "app/screens/ScreenKit.h"
@@ -83,9 +84,12 @@ void BuildStorage(ScreenContext& context) {
     ScreenKit::Place(preview, "Floor", ScreenKit::Bottom, {0, 40}, {460, 120})
         .Image(bw::Color(0, 0, 0, 0.3f), bw::UiShape::Glow);
     UiNode spawn = ScreenKit::Place(preview, "CharacterSpawn", ScreenKit::Centre, {0, 20}, {600, 700});
+    // The character is built on a stage that keeps only it: it holds the equipped blade itself.
+    bw::SceneObject& stage = spawn.Object().CreateChild("Stage");
+    stage.AddComponent<PreviewStage>();
     auto& character = preview.Object().AddComponent<NativeShop::ShopStorageCharacterView>();
     character.characterModelTag = "Player";
-    character.characterModelSpawnPoint = spawn.Object();
+    character.characterModelSpawnPoint = stage;
 
     UiNode scroll = ScreenKit::Place(screen, "StorageScroll", wide ? bw::Vec2{0.71f, 0.5f} : ScreenKit::Centre,
                                      {0, wide ? -70.0f : -430.0f}, {wide ? 860.0f : 960.0f, 300});

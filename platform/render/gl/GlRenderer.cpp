@@ -30,7 +30,9 @@
 #include "platform/render/gl/SkyPass.h"
 #include "platform/render/gl/UiPass.h"
 #include "platform/render/gl/ViewParams.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiRect.h"
 
 namespace bw {
 namespace {
@@ -65,7 +67,7 @@ Bounds SpriteBounds(const SpriteDraw& draw) {
 
 // Something blended, drawn after the opaque world, farthest first.
 struct Transparent {
-    enum class Kind { Mesh, Sprite, Particles } kind;
+    enum class Kind { Mesh, Sprite, Text, Particles } kind;
     std::size_t index;
     float depth;
     int order;
@@ -268,6 +270,11 @@ void GlRenderer::Impl::DrawWorld(const ViewParams& view, const SceneContents& wh
         transparent.push_back(
             {Transparent::Kind::Sprite, i, depthOf(Vec3(s.world[3])), s.sprite->sortingOrder});
     }
+    for (std::size_t i = 0; i < what.texts.size(); ++i) {
+        const TextDraw& t = what.texts[i];
+        if (!drawn(t.layer)) continue;
+        transparent.push_back({Transparent::Kind::Text, i, depthOf(Vec3(t.world[3])), 0});
+    }
     for (std::size_t i = 0; i < what.particles.size(); ++i) {
         const ParticleDraw& p = what.particles[i];
         if (!drawn(p.layer)) continue;
@@ -293,6 +300,8 @@ void GlRenderer::Impl::DrawWorld(const ViewParams& view, const SceneContents& wh
         }
         if (t.kind == Transparent::Kind::Sprite) {
             quads.AddSprite(what.sprites[t.index]);
+        } else if (t.kind == Transparent::Kind::Text) {
+            quads.AddText(what.texts[t.index]);
         } else {
             quads.AddParticles(what.particles[t.index]);
         }
@@ -306,7 +315,7 @@ void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const Vi
     SceneObject* root = marker.object.Get();
     if (!root || marker.rect.width <= 0 || marker.rect.height <= 0) return;
     collector.CollectModel(*root, model);
-    if (model.meshes.empty() && model.sprites.empty() && model.particles.empty()) return;
+    if (model.meshes.empty() && model.sprites.empty() && model.particles.empty() && model.texts.empty()) return;
 
     // The model's own shape, in the space of its root before the root's turn: a turntable
     // turn about the up axis keeps its height and its round width, so its size stays put.
@@ -316,6 +325,23 @@ void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const Vi
     for (const MeshDraw& m : model.meshes) {
         const Bounds b = (m.skin ? Bounds::Of(m.skin->RenderPositions()) : (*m.mesh)->GetBounds())
                              .Transformed(toRoot * m.world);
+        if (any) {
+            local.Encapsulate(b);
+        } else {
+            local = b;
+            any = true;
+        }
+    }
+    // A label inside the model is part of what has to fit.
+    for (const TextDraw& t : model.texts) {
+        const UiRect* rect = t.text->GetRect();
+        if (!rect) continue;
+        const Rectangle r = rect->Rect();
+        Bounds b{Vec3(t.world * Vec4(r.x, r.y, 0, 1)), Vec3(t.world * Vec4(r.x, r.y, 0, 1))};
+        b.Encapsulate(Vec3(t.world * Vec4(r.XMax(), r.YMax(), 0, 1)));
+        b.Encapsulate(Vec3(t.world * Vec4(r.x, r.YMax(), 0, 1)));
+        b.Encapsulate(Vec3(t.world * Vec4(r.XMax(), r.y, 0, 1)));
+        b = b.Transformed(toRoot);
         if (any) {
             local.Encapsulate(b);
         } else {
@@ -355,6 +381,13 @@ void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const Vi
         m.world = place * m.world;
     for (SpriteDraw& s : model.sprites)
         s.world = place * s.world;
+    // The frame is one unit tall across the element's rectangle: a text's glyphs are made at
+    // the size they come out on screen.
+    for (TextDraw& t : model.texts) {
+        t.world = place * t.world;
+        const float unitsToPixels = glm::length(Vec3(t.world[1])) * static_cast<float>(y1 - y0);
+        t.pixelScale = std::clamp(unitsToPixels, 0.25f, 4.0f);
+    }
     const float rootScale = std::max(std::abs(root->Node().LossyScale().x), 1e-6f);
     for (ParticleDraw& p : model.particles) {
         p.transform = place;

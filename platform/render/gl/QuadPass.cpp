@@ -11,6 +11,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/gl/GpuTextureCache.h"
 #include "platform/render/gl/ShaderSources.h"
+#include "platform/ui/Text.h"
 
 namespace bw {
 namespace {
@@ -145,6 +146,31 @@ void QuadPass::AddSprite(const SpriteDraw& draw) {
     const Color color = material ? Multiply(sprite.color, material->MainColor()) : sprite.color;
     const bool additive = material && material->Kind() == ShadingKind::Additive;
     AddQuad(corners, uv, color, Textured, additive);
+    ++_stats->sprites;
+}
+
+void QuadPass::AddText(const TextDraw& draw) {
+    Text& text = *draw.text;
+    UiDrawContext context;
+    context.scaleFactor = draw.pixelScale;
+    text.PopulateMesh(_glyphs, context);
+    const Color tint = text.Tint();
+    for (const UiMesh::Segment& segment : _glyphs.segments) {
+        UseTexture(segment.texture);
+        // Glyphs come as quads: lower left, upper left, upper right, lower right.
+        for (std::uint32_t i = segment.firstIndex; i + 5 < segment.firstIndex + segment.indexCount; i += 6) {
+            const std::uint32_t first = _glyphs.indices[i];
+            if (first + 3 >= _glyphs.vertices.size()) break;
+            const UiVertex* v = &_glyphs.vertices[first];
+            Vec3 corners[4];
+            for (int c = 0; c < 4; ++c)
+                corners[c] = Vec3(draw.world * Vec4(v[c].position, 0, 1));
+            const Vec4 uv{v[1].uv.x, v[1].uv.y, v[3].uv.x, v[3].uv.y};
+            const Color color{v[0].color.r * tint.r, v[0].color.g * tint.g, v[0].color.b * tint.b,
+                              v[0].color.a * tint.a};
+            AddQuad(corners, uv, color, Textured, false);
+        }
+    }
     ++_stats->sprites;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Camera-facing and flat quads in the world, gathered into few draw calls: sprite renderers
-// (gauges, labels, decor), particles (alpha-blended or additive, soft round puffs when they
+// (gauges, labels, decor), the glyphs of texts inside models, particles (alpha-blended or additive, soft round puffs when they
 // have no texture) and blob shadows. Colours are premultiplied, so additive and blended quads
 // share one blend state and one batch.
 
@@ -15,6 +15,7 @@
 #include "platform/render/gl/RenderStats.h"
 #include "platform/render/gl/SceneCollector.h"
 #include "platform/render/gl/ViewParams.h"
+#include "platform/ui/UiMesh.h"
 
 namespace bw {
 
@@ -33,6 +34,8 @@ class QuadPass {
     // Sets up the program and the blend state for `view`; quads added until Flush draw in it.
     void Begin(const ViewParams& view, GpuTextureCache& textures, RenderStats& stats);
     void AddSprite(const SpriteDraw& sprite);
+    // A text's glyphs, flat in the text's own plane.
+    void AddText(const TextDraw& text);
     void AddParticles(const ParticleDraw& particles);
     void AddShadow(const BlobShadow& shadow);
     // Draws what was added. Shadows are drawn pulled towards the camera, onto their ground.
@@ -65,6 +68,7 @@ class QuadPass {
     GpuTextureCache* _textures = nullptr;
     RenderStats* _stats = nullptr;
     std::vector<std::pair<float, std::size_t>> _order;
+    UiMesh _glyphs;
     std::vector<Vec3> _positions;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/render/SkinnedMesh.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 namespace bw {
 
@@ -97,6 +98,9 @@ void SceneCollector::Visit(SceneObject& object, SceneContents& out, int caster, 
             out.meshes.push_back(draw);
         } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
             out.sprites.push_back({sprite, object.Node().LocalToWorld(), layer});
+        } else if (auto* text = dynamic_cast<Text*>(c)) {
+            // Outside a canvas only inside a model (a label on a prize): drawn with the model.
+            if (!text->text.empty()) out.texts.push_back({text, object.Node().LocalToWorld(), layer, 1.0f});
         } else if (auto* effect = dynamic_cast<ParticleEffect*>(c)) {
             if (effect->ParticleCount() > 0)
                 out.particles.push_back({effect, object.Node().Position(), layer});

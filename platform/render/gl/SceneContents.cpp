@@ -5,6 +5,7 @@ namespace bw {
 void SceneContents::Clear() {
     meshes.clear();
     sprites.clear();
+    texts.clear();
     particles.clear();
     lights.clear();
     casters.clear();

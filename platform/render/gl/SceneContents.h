@@ -1,6 +1,7 @@
 #pragma once
 // What a frame draws, as the scene collector gathers it: meshes with their world pose and
-// bounds, sprites, particle effects, lights and the objects that cast a blob shadow.
+// bounds, sprites, texts inside models, particle effects, lights and the objects that cast a
+// blob shadow.
 
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@ class MeshRenderer;
 class ParticleEffect;
 class SkinnedMesh;
 class SpriteRenderer;
+class Text;
 
 struct MeshDraw {
     const MeshRenderer* renderer = nullptr;
@@ -35,6 +37,16 @@ struct SpriteDraw {
     const SpriteRenderer* sprite = nullptr;
     Mat4 world{1.0f};
     int layer = 0;
+};
+
+// A UI text inside a model (a label on a prize): drawn in its own plane, with the model.
+struct TextDraw {
+    Text* text = nullptr;
+    // From the text's own space (canvas units, origin at its pivot) to the world.
+    Mat4 world{1.0f};
+    int layer = 0;
+    // Glyph pixels per canvas unit of the text, for glyphs as sharp as they are drawn.
+    float pixelScale = 1.0f;
 };
 
 struct ParticleDraw {
@@ -66,6 +78,7 @@ struct ShadowCaster {
 struct SceneContents {
     std::vector<MeshDraw> meshes;
     std::vector<SpriteDraw> sprites;
+    std::vector<TextDraw> texts;
     std::vector<ParticleDraw> particles;
     std::vector<LightInfo> lights;
     std::vector<ShadowCaster> casters;

@@ -1,7 +1,6 @@
-// The whole game in one process: the real game scene (race and every screen) stepped frame by
-// frame at the fixed step, with a settings store in a temporary folder, instant adverts and a
-// chosen calendar day. Buttons are pressed the way a finger presses them (a click sent to the
-// button's object), and the flow's notes, the stored keys and the screens on show are checked.
+// The whole game in one process (GameLaunch.h): the flow's notes, the stored keys and the
+// screens on show as a player taps through the start screen, the store, the daily bonus, the
+// VIP offer and the screens after a win.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,7 @@
 #include "app/flow/Game.h"
 #include "app/flow/GameContext.h"
 #include "app/flow/GameFlow.h"
-#include "app/flow/NoAdsGift.h"
+#include "app/flow/steps/NoAdsGiftStep.h"
 #include "gameplay/GameLoop.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/store/ProductsContainer.h"
@@ -31,6 +30,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "tests/app/flow/GameLaunch.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -39,105 +39,21 @@ using app::GameFlow;
 using Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl;
 using State = GameFlow::State;
 
-// One launch of the game on the data folder of a test.
-class Launch {
-  public:
-    struct Setup {
-        std::string day = "2026-12-23T10:00";
-        std::optional<int> level;  // stored before the launch
-        std::optional<int> amount;
-    };
+using flowtest::Amount;
+using flowtest::GameLaunch;
+using flowtest::Level;
 
-    Launch(const bwtest::TempFolder& folder, const Setup& setup) {
-        app::ProgramOptions options;
-        options.dataDir = folder.Path().string();
-        options.headless = true;
-        options.clock = setup.day;
-        _services = std::make_unique<app::GameServices>(options);
-        ScreenPropertiesImpl properties;
-        if (setup.level) properties.SetLevel(*setup.level);
-        if (setup.amount) properties.SetAmount(*setup.amount);
-        app::GameOptions game;
-        game.ads = app::AdvertMode::Instant;
-        _game = std::make_unique<app::Game>(_engine, game);
-        _game->Load();
-    }
-    ~Launch() { _game.reset(); }
-
-    void Run(double seconds) { _engine.RunFor(seconds); }
-    // Steps until `done` holds; false when it did not within `seconds`.
-    bool RunUntil(const std::function<bool()>& done, double seconds = 20.0) {
-        for (double t = 0; t < seconds; t += bw::Engine::DefaultStep) {
-            if (done()) return true;
-            _engine.Frame(bw::Engine::DefaultStep);
-        }
-        return done();
-    }
-    bool ReachState(State state, double seconds = 20.0) {
-        return RunUntil([&] { return Flow() && Flow()->CurrentState() == state; }, seconds);
-    }
-    bool ReachNote(const std::string& note, double seconds = 20.0) {
-        return RunUntil([&] { return HasNote(note); }, seconds);
-    }
-
-    GameFlow* Flow() const { return _game->Flow(); }
-    bw::Scene& Scene() const { return *_engine.ActiveScene(); }
-    app::GameContext& Context() { return _game->Context(); }
-
-    bool HasNote(const std::string& note) const {
-        const auto& marks = _game->Context().recorder.Marks();
-        return std::any_of(marks.begin(), marks.end(), [&](const auto& m) { return m.what == note; });
-    }
-    bool Showing(const std::string& path) const {
-        bw::SceneObject* object = Scene().Find(path);
-        return object && object->ActiveInHierarchy();
-    }
-    // A click on the named button, as a tap on it delivers it.
-    void Press(const std::string& path) {
-        bw::SceneObject* object = Scene().Find(path);
-        ASSERT_NE(object, nullptr) << path << " is not on screen";
-        ASSERT_NE(object->GetComponent<bw::Button>(), nullptr) << path << " is not a button";
-        bw::PointerEventData tap;
-        tap.pointerPress = *object;
-        bw::EventSystem::Send(bw::PointerEventKind::PointerDown, *object, tap);
-        bw::EventSystem::Send(bw::PointerEventKind::PointerUp, *object, tap);
-        bw::EventSystem::Send(bw::PointerEventKind::PointerClick, *object, tap);
-    }
-
-    // Through loading and consent to the start screen of a first launch.
-    void ToStartScreen() {
-        ASSERT_TRUE(RunUntil([&] { return Showing("GDPR/ButtonPlay") || Showing("ButtonPlay"); }))
-            << "the consent screen did not show";
-        Press("ButtonPlay");
-        ASSERT_TRUE(ReachState(State::Start));
-        // The start screen's buttons slide in.
-        Run(1.0);
-    }
-
-  private:
-    std::unique_ptr<app::GameServices> _services;
-    bw::Engine _engine;
-    std::unique_ptr<app::Game> _game;
-};
-
-Launch::Setup With(std::optional<int> level, std::optional<int> amount = {},
-                   std::string day = "2026-12-23T10:00") {
-    Launch::Setup setup;
-    setup.level = level;
-    setup.amount = amount;
-    setup.day = std::move(day);
+GameLaunch::Setup With(std::optional<int> level, std::optional<int> amount = {},
+                       std::string day = "2026-12-23T10:00") {
+    GameLaunch::Setup setup;
+    if (level) setup.Level(*level);
+    if (amount) setup.Amount(*amount);
+    setup.Day(std::move(day));
     return setup;
 }
 
-Launch::Setup OnDay(std::string day) {
+GameLaunch::Setup OnDay(std::string day) {
     return With({}, {}, std::move(day));
-}
-
-int Amount() {
-    return ScreenPropertiesImpl().Amount();
-}
-int Level() {
-    return ScreenPropertiesImpl().Level();
 }
 
 int OwnedProducts(bw::Scene& scene) {
@@ -150,7 +66,7 @@ int OwnedProducts(bw::Scene& scene) {
 
 TEST(GameFlowTest, AFirstLaunchGoesThroughConsentToTheStartScreenWithSoundAndHapticsOn) {
     bwtest::TempFolder folder;
-    Launch launch(folder, {});
+    GameLaunch launch(folder, {});
     launch.ToStartScreen();
     EXPECT_TRUE(launch.HasNote("consent accepted"));
     EXPECT_FALSE(launch.HasNote("daily bonus day 1")) << "the first day only counts";
@@ -163,7 +79,7 @@ TEST(GameFlowTest, AFirstLaunchGoesThroughConsentToTheStartScreenWithSoundAndHap
 TEST(GameFlowTest, StartScreenTilesOpenOneWindowAtATimeAndTheRaceWaitsForItToClose) {
     bwtest::TempFolder folder;
     // The wardrobe's tile shows from the third level on.
-    Launch launch(folder, With(2));
+    GameLaunch launch(folder, With(2));
     launch.ToStartScreen();
     struct Tile {
         const char* button;
@@ -178,7 +94,7 @@ TEST(GameFlowTest, StartScreenTilesOpenOneWindowAtATimeAndTheRaceWaitsForItToClo
     };
     for (const Tile& tile : tiles) {
         SCOPED_TRACE(tile.button);
-        launch.Press(std::string("StartScreen/") + tile.button);
+        ASSERT_TRUE(launch.TapWhenReachable(std::string("StartScreen/") + tile.button));
         ASSERT_TRUE(launch.ReachNote(tile.note, 2.0));
         launch.Run(1.0);
         EXPECT_TRUE(launch.Showing(tile.screen));
@@ -188,39 +104,41 @@ TEST(GameFlowTest, StartScreenTilesOpenOneWindowAtATimeAndTheRaceWaitsForItToClo
             ASSERT_FALSE(meshes.empty()) << "the wardrobe shows no character";
             EXPECT_EQ(meshes.front()->Owner().Layer(), bw::Layers::UI);
         }
-        // Another tile and the play button do nothing while the window is open.
+        // Another tile and the play button do nothing while the window is open, even when a
+        // click reaches them.
         launch.Press("StartScreen/ButtonSettings");
         launch.Press("StartScreen/ButtonStartGame");
         launch.Run(0.5);
         EXPECT_EQ(launch.Flow()->CurrentState(), State::Start);
         EXPECT_FALSE(launch.Showing("Settings/ScreenPresetSettings"));
-        launch.Press(std::string(tile.screen) + "/ButtonClose");
+        ASSERT_TRUE(launch.TapWhenReachable(std::string(tile.screen) + "/ButtonClose"));
         ASSERT_TRUE(launch.RunUntil([&] { return !launch.Showing(tile.screen); }, 3.0));
     }
-    launch.Press("StartScreen/ButtonStartGame");
+    ASSERT_TRUE(launch.TapWhenReachable("StartScreen/ButtonStartGame"));
     EXPECT_TRUE(launch.ReachState(State::Race, 2.0));
 }
 
 TEST(GameFlowTest, TheStoreRefusesARandomProductWithoutEnoughDiamondsAndSellsOneWithThem) {
     bwtest::TempFolder folder;
     {
-        Launch launch(folder, With({}, 0));
+        GameLaunch launch(folder, With({}, 0));
         launch.ToStartScreen();
         const int owned = OwnedProducts(launch.Scene());
-        launch.Press("StartScreen/ButtonShop");
+        ASSERT_TRUE(launch.TapWhenReachable("StartScreen/ButtonShop"));
         launch.Run(1.5);
+        EXPECT_FALSE(launch.Reachable("ShopScreen/ButtonUnlockRandom")) << "no offer the player cannot pay";
         launch.Press("ShopScreen/ButtonUnlockRandom");
         launch.Run(3.0);
         EXPECT_EQ(Amount(), 0);
         EXPECT_EQ(OwnedProducts(launch.Scene()), owned);
     }
-    Launch launch(folder, With({}, 100000));
+    GameLaunch launch(folder, With({}, 100000));
     ASSERT_TRUE(launch.ReachState(State::Start));
     launch.Run(1.0);
     const int owned = OwnedProducts(launch.Scene());
-    launch.Press("StartScreen/ButtonShop");
+    ASSERT_TRUE(launch.TapWhenReachable("StartScreen/ButtonShop"));
     launch.Run(1.5);
-    launch.Press("ShopScreen/ButtonUnlockRandom");
+    ASSERT_TRUE(launch.TapWhenReachable("ShopScreen/ButtonUnlockRandom"));
     launch.Run(4.0);
     EXPECT_LT(Amount(), 100000);
     EXPECT_EQ(OwnedProducts(launch.Scene()), owned + 1);
@@ -233,58 +151,58 @@ TEST(GameFlowTest, TheStoreRefusesARandomProductWithoutEnoughDiamondsAndSellsOne
 TEST(GameFlowTest, TheDailyBonusPaysTodaysCrystalsOnTheNextDaysAndTheChestOnTheFifth) {
     bwtest::TempFolder folder;
     {
-        Launch first(folder, OnDay("2026-12-23T10:00"));
+        GameLaunch first(folder, OnDay("2026-12-23T10:00"));
         first.ToStartScreen();
     }
     const int crystals[] = {20, 40, 60, 80};
     for (int day = 0; day < 4; ++day) {
         SCOPED_TRACE(day + 1);
-        Launch launch(folder, OnDay("2026-12-" + std::to_string(24 + day) + "T10:00"));
+        GameLaunch launch(folder, OnDay("2026-12-" + std::to_string(24 + day) + "T10:00"));
         const int before = Amount();
         ASSERT_TRUE(launch.ReachNote("daily bonus day " + std::to_string(day + 1)));
         launch.Run(1.0);
-        launch.Press("ButtonCollect");
+        ASSERT_TRUE(launch.TapWhenReachable("ButtonCollect"));
         ASSERT_TRUE(launch.ReachState(State::Start, 10.0)) << "the bonus window did not go";
         EXPECT_EQ(Amount(), before + crystals[day]);
     }
     {
         // A second launch on the same day: no bonus.
-        Launch again(folder, OnDay("2026-12-27T18:00"));
+        GameLaunch again(folder, OnDay("2026-12-27T18:00"));
         ASSERT_TRUE(again.ReachState(State::Start, 10.0));
         EXPECT_FALSE(again.HasNote("daily bonus day 4"));
     }
-    Launch fifth(folder, OnDay("2026-12-28T10:00"));
+    GameLaunch fifth(folder, OnDay("2026-12-28T10:00"));
     ASSERT_TRUE(fifth.ReachNote("daily bonus day 5"));
     const int before = Amount();
     const int owned = OwnedProducts(fifth.Scene());
     fifth.Run(1.0);
-    fifth.Press("ButtonCollect");
+    ASSERT_TRUE(fifth.TapWhenReachable("ButtonCollect"));
     ASSERT_TRUE(fifth.ReachNote("daily bonus chest", 3.0));
     fifth.Run(1.0);
-    fifth.Press("DailyBonusChestBox/OpenForFree/ButtonOpenForFree");
+    ASSERT_TRUE(fifth.TapWhenReachable("DailyBonusChestBox/OpenForFree/ButtonOpenForFree"));
     fifth.Run(0.5);
     EXPECT_TRUE(OwnedProducts(fifth.Scene()) == owned + 1 || Amount() > before)
         << "the chest paid neither a product nor diamonds";
-    fifth.Press("DailyBonusChestBox/ButtonNext");
+    ASSERT_TRUE(fifth.TapWhenReachable("DailyBonusChestBox/ButtonNext"));
     EXPECT_TRUE(fifth.ReachState(State::Start, 5.0));
 }
 
 TEST(GameFlowTest, TheVipLevelOfferedBeforeTheFifthLevelRacesTheBonusCourseOrSkipsTheLevel) {
     bwtest::TempFolder folder;
     {
-        Launch launch(folder, With(4));
-        launch.ToStartScreen();
+        GameLaunch launch(folder, With(4));
+        launch.ThroughConsent();
         ASSERT_TRUE(launch.ReachNote("vip offer", 1.0));
         launch.Run(1.0);
-        launch.Press("Buttons/ButtonNoThanks");
+        ASSERT_TRUE(launch.TapWhenReachable("Buttons/ButtonNoThanks"));
         ASSERT_TRUE(launch.RunUntil([&] { return launch.Context().memory.races == 0 && Level() == 5; }, 3.0));
         ASSERT_TRUE(launch.ReachState(State::Start, 5.0));
         EXPECT_FALSE(launch.Context().memory.vipRaceNow);
     }
-    Launch launch(folder, With(9));
+    GameLaunch launch(folder, With(9));
     ASSERT_TRUE(launch.ReachNote("vip offer", 5.0));
     launch.Run(1.0);
-    launch.Press("Buttons/ButtonClaim");
+    ASSERT_TRUE(launch.TapWhenReachable("Buttons/ButtonClaim"));
     ASSERT_TRUE(launch.ReachNote("vip level claimed", 5.0));
     ASSERT_TRUE(launch.ReachState(State::Race, 5.0)) << "the VIP level starts at once";
     EXPECT_TRUE(launch.Context().memory.vipRaceNow);
@@ -297,15 +215,15 @@ TEST(GameFlowTest, TheVipLevelOfferedBeforeTheFifthLevelRacesTheBonusCourseOrSki
 
 TEST(GameFlowTest, TheVipTileGivesTheNoAdsPresentOnce) {
     bwtest::TempFolder folder;
-    Launch launch(folder, With({}, 10));
+    GameLaunch launch(folder, With({}, 10));
     launch.ToStartScreen();
-    launch.Press("StartScreen/ButtonVipShop");
+    ASSERT_TRUE(launch.TapWhenReachable("StartScreen/ButtonVipShop"));
     ASSERT_TRUE(launch.ReachNote("no-ads gift", 1.0));
     ASSERT_TRUE(launch.RunUntil([&] { return !launch.Showing("NoAdsOffer/NoAdsPopup"); }, 8.0));
     EXPECT_EQ(Amount(), 510);
-    EXPECT_TRUE(app::NoAdsGift::Granted());
+    EXPECT_TRUE(app::NoAdsGiftStep::Granted());
     launch.Run(1.0);
-    launch.Press("StartScreen/ButtonVipShop");
+    ASSERT_TRUE(launch.TapWhenReachable("StartScreen/ButtonVipShop"));
     launch.Run(4.0);
     EXPECT_EQ(Amount(), 510);
 }
@@ -324,15 +242,15 @@ TEST(GameFlowTest, AWinLeadsThroughItsBonusScreensInTurnToTheNextLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         bwtest::TempFolder folder;
-        Launch launch(folder, With(c.level, 0));
+        GameLaunch launch(folder, With(c.level, 0));
         launch.ToStartScreen();
-        launch.Press("StartScreen/ButtonStartGame");
+        ASSERT_TRUE(launch.TapWhenReachable("StartScreen/ButtonStartGame"));
         ASSERT_TRUE(launch.ReachState(State::Race, 2.0));
         launch.Scene().FindObjectOf<GameLoop>()->PlayerFinish();
         ASSERT_TRUE(launch.ReachState(State::Won, 1.0));
         EXPECT_EQ(Level(), c.level + 1);
         ASSERT_TRUE(launch.RunUntil([&] { return launch.Showing("ButtonNoThanks"); }, 6.0));
-        launch.Press("ButtonNoThanks");
+        ASSERT_TRUE(launch.TapWhenReachable("ButtonNoThanks"));
         ASSERT_TRUE(
             launch.ReachNote("reward collected: " + std::to_string(GameFlow::RewardForLevel(c.level + 1))));
         EXPECT_EQ(Amount(), GameFlow::RewardForLevel(c.level + 1));
@@ -347,6 +265,74 @@ TEST(GameFlowTest, RewardsGrowWithTheLevelUpToTheirCap) {
     EXPECT_EQ(GameFlow::RewardForLevel(7), 120);
     EXPECT_EQ(GameFlow::RewardForLevel(std::numeric_limits<int>::max()), GameFlow::MostReward);
     EXPECT_EQ(GameFlow::RewardForLevel(std::numeric_limits<int>::min()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The middle of `path` on the screen, whether or not it takes taps now.
+bw::Vec2 MiddleOf(GameLaunch& launch, const std::string& path) {
+    bw::SceneObject* object = launch.Scene().Find(path);
+    if (!object || !object->GetComponent<bw::UiRect>()) {
+        ADD_FAILURE() << path << " is not on the screen";
+        return {0, 0};
+    }
+    return object->GetComponent<bw::UiRect>()->ScreenRect().Center();
+}
+
+TEST(GameFlowTest, ATapThatAPriceRefusesSaysSoAndAPaidTapSaysNothing) {
+    struct Case {
+        const char* tile;
+        const char* button;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"StartScreen/ButtonShop", "ShopScreen/ButtonUnlockRandom", "ShopScreen/ButtonClose"},
+        {"StartScreen/ButtonNativeShop", "SlotBlades/ButtonBuy", "NativeShopScreen/ButtonClose"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        {
+            bwtest::TempFolder folder;
+            GameLaunch launch(folder, GameLaunch::Setup{}.Returning().Amount(0));
+            launch.ToStartScreen();
+            ASSERT_TRUE(launch.TapWhenReachable(c.tile));
+            launch.Run(1.5);
+            ASSERT_TRUE(launch.Showing(c.button));
+            ASSERT_FALSE(launch.Reachable(c.button)) << "switched off: nothing to pay with";
+            launch.TapAt(MiddleOf(launch, c.button));
+            launch.Run(0.2);
+            EXPECT_TRUE(launch.HasNote("told: Not enough diamonds"));
+            EXPECT_TRUE(launch.Showing("ScreensCanvas/Toast/Panel")) << "the message is on screen";
+            bw::SceneObject* text = launch.Scene().Find("ScreensCanvas/Toast/Panel/Text");
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->GetComponent<bw::Text>()->text, "Not enough diamonds");
+            EXPECT_TRUE(launch.Reachable(c.close)) << "the message covers no button";
+            launch.Run(3.0);
+            EXPECT_FALSE(launch.Showing("ScreensCanvas/Toast/Panel")) << "and goes after a while";
+            EXPECT_EQ(Amount(), 0);
+        }
+        bwtest::TempFolder folder;
+        GameLaunch launch(folder, GameLaunch::Setup{}.Returning().Amount(100000));
+        launch.ToStartScreen();
+        ASSERT_TRUE(launch.TapWhenReachable(c.tile));
+        ASSERT_TRUE(launch.TapWhenReachable(c.button, 3.0));
+        launch.Run(4.0);
+        EXPECT_LT(Amount(), 100000) << "bought";
+        EXPECT_FALSE(launch.HasNote("told: Not enough diamonds"));
+    }
+}
+
+TEST(GameFlowTest, RestorePurchasesSaysItRestoredThem) {
+    bwtest::TempFolder folder;
+    GameLaunch launch(folder, GameLaunch::Setup{}.Returning());
+    launch.ToStartScreen();
+    ASSERT_TRUE(launch.TapWhenReachable("StartScreen/ButtonSettings"));
+    ASSERT_TRUE(launch.TapWhenReachable("ButtonRestore", 3.0));
+    launch.Run(0.2);
+    EXPECT_TRUE(launch.HasNote("purchases restored"));
+    EXPECT_TRUE(launch.HasNote("told: Purchases restored"));
+    EXPECT_TRUE(launch.Showing("ScreensCanvas/Toast/Panel"));
 }
 
 }  // namespace

@@ -104,6 +104,18 @@ TEST(ScreenPlayTest, TheFinalRewardFliesIntoTheCounterWhichTicksWhileItCounts) {
     EXPECT_TRUE(s.Scene().FindObjectsOf<Packages::Scripts::Runtime::RewardUI::FlyingDiamond>().empty());
 }
 
+TEST(ScreenPlayTest, TheCounterShowsEveryDigitOfALargeBalance) {
+    ScreensScene s;
+    bw::Text& shown = *s.set.reusable.counterText;
+    for (const char* balance : {"0", "1300", "99700", "999999"}) {
+        shown.text = balance;
+        EXPECT_TRUE(shown.Layout().Fits()) << balance;
+        std::size_t drawn = 0;
+        for (const auto& glyph : shown.Layout().Glyphs()) drawn += glyph.visible ? 1 : 0;
+        EXPECT_EQ(drawn, std::string(balance).size()) << balance;
+    }
+}
+
 TEST(ScreenPlayTest, TheChestRoomSpendsTheSharedKeysThenAsksForMore) {
     ScreensScene s;
     ScreensRig& rig = s.Rig();

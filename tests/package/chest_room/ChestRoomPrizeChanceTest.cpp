@@ -178,7 +178,9 @@ TEST(ChestRoomPrizeChance, TheDeveloperCheckLogsEveryRevealOfEveryVisitAndTheHit
     EXPECT_EQ(none.counts, "First count = 0\nSecond count = 0\nThird count = 0");
 }
 
-TEST(ChestRoomPrizeChance, TheDeveloperCheckSimulatesOneFirstVisitThenLaterVisits) {
+TEST(ChestRoomPrizeChance, TheDeveloperCheckDrawsItsFirstVisitWithTheFlagSetAndTheLaterOnesWithout) {
+    // The flag is the one a room is built with: set, the chances decide (here: always the
+    // last three openings); clear, the prize is among the first three.
     bw::Random::Seed(12);
     CR::ChestRoomSettingsMono settings;
     settings.countShowChestRoomForTest = 5;
@@ -188,10 +190,10 @@ TEST(ChestRoomPrizeChance, TheDeveloperCheckSimulatesOneFirstVisitThenLaterVisit
     const auto visits = Visits(check.reveals);
     ASSERT_TRUE(visits) << check.reveals;
     ASSERT_EQ(visits->size(), 5u) << check.reveals;
-    EXPECT_TRUE(HitInFirstGroup.count(visits->front())) << check.reveals;
+    EXPECT_TRUE(HitInThirdGroup.count(visits->front())) << check.reveals;
     for (std::size_t i = 1; i < visits->size(); ++i)
-        EXPECT_TRUE(HitInThirdGroup.count((*visits)[i])) << check.reveals;
-    EXPECT_EQ(check.counts, "First count = 1\nSecond count = 0\nThird count = 4");
+        EXPECT_TRUE(HitInFirstGroup.count((*visits)[i])) << check.reveals;
+    EXPECT_EQ(check.counts, "First count = 4\nSecond count = 0\nThird count = 1");
 }
 
 TEST(ChestRoomSettings, SceneDataSetsTheChestBoxAndTheRoomFields) {

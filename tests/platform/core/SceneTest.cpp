@@ -117,6 +117,36 @@ TEST_F(SceneTest, InstantiateCopiesTheTreeRepointsInsideReferencesAndKeepsOutsid
     EXPECT_EQ(under.Parent(), &outsider);
 }
 
+TEST_F(SceneTest, ATemplateCopiedFromALiveTreeKeepsItAsItWasAndMakesFreshCopies) {
+    auto& outsider = scene->CreateObject("Outsider");
+    auto& screen = scene->CreateObject("Screen");
+    screen.SetActive(false);
+    auto& chest = scene->CreateObject("Chest", &screen);
+    auto& linker = screen.AddComponent<Linker>();
+    linker.inside = &chest;
+    linker.outside = &outsider;
+    linker.value = 3;
+
+    const std::shared_ptr<bw::Template> pristine = bw::Template::CopyOf(screen);
+    EXPECT_EQ(pristine->Root().Name(), "Screen");
+    EXPECT_EQ(pristine->Root().GetScene(), nullptr) << "the template belongs to no scene";
+    // The live tree changes after the copy was taken; the template does not.
+    linker.value = 9;
+    chest.SetName("OpenedChest");
+    screen.SetActive(true);
+    EXPECT_EQ(pristine->Root().GetComponent<Linker>()->value, 3);
+    EXPECT_EQ(pristine->Root().Node().Child(0).Owner().Name(), "Chest");
+    EXPECT_EQ(pristine->Root().GetComponent<Linker>()->created, 0) << "template objects run no hooks";
+
+    bw::SceneObject& fresh = bw::Instantiate(*pristine, outsider);
+    auto* freshLinker = fresh.GetComponent<Linker>();
+    ASSERT_NE(freshLinker, nullptr);
+    EXPECT_EQ(freshLinker->value, 3);
+    EXPECT_EQ(freshLinker->inside.Get(), &fresh.Node().Child(0).Owner()) << "inside references lead into the copy";
+    EXPECT_EQ(freshLinker->outside.Get(), &outsider) << "outside references stay";
+    EXPECT_FALSE(fresh.ActiveSelf()) << "as the tree was when copied";
+}
+
 TEST_F(SceneTest, AComponentRemovedAtOnceMayOutliveItsObjectOnlyUntilTheFrameEnds) {
     // Both go to the end-of-frame clean-up; the component must not reach its freed object.
     auto& a = scene->CreateObject("A");

@@ -165,6 +165,40 @@ TEST_F(UiRenderTest, ModelUnderAUiElementIsDrawnInsideItsRectangle) {
     EXPECT_GT(middle.r, middle.g + 0.3f) << "the red product, lit";
 }
 
+TEST_F(UiRenderTest, TextInsideAModelIsDrawnWithTheModel) {
+    // A prize model with its amount written on a label inside it (a UI text under one of the
+    // model's own nodes), shown in a card.
+    bw::UiRect& card = Element(*canvas, 120, 300, 300, 300);
+    Fill(card, Color::White());
+    bw::SceneObject& model = card.Owner().CreateChild("Prize");
+    model.SetLayer(bw::Layers::UI);
+    auto& renderer = model.AddComponent<bw::MeshRenderer>();
+    renderer.mesh = bw::MeshBuilder::Box({1, 1, 1});
+    renderer.SetSharedMaterial(
+        std::make_shared<bw::Material>("Gem", bw::ShadingKind::Unlit, Color::Hex(0x40A0FF)));
+    bw::SceneObject& holder = model.CreateChild("Label");
+    holder.Node().SetLocalPosition({0, -0.75f, -0.6f});
+    holder.Node().SetLocalScale({0.004f, 0.004f, 0.004f});
+    bw::UiRect& rect = bw::UiRect::Create(holder, "Amount");
+    rect.SetSizeDelta({260, 80});
+    auto& text = rect.Owner().AddComponent<bw::Text>();
+    text.text = "88";
+    text.fontSize = 64;
+    text.fontStyle = bw::Text::FontStyle::Bold;
+    text.color = Color::Black();
+    text.alignment = bw::TextAnchor::MiddleCenter;
+
+    const bw::FrameImage with = Draw();
+    text.text = "";
+    const bw::FrameImage without = Draw();
+    EXPECT_GT(PictureChecks::Coverage(with, Pixels(120, 300, 300, 150), IsInk), 0.01)
+        << "the amount is drawn in the card, under the model where its label hangs";
+    EXPECT_EQ(PictureChecks::Coverage(with, Pixels(120, 450, 300, 150), IsInk), 0.0);
+    EXPECT_EQ(PictureChecks::Coverage(with, Pixels(0, 0, 540, 300), IsInk), 0.0) << "nothing outside the card";
+    EXPECT_EQ(PictureChecks::Coverage(with, Pixels(0, 600, 540, 360), IsInk), 0.0);
+    EXPECT_EQ(PictureChecks::Coverage(without, Pixels(120, 300, 300, 300), IsInk), 0.0);
+}
+
 TEST_F(UiRenderTest, ModelDrawsBetweenTheElementsBeforeAndAfterIt) {
     bw::UiRect& card = Element(*canvas, 170, 380, 200, 200);
     Fill(card, Color::White());
