@@ -70,7 +70,6 @@ class MonkeyRules {
     bool _balanceMoved = false;
     std::vector<std::string> _unexplained;
     bw::Subscription _balanceChanged = 0;
-    bw::Scene* _sceneNow = nullptr;
     int _level = 0;
     std::size_t _notesSeen = 0;
     std::optional<double> _counterWrongSince;
