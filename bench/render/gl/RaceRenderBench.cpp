@@ -21,6 +21,7 @@
 #include "app/flow/Game.h"
 #include "app/flow/GameFlow.h"
 #include "app/harness/Autopilot.h"
+#include "app/harness/ScreenPilot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -57,6 +58,7 @@ struct PlayedRace {
     bw::Engine engine;
     std::unique_ptr<app::Game> game;
     std::unique_ptr<app::Autopilot> autopilot;
+    std::unique_ptr<app::ScreenPilot> screens;  // taps the way from the start screen into the race
 
     PlayedRace() {
         folder = std::filesystem::temp_directory_path() / ("bw-race-render-" + std::to_string(getpid()));
@@ -70,16 +72,17 @@ struct PlayedRace {
         bw::Screen::SetSize(Width, Height);
         app::GameOptions gameOptions;
         gameOptions.seed = 1;
-        gameOptions.autoplay = true;
         game = std::make_unique<app::Game>(engine, gameOptions);
         engine.Scenes().OnSceneLoaded.Subscribe([this](bw::Scene& scene) {
             autopilot = std::make_unique<app::Autopilot>(scene, bw::InputQueue::Main());
+            screens = std::make_unique<app::ScreenPilot>(scene, bw::InputQueue::Main());
         });
         game->Load();
     }
     ~PlayedRace() {
         engine.SetRenderer(nullptr);
         autopilot.reset();
+        screens.reset();
         game.reset();
         engine.Scenes().Unload();
         services.reset();
@@ -92,6 +95,7 @@ struct PlayedRace {
     }
     void Frame() {
         if (autopilot && Racing()) autopilot->Update();
+        if (screens && game->Flow() && !Racing()) screens->Update();
         engine.Frame(bw::Engine::DefaultStep);
     }
 };
