@@ -13,7 +13,7 @@
 #
 # Each target starts from its seeds (tests/fuzz/corpus/<target>/) and
 # the game's real inputs (the shipped courses, catalogue and missions table; the sample NRBF
-# files of ../shared, read in place when that folder is there). What the fuzzer finds stays in
+# files of tests/platform/storage/nrbf/samples/). What the fuzzer finds stays in
 # build-fuzz/corpus/<target>/; inputs that fail land in build-fuzz/artifacts/<target>/. Copy a
 # failing input into the target's corpus folder to keep it as a regression test (into
 # tests/fuzz/known-faults/<target>/ until it is fixed, see tests/fuzz/KNOWN_FAULTS.md).
@@ -36,7 +36,6 @@ source scripts/build-config.sh
 jobs=${BW_JOBS:-$(nproc 2>/dev/null || echo 2)}
 objects=$root/build-sanitize
 build=$root/build-fuzz
-shared=$root/../shared
 all_targets=(nrbf missions_save course catalogue daily_missions_table daily_bonus pointer_script)
 read -r -a targets <<< "${FUZZ_TARGETS:-${all_targets[*]}}"
 
@@ -90,8 +89,8 @@ for t in "${built[@]}"; do
   rm -rf "$artifacts"
   mkdir -p "$corpus" "$artifacts"
   dirs=("$corpus" "$(seed_links "$t")")
-  if [[ $t == nrbf || $t == missions_save ]] && [ -d "$shared/nrbf-samples" ]; then
-    dirs+=("$shared/nrbf-samples")
+  if [[ $t == nrbf || $t == missions_save ]]; then
+    dirs+=("$root/tests/platform/storage/nrbf/samples")
   fi
   # Forked, so that the run goes on past a fault and collects every failing input.
   # -timeout: one input running 10 s is a hang; -rss_limit_mb / -malloc_limit_mb: an input

@@ -19,7 +19,7 @@ GameServices::GameServices(const ProgramOptions& options) {
     const auto& folder = bw::DataFolder::Path();
     _lock = std::make_unique<bw::DataFolderLock>(folder);
     _store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
-    bw::SettingsStore::SetActive(_store.get());
+    _platform.Provide<bw::SettingsStore>(_store.get());
     bw::Log::SetFile((folder / "breezeway.log").string());
 
     if (options.headless) {
@@ -29,23 +29,19 @@ GameServices::GameServices(const ProgramOptions& options) {
         _audio = bw::OpenBestAudioDevice();
         _urls = std::make_unique<bw::SystemUrlOpener>();
     }
-    bw::AudioDevice::SetActive(_audio.get());
-    bw::UrlOpener::SetActive(_urls.get());
+    _platform.Provide<bw::AudioDevice>(_audio.get());
+    _platform.Provide<bw::UrlOpener>(_urls.get());
 
     if (bw::DateTime start; !options.clock.empty() && bw::DateTime::Parse(options.clock, start)) {
         _clock = std::make_unique<bw::OffsetClock>(start);
-        bw::Clock::SetActive(_clock.get());
+        _platform.Provide<bw::Clock>(_clock.get());
     }
     if (!options.appId.empty()) bw::AppIdentifier::Set(options.appId);
     ApplySoundSwitch();
 }
 
 GameServices::~GameServices() {
-    bw::Clock::SetActive(nullptr);
-    bw::UrlOpener::SetActive(nullptr);
-    bw::AudioDevice::SetActive(nullptr);
     if (_store) _store->Save();
-    bw::SettingsStore::SetActive(nullptr);
     bw::Log::SetFile("");
 }
 

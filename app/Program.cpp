@@ -24,6 +24,7 @@
 #include "platform/core/PrintableText.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScopedPlatform.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/ObjectTreeJson.h"
 #include "platform/storage/SettingsStore.h"
@@ -32,15 +33,6 @@
 
 namespace app {
 namespace {
-
-// The store that store commands work on, active while they run.
-class ActiveStore {
-  public:
-    explicit ActiveStore(bw::SettingsStore& store) { bw::SettingsStore::SetActive(&store); }
-    ~ActiveStore() { bw::SettingsStore::SetActive(nullptr); }
-    ActiveStore(const ActiveStore&) = delete;
-    ActiveStore& operator=(const ActiveStore&) = delete;
-};
 
 int PlayHeadless(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
     if (options.monkeySteps) {
@@ -140,9 +132,11 @@ int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostrea
     const ProgramOptions& options = *parsed.options;
     try {
         if (options.command != Command::Play) {
+            // The store that store commands work on is the one their context reads.
+            bw::ScopedPlatform platform;
             bw::DataFolder::Use(bw::DataFolder::Resolve(options.dataDir));
             bw::SettingsStore store(bw::DataFolder::Path() / "settings.sqlite3");
-            const ActiveStore active(store);
+            platform.Provide<bw::SettingsStore>(&store);
             bw::Log::SetConsole(false);
             return RunStoreCommand(options, store, out, err);
         }

@@ -54,6 +54,6 @@ function(bw_test name)
   bw_apply_defaults(${name} TESTS)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} bw_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
-    BW_SHARED_DIR="${BW_SHARED_DIR}" BW_ASSETS_DIR="${BW_ASSETS_DIR}")
+    BW_ASSETS_DIR="${BW_ASSETS_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${BW_TEST_ENVIRONMENT})
 endfunction()

@@ -1,7 +1,6 @@
 #include "gameplay/CharacterMove.h"
 
 #include "gameplay/SwipeControl.h"
-#include "gameplay/WeakHandler.h"
 #include "platform/core/SceneObject.h"
 
 namespace Runtime {
@@ -19,11 +18,11 @@ void CharacterMove::OnStart() {
     _thisTransform = &Node();
     _characterController = GetComponent<CharacterController>();
     if (_characterController) {
-        _characterController->OnRotate().Subscribe(WeakHandler(*this, &CharacterMove::RotateCharacter));
+        _characterController->OnRotate().Subscribe(Life().Guard(*this, &CharacterMove::RotateCharacter));
     }
     SwipeControl& swipe = SwipeControl::Init.Checked();
-    swipe.GameStart.Subscribe(WeakHandler(*this, &CharacterMove::BeginMoving));
-    swipe.BootMove.Subscribe(WeakHandler(*this, &CharacterMove::StartMove));
+    swipe.GameStart.Subscribe(Life().Guard(*this, &CharacterMove::BeginMoving));
+    swipe.BootMove.Subscribe(Life().Guard(*this, &CharacterMove::StartMove));
 }
 
 void CharacterMove::RotateCharacter(bw::Vec3 root) {

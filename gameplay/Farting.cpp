@@ -5,7 +5,6 @@
 #include "gameplay/SoundController.h"
 #include "gameplay/StepSound.h"
 #include "gameplay/SwipeControl.h"
-#include "gameplay/WeakHandler.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/SettingsStore.h"
@@ -61,9 +60,9 @@ void Farting::OnStart() {
     _fat = GetComponent<Fat>();
     _animator = Owner().GetComponentInChildren<bw::AnimationController>();
     StartRoutine(GroundCheck());
-    if (Fat* fat = _fat.Get()) fat->OnOutOfFat.Subscribe(WeakHandler(*this, &Farting::FartingEnd));
+    if (Fat* fat = _fat.Get()) fat->OnOutOfFat.Subscribe(Life().Guard(*this, &Farting::FartingEnd));
     StepSound::Init->StartStep();
-    SwipeControl::Init->ChangeParticles.Subscribe(WeakHandler(*this, &Farting::ChangeParticle));
+    SwipeControl::Init->ChangeParticles.Subscribe(Life().Guard(*this, &Farting::ChangeParticle));
 }
 
 bw::Routine Farting::GroundCheck() {

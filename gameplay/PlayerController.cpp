@@ -1,6 +1,5 @@
 #include "gameplay/PlayerController.h"
 
-#include "gameplay/WeakHandler.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Physics.h"
 
@@ -8,7 +7,7 @@ namespace Runtime {
 
 void PlayerController::OnStart() {
     _swipeControl = SwipeControl::Init;
-    _swipeControl->OnDragEvent.Subscribe(WeakHandler(*this, &PlayerController::SetMove));
+    _swipeControl->OnDragEvent.Subscribe(Life().Guard(*this, &PlayerController::SetMove));
     // Characters pass through one another.
     bw::Physics::IgnoreLayerCollision(bw::Layers::Characters, bw::Layers::Characters);
 }

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "art/meshes/BodyMeshBuilder.h"
 #include "platform/core/AssetLibrary.h"
-#include "platform/render/BodyMeshBuilder.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
@@ -23,9 +23,9 @@ const std::vector<MeshRecipe>& Meshes() {
     static const std::vector<MeshRecipe> meshes = {
         {"Catalogue/Body",
          [] {
-             bw::BodyMeshBuilder::Options body;
+             art::BodyMeshBuilder::Options body;
              body.height = 1.0f;
-             return bw::BodyMeshBuilder::Build(body);
+             return art::BodyMeshBuilder::Build(body);
          }},
         {"Catalogue/Sphere", [] { return bw::MeshBuilder::Sphere(0.5f, 24, 16); }},
         {"Catalogue/Box",

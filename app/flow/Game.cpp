@@ -9,11 +9,12 @@
 #include "app/flow/steps/SettingsStep.h"
 #include "app/race/RaceScene.h"
 #include "app/screens/BuildScreens.h"
+#include "art/icons/Icons.h"
+#include "art/sounds/SoundSynth.h"
 #include "gameplay/LevelChanger.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/daily_missions/TextAsset.h"
 #include "package/store/RewardedAdvertService.h"
-#include "platform/audio/SoundSynth.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -41,6 +42,7 @@ Game::Game(bw::Engine& engine, const GameOptions& options)
     c.ads = std::make_unique<AdvertProvider>(engine, options.ads, options.seed);
     c.sceneAds = std::make_unique<PackageScreenAds>(*c.ads, "store");
     c.analytics = std::make_unique<JsonLinesAnalytics>(bw::DataFolder::Path() / "analytics.jsonl");
+    art::Icons::AddAll();
     bw::UiShapes::PaintAll();
 
     ApplyFirstLaunch();

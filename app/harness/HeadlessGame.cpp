@@ -17,6 +17,7 @@
 #include "gameplay/GameLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/core/Platform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/storage/SettingsStore.h"
@@ -31,10 +32,10 @@ namespace app {
 class HeadlessLaunches::RunClock final : public bw::Clock {
   public:
     explicit RunClock(const HeadlessLaunches& launches)
-        : _launches(launches), _base(bw::Clock::Active()), _start(_base.Now()) {
-        bw::Clock::SetActive(this);
+        : _launches(launches), _platform(bw::Platform::Current()), _base(bw::Clock::Active()), _start(_base.Now()) {
+        _platform.Provide<bw::Clock>(this);
     }
-    ~RunClock() override { bw::Clock::SetActive(&_base); }
+    ~RunClock() override { _platform.Provide<bw::Clock>(&_base); }
     RunClock(const RunClock&) = delete;
     RunClock& operator=(const RunClock&) = delete;
     bw::DateTime Now() const override { return _start.AddSeconds(_launches.Now() + _days * 86400.0); }
@@ -42,6 +43,7 @@ class HeadlessLaunches::RunClock final : public bw::Clock {
 
   private:
     const HeadlessLaunches& _launches;
+    bw::Platform& _platform;
     bw::Clock& _base;
     bw::DateTime _start;
     int _days = 0;

@@ -1,9 +1,6 @@
 #include "app/harness/HeadlessRace.h"
 
-#include <fstream>
 #include <memory>
-#include <ostream>
-#include <stdexcept>
 
 #include "app/harness/Autopilot.h"
 #include "app/harness/PointerScript.h"
@@ -57,19 +54,6 @@ RaceReport RunHeadlessRace(const HeadlessRaceOptions& options, const RaceAssets&
     recorder.Finish();
     input.Clear();
     return report;
-}
-
-int PlayHeadlessRace(const HeadlessRaceOptions& options, std::ostream& out) {
-    const RaceAssets assets = LoadRaceAssets();
-    const RaceReport report = RunHeadlessRace(options, assets);
-    if (!options.reportFile.empty()) {
-        std::ofstream file(options.reportFile, std::ios::trunc);
-        file << report.ToJson().dump(2) << "\n";
-        if (!file.flush())
-            throw std::runtime_error("the report could not be written to '" + options.reportFile + "'");
-    }
-    out << report.Summary() << "\n";
-    return 0;
 }
 
 }  // namespace app

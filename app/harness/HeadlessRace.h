@@ -1,10 +1,11 @@
 #pragma once
-// The headless race of `breezeway --headless`: the race scene stepped at a fixed 1/60 s, the
+// One race without the screens around it: the race scene alone, stepped at a fixed 1/60 s, the
 // player steered by the autopilot or a pointer script (or not at all), and a report of what
-// happened. Runs with the same seed and input are identical.
+// happened. The race tests and the course fuzz target race through it; the program's headless
+// run (`breezeway --headless`) plays the whole game instead (HeadlessGame.h). Runs with the
+// same seed and input are identical.
 
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,6 @@ struct HeadlessRaceOptions {
     bool autoplay = false;
     // A pointer script (PointerScript.h); empty for none.
     std::string inputFile;
-    // Where the report goes (JSON); empty for nowhere.
-    std::string reportFile;
     // Without `seconds`, a race that never ends stops here.
     double longestRun = 180.0;
     // Seconds the run goes on after the race has ended, without `seconds`.
@@ -31,9 +30,5 @@ struct HeadlessRaceOptions {
 // Runs one race on the active settings store and audio device. Throws PointerScriptError for
 // a script it cannot read.
 RaceReport RunHeadlessRace(const HeadlessRaceOptions& options, const RaceAssets& assets);
-
-// The program's headless run: loads the assets, races, writes the report and prints its
-// summary line to `out`. Returns the exit status.
-int PlayHeadlessRace(const HeadlessRaceOptions& options, std::ostream& out);
 
 }  // namespace app

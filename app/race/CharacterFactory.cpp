@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "app/race/NameLabel.h"
 #include "app/race/RaceDesign.h"
+#include "art/race/CharacterModel.h"
+#include "art/race/NameLabel.h"
 #include "gameplay/BotController.h"
 #include "gameplay/CharacterMove.h"
 #include "gameplay/Farting.h"
@@ -15,9 +16,6 @@
 #include "platform/core/Layers.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/render/BodyMeshBuilder.h"
-#include "platform/render/MeshBuilder.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMesh.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UiShapes.h"
@@ -25,39 +23,15 @@
 namespace app {
 namespace {
 
+// What the characters are made of: the look, and the gauge's sprites.
 struct CharacterArt {
-    std::shared_ptr<bw::Mesh> body;
-    std::shared_ptr<bw::Mesh> eye;
-    std::shared_ptr<bw::Material> eyeWhite;
-    std::shared_ptr<bw::Material> pupil;
+    const art::CharacterModel& model;
     std::shared_ptr<bw::Sprite> white;
     std::shared_ptr<bw::Sprite> bar;
 };
 
-std::shared_ptr<bw::Material> Skin(bw::AssetLibrary& library, const char* name, bw::Color colour) {
-    auto material = std::make_shared<bw::Material>(name, bw::ShadingKind::Lit, colour);
-    material->SetRim(0.5f, bw::Color::Hex(0xFFF4E0));
-    library.Add(material);
-    return material;
-}
-
-void AddEye(bw::SceneObject& model, const CharacterArt& art, float side) {
-    bw::SceneObject& eye = model.CreateChild(side < 0 ? "EyeLeft" : "EyeRight");
-    eye.Node().SetLocalPosition({0.45f * side, 4.75f, 1.08f});
-    eye.Node().SetLocalScale({0.34f, 0.4f, 0.22f});
-    auto& white = eye.AddComponent<bw::MeshRenderer>();
-    white.mesh = art.eye;
-    white.materials = {art.eyeWhite};
-    bw::SceneObject& pupil = eye.CreateChild("Pupil");
-    pupil.Node().SetLocalPosition({0.0f, -0.05f, 0.7f});
-    pupil.Node().SetLocalScale({0.55f, 0.55f, 0.5f});
-    auto& dark = pupil.AddComponent<bw::MeshRenderer>();
-    dark.mesh = art.eye;
-    dark.materials = {art.pupil};
-}
-
 std::shared_ptr<bw::Template> Character(bw::AssetLibrary& library, const CharacterArt& art,
-                                        const RaceAnimators& animators, const RaceEffects& effects,
+                                        const art::RaceAnimators& animators, const art::RaceEffects& effects,
                                         bool isPlayer, std::shared_ptr<bw::Material> skin) {
     auto made = std::make_shared<bw::Template>(isPlayer ? CharacterFactory::PlayerTemplate
                                                         : CharacterFactory::BotTemplate);
@@ -78,18 +52,12 @@ std::shared_ptr<bw::Template> Character(bw::AssetLibrary& library, const Charact
     animator.cullingMode = bw::AnimatorCullingMode::CullUpdateTransforms;
 
     // The body: its parent node swells with the fat.
-    bw::SceneObject& model = root.CreateChild(RaceAnimators::CharacterBody);
+    bw::SceneObject& model = root.CreateChild(art::RaceAnimators::CharacterBody);
     model.Node().SetLocalPosition({0, -RaceDesign::RunHeight, 0});
-    bw::SceneObject& blob = model.CreateChild("Blob");
-    auto& mesh = blob.AddComponent<bw::SkinnedMesh>();
-    mesh.mesh = art.body;
-    mesh.materials = {std::move(skin)};
-    mesh.blendShapeWeights = {0.0f};
-    AddEye(model, art, -1.0f);
-    AddEye(model, art, 1.0f);
+    bw::SkinnedMesh& mesh = art.model.Dress(model, std::move(skin));
 
     std::vector<bw::Ref<bw::SceneObject>> farts;
-    for (int kind = 0; kind < RaceEffects::FartKinds; ++kind)
+    for (int kind = 0; kind < art::RaceEffects::FartKinds; ++kind)
         farts.emplace_back(effects.AddFart(root, kind));
 
     // The gauge over the head: a dark back and the bar, which grows from its left end.
@@ -138,29 +106,19 @@ std::shared_ptr<bw::Template> Character(bw::AssetLibrary& library, const Charact
 
 }  // namespace
 
-CharacterFactory CharacterFactory::Make(bw::AssetLibrary& library, const RaceAnimators& animators,
-                                        const RaceEffects& effects) {
-    CharacterArt art;
-    art.body = bw::BodyMeshBuilder::Build();
-    art.body->SetName("Blob");
-    library.Add(art.body);
-    art.eye = bw::MeshBuilder::Sphere(1.0f, 16, 12);
-    art.eye->SetName("Eye");
-    library.Add(art.eye);
-    art.eyeWhite = std::make_shared<bw::Material>("EyeWhite", bw::ShadingKind::Lit, bw::Color::White());
-    art.pupil = std::make_shared<bw::Material>("Pupil", bw::ShadingKind::Lit, bw::Color::Hex(0x1B1B1E));
-    library.Add(art.eyeWhite);
-    library.Add(art.pupil);
-    art.white = bw::UiShapes::White();
+CharacterFactory CharacterFactory::Make(bw::AssetLibrary& library, const art::RaceAnimators& animators,
+                                        const art::RaceEffects& effects) {
+    const art::CharacterModel model(library);
+    CharacterArt art{model, bw::UiShapes::White(), nullptr};
     art.bar = std::make_shared<bw::Sprite>("GaugeBar", art.white->GetTexture(), art.white->Rect());
     art.bar->pivot = {0.0f, 0.5f};
     library.Add(art.bar);
 
     CharacterFactory factory;
     factory.player = Character(library, art, animators, effects, true,
-                               Skin(library, "PlayerSkin", bw::Color::Hex(0xFFB4A2)));
+                               model.Skin("PlayerSkin", art::CharacterModel::PlayerSkin()));
     factory.bot = Character(library, art, animators, effects, false,
-                            Skin(library, "BotSkin", bw::Color::Hex(0xA0C4FF)));
+                            model.Skin("BotSkin", art::CharacterModel::BotSkin()));
     return factory;
 }
 
@@ -169,7 +127,7 @@ void CharacterFactory::SetLabel(bw::SceneObject& character, const std::string& n
     if (!label) return;
     auto* renderer = label->Owner().GetComponent<bw::SpriteRenderer>();
     if (!renderer) return;
-    if (auto sprite = NameLabel::Make(name)) renderer->SetSprite(std::move(sprite));
+    if (auto sprite = art::NameLabel::Make(name)) renderer->SetSprite(std::move(sprite));
 }
 
 }  // namespace app

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/race/RaceAnimators.h"
-#include "app/race/RaceEffects.h"
+#include "art/race/RaceAnimators.h"
+#include "art/race/RaceEffects.h"
 #include "platform/core/AssetLibrary.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
@@ -22,8 +22,8 @@ struct CharacterFactory {
     std::shared_ptr<bw::Template> player;
     std::shared_ptr<bw::Template> bot;
 
-    static CharacterFactory Make(bw::AssetLibrary& library, const RaceAnimators& animators,
-                                 const RaceEffects& effects);
+    static CharacterFactory Make(bw::AssetLibrary& library, const art::RaceAnimators& animators,
+                                 const art::RaceEffects& effects);
 
     // Writes `name` on a character's label (made from one of the templates).
     static void SetLabel(bw::SceneObject& character, const std::string& name);

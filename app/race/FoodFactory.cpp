@@ -2,121 +2,38 @@
 
 #include <string>
 
-#include "app/race/RaceAnimators.h"
-#include "app/race/RaceEffects.h"
+#include "art/race/FoodModels.h"
+#include "art/race/RaceAnimators.h"
+#include "art/race/RaceEffects.h"
 #include "gameplay/Eat.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshBuilder.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace app {
-namespace {
 
-class Kitchen {
-  public:
-    explicit Kitchen(bw::AssetLibrary& library) : _library(library) {
-        _sphere = Mesh(bw::MeshBuilder::Sphere(1.0f, 20, 14), "FoodSphere");
-        _cylinder = Mesh(bw::MeshBuilder::Cylinder(1.0f, 1.0f, 20), "FoodCylinder");
-        _cone = Mesh(bw::MeshBuilder::Cone(1.0f, 1.0f, 20), "FoodCone");
-        _torus = Mesh(bw::MeshBuilder::Torus(1.0f, 0.45f, 24, 12), "FoodTorus");
-    }
-
-    // A food template whose spinning part ("Visual") holds the pieces that `dress` adds.
-    template <class Dress>
-    std::shared_ptr<bw::Template> Food(const std::string& name, Dress dress) {
+std::vector<std::shared_ptr<bw::Template>> FoodFactory::Make(bw::AssetLibrary& library) {
+    art::FoodModels models(library);
+    std::vector<std::shared_ptr<bw::Template>> foods;
+    for (const std::string& name : art::FoodModels::Names()) {
         auto food = std::make_shared<bw::Template>(name);
         bw::SceneObject& root = food->Root();
         root.SetLayer(bw::Layers::IgnoreRaycast);
         auto& trigger = root.AddComponent<bw::SphereCollider>();
         trigger.SetIsTrigger(true);
-        trigger.SetRadius(FoodFactory::TriggerRadius);
+        trigger.SetRadius(TriggerRadius);
         auto& spin = root.AddComponent<bw::AnimationController>();
-        spin.controller = _library.Find<bw::AnimatorAsset>(RaceAnimators::FoodSpin);
+        spin.controller = library.Find<bw::AnimatorAsset>(art::RaceAnimators::FoodSpin);
         // Food spins for the eye only.
         spin.cullingMode = bw::AnimatorCullingMode::CullUpdateTransforms;
-        root.AddComponent<Runtime::Eat>().particle = _library.Find<bw::Template>(RaceEffects::EatBurst);
-        bw::SceneObject& visual = root.CreateChild(RaceAnimators::FoodVisual);
+        root.AddComponent<Runtime::Eat>().particle = library.Find<bw::Template>(art::RaceEffects::EatBurst);
+        // The spinning part holds the model.
+        bw::SceneObject& visual = root.CreateChild(art::RaceAnimators::FoodVisual);
         visual.SetLayer(bw::Layers::IgnoreRaycast);
-        dress(*this, visual);
-        _library.Add(food);
-        return food;
+        models.Dress(name, visual);
+        library.Add(food);
+        foods.push_back(std::move(food));
     }
-
-    enum class Shape { Sphere, Cylinder, Cone, Torus };
-
-    // A piece of food: a shape of `scale` at `position` in `colour`.
-    bw::SceneObject& Piece(bw::SceneObject& parent, const std::string& name, Shape shape, bw::Vec3 position,
-                           bw::Vec3 scale, bw::Color colour, bw::Vec3 rotation = {0, 0, 0}) {
-        bw::SceneObject& piece = parent.CreateChild(name);
-        piece.SetLayer(bw::Layers::IgnoreRaycast);
-        piece.Node().SetLocalPosition(position);
-        piece.Node().SetLocalEulerAngles(rotation);
-        piece.Node().SetLocalScale(scale);
-        auto& renderer = piece.AddComponent<bw::MeshRenderer>();
-        renderer.mesh = shape == Shape::Sphere     ? _sphere
-                        : shape == Shape::Cylinder ? _cylinder
-                        : shape == Shape::Cone     ? _cone
-                                                   : _torus;
-        renderer.materials = {Paint(name, colour)};
-        return piece;
-    }
-
-  private:
-    std::shared_ptr<bw::Mesh> Mesh(std::shared_ptr<bw::Mesh> mesh, const std::string& name) {
-        mesh->SetName(name);
-        _library.Add(mesh);
-        return mesh;
-    }
-    std::shared_ptr<bw::Material> Paint(const std::string& name, bw::Color colour) {
-        auto material = std::make_shared<bw::Material>("Food " + name, bw::ShadingKind::Lit, colour);
-        material->SetRim(0.35f);
-        _library.Add(material);
-        return material;
-    }
-
-    bw::AssetLibrary& _library;
-    std::shared_ptr<bw::Mesh> _sphere, _cylinder, _cone, _torus;
-};
-
-using S = Kitchen::Shape;
-
-}  // namespace
-
-std::vector<std::shared_ptr<bw::Template>> FoodFactory::Make(bw::AssetLibrary& library) {
-    Kitchen k(library);
-    std::vector<std::shared_ptr<bw::Template>> foods;
-    foods.push_back(k.Food("Donut", [](Kitchen& k, bw::SceneObject& v) {
-        k.Piece(v, "Dough", S::Torus, {0, 0, 0}, {1.7f, 1.7f, 1.7f}, bw::Color::Hex(0xD9A05B), {75, 0, 0});
-        k.Piece(v, "Icing", S::Torus, {0, 0.12f, -0.05f}, {1.72f, 1.2f, 1.72f}, bw::Color::Hex(0xFF7EB6),
-                {75, 0, 0});
-    }));
-    foods.push_back(k.Food("Apple", [](Kitchen& k, bw::SceneObject& v) {
-        k.Piece(v, "Skin", S::Sphere, {0, 0, 0}, {1.9f, 1.75f, 1.9f}, bw::Color::Hex(0xE63946));
-        k.Piece(v, "Stem", S::Cylinder, {0, 1.9f, 0}, {0.15f, 0.8f, 0.15f}, bw::Color::Hex(0x6B4226),
-                {0, 0, 12});
-        k.Piece(v, "Leaf", S::Sphere, {0.45f, 2.0f, 0}, {0.5f, 0.12f, 0.3f}, bw::Color::Hex(0x52B788),
-                {0, 0, 25});
-    }));
-    foods.push_back(k.Food("Burger", [](Kitchen& k, bw::SceneObject& v) {
-        k.Piece(v, "Bun", S::Cylinder, {0, -0.9f, 0}, {1.9f, 0.6f, 1.9f}, bw::Color::Hex(0xE9A84C));
-        k.Piece(v, "Patty", S::Cylinder, {0, -0.3f, 0}, {2.0f, 0.55f, 2.0f}, bw::Color::Hex(0x6F3B1F));
-        k.Piece(v, "Cheese", S::Cylinder, {0, 0.05f, 0}, {2.05f, 0.15f, 2.05f}, bw::Color::Hex(0xFFD23F));
-        k.Piece(v, "Salad", S::Cylinder, {0, 0.22f, 0}, {2.1f, 0.12f, 2.1f}, bw::Color::Hex(0x74C69D));
-        k.Piece(v, "Top", S::Sphere, {0, 0.45f, 0}, {1.95f, 1.1f, 1.95f}, bw::Color::Hex(0xF4B860));
-    }));
-    foods.push_back(k.Food("Cupcake", [](Kitchen& k, bw::SceneObject& v) {
-        k.Piece(v, "Cup", S::Cone, {0, -0.7f, 0}, {1.5f, 1.6f, 1.5f}, bw::Color::Hex(0x4EA8DE), {180, 0, 0});
-        k.Piece(v, "Frosting", S::Sphere, {0, 0.4f, 0}, {1.55f, 1.1f, 1.55f}, bw::Color::Hex(0xFFF1F5));
-        k.Piece(v, "Cherry", S::Sphere, {0, 1.55f, 0}, {0.45f, 0.45f, 0.45f}, bw::Color::Hex(0xD00000));
-    }));
-    foods.push_back(k.Food("IceCream", [](Kitchen& k, bw::SceneObject& v) {
-        k.Piece(v, "Cone", S::Cone, {0, -1.0f, 0}, {1.1f, 2.6f, 1.1f}, bw::Color::Hex(0xDDA15E), {180, 0, 0});
-        k.Piece(v, "Vanilla", S::Sphere, {0, 0.55f, 0}, {1.25f, 1.15f, 1.25f}, bw::Color::Hex(0xFFF3C4));
-        k.Piece(v, "Strawberry", S::Sphere, {0, 1.6f, 0}, {1.0f, 0.95f, 1.0f}, bw::Color::Hex(0xFF8FAB));
-    }));
     return foods;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The food templates: small snacks that spin over the course. Each is a trigger sphere on the
-// "Ignore Raycast" layer (so the characters' ground check looks through it) with its spin
-// controller and its meal effect.
+// The food templates: the snacks of art::FoodModels, spinning over the course. Each is a
+// trigger sphere on the "Ignore Raycast" layer (so the characters' ground check looks through
+// it) with its spin controller, its meal effect and the model on its spinning part.
 
 #include <memory>
 #include <vector>

@@ -12,10 +12,12 @@
 #include "app/assets/AssetsFolder.h"
 #include "app/race/CourseRanges.h"
 #include "app/race/FoodFactory.h"
+#include "app/race/RaceDesign.h"
 #include "app/race/RaceTypes.h"
+#include "art/sounds/SoundBake.h"
+#include "art/sounds/SoundSynth.h"
+#include "gameplay/CellExplosion.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/audio/SoundBake.h"
-#include "platform/audio/SoundSynth.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/storage/ObjectTreeJson.h"
 
@@ -43,6 +45,7 @@ std::vector<std::filesystem::path> FilesNamed(const std::filesystem::path& folde
     std::sort(files.begin(), files.end());
     return files;
 }
+
 // Food spins for the eye only, also in course files written before its controllers said so.
 void CullFoodSpin(bw::SceneObject& object, const std::shared_ptr<bw::AnimatorAsset>& spin) {
     for (const auto& component : object.Components()) {
@@ -52,6 +55,15 @@ void CullFoodSpin(bw::SceneObject& object, const std::shared_ptr<bw::AnimatorAss
     }
     for (std::size_t i = 0; i < object.Node().ChildCount(); ++i)
         CullFoodSpin(object.Node().Child(i).Owner(), spin);
+}
+
+// The finish burst's confetti blocks are blown apart and shrink away.
+void BlowApart(bw::Template& finishBurst) {
+    auto& explosion = finishBurst.Root().AddComponent<CellExplosion>();
+    explosion.minForce = 15.0f;
+    explosion.maxForce = 30.0f;
+    explosion.radious = 25.0f;
+    explosion.timer = 1.0f;
 }
 
 // A course file's JSON, refused when the file is longer than a course can be.
@@ -101,11 +113,11 @@ std::filesystem::path BakedFolder() {
 }
 
 bw::SoundBank MakeSounds(std::uint64_t seed) {
-    const bw::SoundSynth synth(seed);
+    const art::SoundSynth synth(seed);
     // Made by the build for its seed, under the key of the synthesis code; any other seed,
     // or a synthesis changed since, makes them here.
     if (const auto baked = bw::BakeFile::Open(BakedFolder() / "sounds.bake", synth.Key())) {
-        if (auto bank = bw::BakedSounds(synth, *baked)) return std::move(*bank);
+        if (auto bank = art::BakedSounds(synth, *baked)) return std::move(*bank);
     }
     return synth.MakeAll();
 }
@@ -142,9 +154,10 @@ RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
     }
 
     RaceAssets assets;
-    assets.art = CourseArt::Make(library);
-    assets.animators = RaceAnimators::Make(library);
-    assets.effects = RaceEffects::Make(library);
+    assets.art = art::CourseArt::Make(library);
+    assets.animators = art::RaceAnimators::Make(library, RaceDesign::RunHeight);
+    assets.effects = art::RaceEffects::Make(library);
+    BlowApart(*assets.effects.finishBurst);
     assets.foods = FoodFactory::Make(library);
     assets.characters = CharacterFactory::Make(library, assets.animators, assets.effects);
     if (options.makeSounds) {

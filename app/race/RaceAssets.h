@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/race/CharacterFactory.h"
-#include "app/race/CourseArt.h"
-#include "app/race/RaceAnimators.h"
-#include "app/race/RaceEffects.h"
+#include "art/race/CourseArt.h"
+#include "art/race/RaceAnimators.h"
+#include "art/race/RaceEffects.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/AssetLibrary.h"
 #include "platform/core/Template.h"
@@ -41,9 +41,9 @@ struct RaceAssetOptions {
 };
 
 struct RaceAssets {
-    CourseArt art;
-    RaceAnimators animators;
-    RaceEffects effects;
+    art::CourseArt art;
+    art::RaceAnimators animators;
+    art::RaceEffects effects;
     CharacterFactory characters;
     std::vector<std::shared_ptr<bw::Template>> foods;
     // The courses in level order, and the files they came from.

@@ -1,5 +1,7 @@
 #include "app/race/RaceDesign.h"
 
+#include "art/race/CoursePalette.h"
+
 namespace app::RaceDesign {
 
 RacerDesign Player() {
@@ -18,12 +20,10 @@ std::vector<RacerDesign> Bots() {
 }
 
 std::vector<ColorScheme> ColorSchemes() {
-    return {
-        {bw::Color::Hex(0xF2C14E), bw::Color::Hex(0xF78154), bw::Color::Hex(0x3FA7D6)},
-        {bw::Color::Hex(0xFF8FAB), bw::Color::Hex(0xFFD6E0), bw::Color::Hex(0x59D2E8)},
-        {bw::Color::Hex(0x9BE564), bw::Color::Hex(0xE4F77B), bw::Color::Hex(0x1B998B)},
-        {bw::Color::Hex(0xB388EB), bw::Color::Hex(0x8093F1), bw::Color::Hex(0x2E4A8B)},
-    };
+    std::vector<ColorScheme> schemes;
+    for (const art::CourseColours& colours : art::CoursePalette::Schemes())
+        schemes.push_back({colours.road1, colours.road2, colours.water});
+    return schemes;
 }
 
 std::vector<CamPos> CamPoses() {

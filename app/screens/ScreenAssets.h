@@ -2,7 +2,7 @@
 // What the screens are made from besides code: the synthesised UI sounds, the picture of a
 // flying diamond and the designer's daily missions table.
 //
-//     app::ScreenAssets assets = app::ScreenAssets::FromSounds(bw::SoundSynth(seed).MakeAll());
+//     app::ScreenAssets assets = app::ScreenAssets::FromSounds(art::SoundSynth(seed).MakeAll());
 //     assets.missionsTable = TextAsset::FromFile(assetsFolder / "daily_missions.tsv");
 
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Colours the screens add to the theme's palette (app/ui/Theme.h), for the tiles of the start
+// Colours the screens add to the game's palette (art/ui/Palette.h), for the tiles of the start
 // screen and the reward pop-ups, in the same bright and soft family.
 
 #include "platform/core/Math.h"

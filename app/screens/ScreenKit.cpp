@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/screens/ScreenAnimations.h"
+#include "art/icons/Icons.h"
 #include "package/core/DarkBackground.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/SceneObject.h"
@@ -151,15 +152,16 @@ UiNode ScreenKit::ActionButton(bw::SceneObject& parent, const std::string& name,
     return button;
 }
 
-UiNode ScreenKit::RoundButton(bw::SceneObject& parent, const std::string& name, bw::UiShape icon,
-                              ButtonStyle style, bw::Vec2 anchor, bw::Vec2 position, float diameter) {
+UiNode ScreenKit::RoundButton(bw::SceneObject& parent, const std::string& name,
+                              std::optional<bw::UiShape> icon, ButtonStyle style, bw::Vec2 anchor,
+                              bw::Vec2 position, float diameter) {
     UiNode button = Place(parent, name, anchor, position, {diameter, diameter});
     const ui::ButtonLook look = ui::LookOf(style);
     button.Image(look.fill, bw::UiShape::Circle, true).Shadow(bw::Color(0, 0, 0, 0.25f), {0, -8});
     if (style != ButtonStyle::Round) button.Outline(Darker(look.fill, 0.75f), 5);
     auto& clickable = button.Object().AddComponent<bw::Button>();
     clickable.targetGraphic = button.GetImage();
-    if (icon != bw::UiShape::Count) UiNode(button, "Icon").Fill(diameter * 0.22f).Icon(icon, look.text);
+    if (icon) UiNode(button, "Icon").Fill(diameter * 0.22f).Icon(*icon, look.text);
     return button;
 }
 
@@ -238,7 +240,8 @@ UiNode ScreenKit::DiamondAmount(bw::SceneObject& parent, const std::string& name
                                 bw::Vec2 anchor, bw::Vec2 position, float height) {
     UiNode pill = Place(parent, name, anchor, position, {height * 3.2f, height});
     pill.Image(bw::Color(0.1f, 0.12f, 0.25f, 0.55f), bw::UiShape::Rounded64);
-    Place(pill, "Gem", {0, 0.5f}, {height * 0.55f, 0}, {height * 0.9f, height * 0.9f}).Icon(bw::UiShape::Gem);
+    Place(pill, "Gem", {0, 0.5f}, {height * 0.55f, 0}, {height * 0.9f, height * 0.9f})
+        .Icon(art::Icons::Gem());
     UiNode text = UiNode::Stretch(pill, "Text");
     text.Rect().SetOffsetMin({height * 1.05f, 0});
     text.Rect().SetOffsetMax({-height * 0.3f, 0});

@@ -6,6 +6,7 @@
 // Positions are anchored positions in canvas units (1080 x 1920 reference); `anchor` is the
 // point of the parent the element hangs from ({0.5, 0.5} the centre, {1, 1} the top right).
 
+#include <optional>
 #include <string>
 
 #include "app/ui/UiNode.h"
@@ -64,9 +65,10 @@ class ScreenKit {
                                    bw::Vec2 position, bw::Vec2 size, bool withIcon = false,
                                    bw::UiShape icon = bw::UiShape::Play,
                                    const std::string& widestCaption = {});
-    // A round button showing an icon (none for UiShape::Count: the caller draws its own sign).
-    static ui::UiNode RoundButton(bw::SceneObject& parent, const std::string& name, bw::UiShape icon,
-                                  ui::ButtonStyle style, bw::Vec2 anchor, bw::Vec2 position, float diameter);
+    // A round button showing an icon (none for std::nullopt: the caller draws its own sign).
+    static ui::UiNode RoundButton(bw::SceneObject& parent, const std::string& name,
+                                  std::optional<bw::UiShape> icon, ui::ButtonStyle style, bw::Vec2 anchor,
+                                  bw::Vec2 position, float diameter);
     // A square tile button with an icon and a short caption under it.
     static ui::UiNode TileButton(bw::SceneObject& parent, const std::string& name, bw::UiShape icon,
                                  const std::string& caption, bw::Color fill, bw::Vec2 anchor,

@@ -9,6 +9,7 @@
 #include "app/flow/Game.h"
 #include "app/flow/GameFlow.h"
 #include "app/harness/Autopilot.h"
+#include "app/harness/ScreenPilot.h"
 #include "app/harness/FlowReportFile.h"
 #include "app/race/RaceDesign.h"
 #include "app/web/BrowserHaptics.h"
@@ -93,17 +94,25 @@ WebGame::WebGame(const PageOptions& options)
     GameOptions game;
     game.seed = options.seed;
     game.ads = AdvertProvider::ParseMode(options.ads);
-    game.autoplay = options.autoplay;
     _game = std::make_unique<Game>(_engine, game);
     _game->Context().rumble = [this](float strength, int ms) { _haptics->Rumble(strength, ms); };
 
     if (options.autoplay || options.touchAutopilot) {
         bw::InputQueue& input = options.touchAutopilot ? _autopilotTouches : bw::InputQueue::Main();
-        _engine.Scenes().OnSceneLoaded.Subscribe(
-            [this, &input](bw::Scene& scene) { _autopilot = std::make_unique<Autopilot>(scene, input); });
+        _engine.Scenes().OnSceneLoaded.Subscribe([this, &input](bw::Scene& scene) {
+            _autopilot = std::make_unique<Autopilot>(scene, input);
+            // The self-playing game taps through the screens too; the touch autopilot's test
+            // taps them itself.
+            if (_options.autoplay) _screenPilot = std::make_unique<ScreenPilot>(scene, input);
+        });
         _window->OnBeforeFrame.Subscribe([this] {
             const GameFlow* flow = _game->Flow();
-            if (!_autopilot || !flow || flow->CurrentState() != GameFlow::State::Race) return;
+            if (!flow) return;
+            if (flow->CurrentState() != GameFlow::State::Race) {
+                if (_screenPilot) _screenPilot->Update();
+                return;
+            }
+            if (!_autopilot) return;
             // The autopilot steers by the player's heading, which its touches change only once
             // the page's test has played them back: it waits until its last touches were played
             // (the test asked again and found none) and a frame has taken them in, or it would
@@ -133,7 +142,10 @@ WebGame::WebGame(const PageOptions& options)
 WebGame::~WebGame() {
     _window.reset();
     _autopilot.reset();
+    _screenPilot.reset();
     _game.reset();
+    // The scene's objects go while the services they write to are still there.
+    _engine.Scenes().Unload();
     _services.reset();
 }
 

@@ -14,6 +14,7 @@
 namespace app {
 
 class Autopilot;
+class ScreenPilot;
 class BrowserHaptics;
 class BrowserWindow;
 class Game;
@@ -62,6 +63,7 @@ class WebGame {
     std::unique_ptr<BrowserHaptics> _haptics;
     std::unique_ptr<Game> _game;
     std::unique_ptr<Autopilot> _autopilot;
+    std::unique_ptr<ScreenPilot> _screenPilot;
     // Where the touch autopilot presses, for the page to play back as touches.
     bw::InputQueue _autopilotTouches;
     // The touch autopilot's handshake with the page's test (see the constructor).

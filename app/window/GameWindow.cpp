@@ -41,6 +41,10 @@ struct GameWindow::Impl {
     bw::Vec2 lastDrawable{-1, -1};
     bool appPaused = false;
     bool minimized = false;
+
+    void SyncScreen();
+    void SetPaused(bw::Engine& engine, bool paused);
+    void Handle(GameWindow& game, const SDL_Event& e, bool screenshot);
 };
 
 GameWindow::GameWindow(bw::Engine& engine, const WindowOptions& options)
@@ -83,107 +87,111 @@ bw::GlRenderer& GameWindow::Renderer() {
     return *_impl->renderer;
 }
 
+// The screen the UI lays out on: the window's pixels, its density and the safe area.
+void GameWindow::Impl::SyncScreen() {
+    const bw::Vec2 size = window->WindowSize();
+    const bw::Vec2 drawable = window->DrawableSize();
+    if (drawable.x < 1 || drawable.y < 1) return;
+    if (size == lastWindow && drawable == lastDrawable) return;
+    const float ratio = size.x > 0 ? drawable.x / size.x : 1.0f;
+    bw::Screen::SetSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+    bw::Screen::SetDpi(bw::Screen::ReferenceDpi * ratio);
+    if (safeArea) {
+        bw::Screen::SetSafeArea(safeArea->For(size, ratio));
+    } else {
+        bw::Screen::ClearSafeArea();
+    }
+    renderer->SetTargetSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
+    pointers.SetScreen(ratio, drawable.y);
+    lastWindow = size;
+    lastDrawable = drawable;
+}
+
+void GameWindow::Impl::SetPaused(bw::Engine& engine, bool paused) {
+    if (appPaused == paused) return;
+    appPaused = paused;
+    engine.SetAppPaused(paused);
+}
+
+// One event of the window: closing, going to the background and back, the developer keys,
+// and the mouse and fingers as pointers (not those the developer overlay takes).
+void GameWindow::Impl::Handle(GameWindow& game, const SDL_Event& e, bool screenshot) {
+    auto overlayWantsMouse = [&] { return overlay && overlay->WantsMouse(); };
+
+    if (overlay) overlay->HandleEvent(e);
+    switch (e.type) {
+        case SDL_QUIT:
+            game._closeRequested = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(game._engine, true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(game._engine, false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) game._closeRequested = true;
+            // A screenshot run is not paused by what the desktop does with its hidden window.
+            if (screenshot) break;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                pointers.CancelAll();
+                SetPaused(game._engine, true);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                SetPaused(game._engine, false);
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                minimized = true;
+                SetPaused(game._engine, true);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                minimized = false;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.scancode == SDL_SCANCODE_F1) {
+                if (!overlay) overlay = std::make_unique<DevOverlay>(*window);
+                overlay->SetVisible(!overlay->Visible());
+            } else if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+                window->ToggleFullscreen();
+            } else if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                       e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+                if (!(overlay && overlay->WantsKeyboard())) game.OnPauseRequested.Invoke();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || overlayWantsMouse()) break;
+            pointers.MouseDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+                               e.button.button);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            pointers.MouseUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+                             e.button.button);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || (overlayWantsMouse() && !e.motion.state)) break;
+            pointers.MouseMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            break;
+        case SDL_FINGERDOWN:
+            if (overlayWantsMouse()) break;
+            pointers.FingerDown(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, lastDrawable);
+            break;
+        case SDL_FINGERMOTION:
+            pointers.FingerMove(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, lastDrawable);
+            break;
+        case SDL_FINGERUP:
+            pointers.FingerUp(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, lastDrawable);
+            break;
+        default:
+            break;
+    }
+}
+
 int GameWindow::Run(const std::function<void(GameWindow&)>& setup, std::ostream& err) {
     Impl& impl = *_impl;
     const bool screenshot = !_options.screenshotFile.empty();
 
-    // The screen the UI lays out on: the window's pixels, its density and the safe area.
-    auto syncScreen = [&] {
-        const bw::Vec2 window = impl.window->WindowSize();
-        const bw::Vec2 drawable = impl.window->DrawableSize();
-        if (drawable.x < 1 || drawable.y < 1) return;
-        if (window == impl.lastWindow && drawable == impl.lastDrawable) return;
-        const float ratio = window.x > 0 ? drawable.x / window.x : 1.0f;
-        bw::Screen::SetSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
-        bw::Screen::SetDpi(bw::Screen::ReferenceDpi * ratio);
-        if (impl.safeArea) {
-            bw::Screen::SetSafeArea(impl.safeArea->For(window, ratio));
-        } else {
-            bw::Screen::ClearSafeArea();
-        }
-        impl.renderer->SetTargetSize(static_cast<int>(drawable.x), static_cast<int>(drawable.y));
-        impl.pointers.SetScreen(ratio, drawable.y);
-        impl.lastWindow = window;
-        impl.lastDrawable = drawable;
-    };
-    auto setPaused = [&](bool paused) {
-        if (impl.appPaused == paused) return;
-        impl.appPaused = paused;
-        _engine.SetAppPaused(paused);
-    };
-    auto overlayWantsMouse = [&] { return impl.overlay && impl.overlay->WantsMouse(); };
-
-    auto handle = [&](const SDL_Event& e) {
-        if (impl.overlay) impl.overlay->HandleEvent(e);
-        switch (e.type) {
-            case SDL_QUIT:
-                _closeRequested = true;
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                setPaused(true);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                setPaused(false);
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) _closeRequested = true;
-                // A screenshot run is not paused by what the desktop does with its hidden window.
-                if (screenshot) break;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    impl.pointers.CancelAll();
-                    setPaused(true);
-                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                    setPaused(false);
-                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                    impl.minimized = true;
-                    setPaused(true);
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                           e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
-                    impl.minimized = false;
-                }
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                if (e.key.keysym.scancode == SDL_SCANCODE_F1) {
-                    if (!impl.overlay) impl.overlay = std::make_unique<DevOverlay>(*impl.window);
-                    impl.overlay->SetVisible(!impl.overlay->Visible());
-                } else if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
-                    impl.window->ToggleFullscreen();
-                } else if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                           e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-                    if (!(impl.overlay && impl.overlay->WantsKeyboard())) OnPauseRequested.Invoke();
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || overlayWantsMouse()) break;
-                impl.pointers.MouseDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
-                                        e.button.button);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                impl.pointers.MouseUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
-                                      e.button.button);
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || (overlayWantsMouse() && !e.motion.state)) break;
-                impl.pointers.MouseMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-                break;
-            case SDL_FINGERDOWN:
-                if (overlayWantsMouse()) break;
-                impl.pointers.FingerDown(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, impl.lastDrawable);
-                break;
-            case SDL_FINGERMOTION:
-                impl.pointers.FingerMove(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, impl.lastDrawable);
-                break;
-            case SDL_FINGERUP:
-                impl.pointers.FingerUp(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, impl.lastDrawable);
-                break;
-            default:
-                break;
-        }
-    };
-
-    syncScreen();
+    impl.SyncScreen();
     if (setup) setup(*this);
 
     int status = 0;
@@ -194,7 +202,7 @@ int GameWindow::Run(const std::function<void(GameWindow&)>& setup, std::ostream&
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event))
-            handle(event);
+            impl.Handle(*this, event, screenshot);
         if (_closeRequested) break;
         if (impl.minimized) {
             // Nothing to draw; wait for the window to come back.
@@ -202,7 +210,7 @@ int GameWindow::Run(const std::function<void(GameWindow&)>& setup, std::ostream&
             last = SDL_GetPerformanceCounter();
             continue;
         }
-        syncScreen();
+        impl.SyncScreen();
         const Uint64 now = SDL_GetPerformanceCounter();
         const float elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
@@ -242,7 +250,7 @@ int GameWindow::Run(const std::function<void(GameWindow&)>& setup, std::ostream&
     _engine.SetRenderer(impl.renderer.get());
     // Closing is going to the background for good: the game saves its state in its paused hooks.
     impl.pointers.CancelAll();
-    setPaused(true);
+    impl.SetPaused(_engine, true);
     OnClosing.Invoke();
     try {
         bw::SettingsStore::Active().Save();

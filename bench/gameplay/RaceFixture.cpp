@@ -32,8 +32,8 @@ int LongestCourse() {
 }
 
 Race::Race() {
-    bw::SettingsStore::SetActive(store.get());
-    bw::AudioDevice::SetActive(&audio);
+    platform.Provide<bw::SettingsStore>(store.get());
+    platform.Provide<bw::AudioDevice>(&audio);
     store->SetInt("Level", LongestCourse());
     bw::Random::Seed(1);
     bw::InputQueue::Main().Clear();
@@ -45,9 +45,6 @@ Race::Race() {
 Race::~Race() {
     autopilot.reset();
     engine.Scenes().Unload();
-    bw::AudioDevice::SetActive(nullptr);
-    bw::SettingsStore::SetActive(nullptr);
-    bw::InputQueue::Main().Clear();
 }
 
 void Race::Frame(float dt) {

@@ -1,7 +1,7 @@
 #pragma once
-// The race the gameplay benchmarks run: the longest course with six characters, in an engine,
-// settings store and audio device of its own, the autopilot steering the player through the
-// input surface as in a headless run.
+// The race the gameplay benchmarks run: the longest course with six characters, in a platform
+// context, engine, settings store and audio device of its own, the autopilot steering the
+// player through the input surface as in a headless run.
 
 #include <memory>
 
@@ -9,6 +9,7 @@
 #include "app/race/RaceAssets.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/core/ScopedPlatform.h"
 #include "platform/storage/SettingsStore.h"
 
 namespace benchbw {
@@ -19,6 +20,8 @@ const app::RaceAssets& Assets();
 int LongestCourse();
 
 struct Race {
+    // First: the engine is made in it and belongs to it.
+    bw::ScopedPlatform platform;
     std::unique_ptr<bw::SettingsStore> store = bw::SettingsStore::InMemory();
     bw::SilentAudioDevice audio;
     bw::Engine engine;

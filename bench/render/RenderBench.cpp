@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "art/meshes/BodyMeshBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/render/BodyMeshBuilder.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SkinnedMesh.h"
 
@@ -13,13 +13,13 @@ namespace {
 
 void BuildBody(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(bw::BodyMeshBuilder::Build());
+        benchmark::DoNotOptimize(art::BodyMeshBuilder::Build());
 }
 
 // Each iteration a new weight, as a character whose fat changes every 0.1 s.
 void DeformBody(benchmark::State& state) {
     bw::SkinnedMesh skin;
-    skin.mesh = bw::BodyMeshBuilder::Build();
+    skin.mesh = art::BodyMeshBuilder::Build();
     float weight = 0;
     for (auto _ : state) {
         weight = weight >= 100 ? 0 : weight + 4;
@@ -33,7 +33,7 @@ void DeformBody(benchmark::State& state) {
 // A reading of unchanged weights: what every frame costs between fat changes.
 void CachedBody(benchmark::State& state) {
     bw::SkinnedMesh skin;
-    skin.mesh = bw::BodyMeshBuilder::Build();
+    skin.mesh = art::BodyMeshBuilder::Build();
     skin.SetBlendShapeWeight(0, 30);
     for (auto _ : state)
         benchmark::DoNotOptimize(skin.RenderPositions().data());

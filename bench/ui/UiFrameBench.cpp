@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "art/icons/Icons.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -59,6 +60,7 @@ struct BusyScreen {
     }
 
     BusyScreen() {
+        art::Icons::AddAll();
         UiShapes::PaintAll();
         engine.Scenes().Register("Bench", [](Scene&) {});
         engine.Scenes().LoadNow("Bench");
@@ -74,7 +76,7 @@ struct BusyScreen {
         UiRect& bar = Add(root, "TopBar", {0, 1}, {1, 1}, {0, -80}, {0, 160});
         bar.Owner().AddComponent<Image>().sprite = UiShapes::Get(UiShape::Rounded32);
         for (int i = 0; i < 3; ++i) {
-            Image& icon = Picture(bar.Owner(), "Icon", i == 0 ? UiShape::Gem : UiShape::Key,
+            Image& icon = Picture(bar.Owner(), "Icon", i == 0 ? art::Icons::Gem() : art::Icons::Key(),
                                   {-400.0f + 300 * i, 0}, {90, 90});
             Label(icon.Owner(), std::to_string(1250 + i), 44);
         }
@@ -87,7 +89,7 @@ struct BusyScreen {
         layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
         layout.constraintCount = 3;
         for (int i = 0; i < 9; ++i) {
-            Image& chest = Picture(grid.Owner(), "Chest", UiShape::Chest, {0, 0}, {220, 220});
+            Image& chest = Picture(grid.Owner(), "Chest", art::Icons::Chest(), {0, 0}, {220, 220});
             chest.Owner().AddComponent<Button>();
             Picture(chest.Owner(), "Ads", UiShape::Play, {70, 70}, {60, 60});
             Picture(chest.Owner(), "Glow", UiShape::Glow, {0, 0}, {300, 300}).raycastTarget = false;
@@ -111,7 +113,7 @@ struct BusyScreen {
             cell.type = Image::Type::Sliced;
             cell.Owner().AddComponent<Outline>().SetEnabled(i % 7 == 0);
             cell.Owner().AddComponent<Button>();
-            Picture(cell.Owner(), "LockedSprite", UiShape::Lock, {0, 30}, {120, 120});
+            Picture(cell.Owner(), "LockedSprite", art::Icons::Lock(), {0, 30}, {120, 120});
             Label(cell.Owner(), std::to_string(100 * (i + 1)), 36);
         }
 

@@ -93,10 +93,8 @@ ChestBoxImpl::~ChestBoxImpl() {
 }
 
 void ChestBoxImpl::Listen(bw::Button& button, void (ChestBoxImpl::*handler)()) {
-    std::weak_ptr<int> alive = _lifetime;
-    const bw::Subscription subscription = button.onClick.AddListener([this, alive, handler] {
-        if (!alive.expired()) (this->*handler)();
-    });
+    const bw::Subscription subscription =
+        button.onClick.AddListener(_lifetime.Guard([this, handler] { (this->*handler)(); }));
     _listeners.push_back({bw::Ref<bw::Button>(button), subscription});
 }
 
@@ -118,10 +116,7 @@ void ChestBoxImpl::FreeOpenClicked() {
 void ChestBoxImpl::AdsOpenClicked() {
     // An advert for a chest that is already open would pay nothing.
     if (_chestView->IsOpened()) return;
-    std::weak_ptr<int> alive = _lifetime;
-    _screenAds->ActionAfterReward([this, alive] {
-        if (!alive.expired()) OpenedForAds();
-    });
+    _screenAds->ActionAfterReward(_lifetime.Guard([this] { OpenedForAds(); }));
 }
 
 void ChestBoxImpl::OpenedForAds() {

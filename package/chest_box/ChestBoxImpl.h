@@ -25,6 +25,7 @@
 #include "package/store/Product.h"
 #include "package/store/ProductsContainer.h"
 #include "platform/core/Event.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
@@ -97,7 +98,8 @@ class ChestBoxImpl : public BaseScreenImpl, public ChestBox {
     std::shared_ptr<ChestRoom::ChestRoomPrizeSetter> _prizeSetter;
     std::unique_ptr<AdsButtonImpl> _adsButton;
     std::vector<ButtonListener> _listeners;
-    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
+    // Guards the callbacks this hands out.
+    bw::Lifetime _lifetime;
 };
 
 }  // namespace Packages::Scripts::Runtime::Screens::ChestBox

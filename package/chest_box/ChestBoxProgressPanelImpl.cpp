@@ -40,13 +40,14 @@ void ChestBoxProgressPanelImpl::SetProgress(float deltaPercent) {
     if (!(step > 0.0f)) {
         bw::Log::Error(
             "The chest box progress panel's FillingSpeed must be above 0; the bar jumps to its value");
-        _pending->ExecuteInSeconds(finalWait, WhileAlive([this, finalDelta] { SetFinalValues(finalDelta); }));
+        _pending->ExecuteInSeconds(finalWait,
+                                   _lifetime.Guard([this, finalDelta] { SetFinalValues(finalDelta); }));
         return;
     }
     const int steps = StepCount(deltaPercent, step);
-    _pending->ExecuteLoopInSeconds(step, steps, WhileAlive([this, step] { SetProgressWait(step); }));
+    _pending->ExecuteLoopInSeconds(step, steps, _lifetime.Guard([this, step] { SetProgressWait(step); }));
     _pending->ExecuteInSeconds(step * static_cast<float>(steps - 1) + finalWait,
-                               WhileAlive([this, finalDelta] { SetFinalValues(finalDelta); }));
+                               _lifetime.Guard([this, finalDelta] { SetFinalValues(finalDelta); }));
 }
 
 void ChestBoxProgressPanelImpl::SetProgressWait(float step) {
@@ -79,12 +80,6 @@ void ChestBoxProgressPanelImpl::SetFill(float value) {
 float ChestBoxProgressPanelImpl::Fill() const {
     bw::Image* image = _referenceHolder->FillSprite();
     return image ? image->fillAmount : 0.0f;
-}
-
-std::function<void()> ChestBoxProgressPanelImpl::WhileAlive(std::function<void()> action) const {
-    return [alive = std::weak_ptr<int>(_lifetime), action = std::move(action)] {
-        if (!alive.expired()) action();
-    };
 }
 
 }  // namespace Packages::Scripts::Runtime::Screens::ChestBox

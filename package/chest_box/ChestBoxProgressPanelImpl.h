@@ -9,6 +9,7 @@
 #include "package/chest_box/ChestBoxProgressPanel.h"
 #include "package/chest_box/ChestBoxProgressPanelReferenceHolder.h"
 #include "package/core/Pending.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 
 namespace Packages::Scripts::Runtime::Screens::ChestBox {
@@ -37,13 +38,12 @@ class ChestBoxProgressPanelImpl final : public ChestBoxProgressPanel {
     void SetChestPercentText(int value);
     void SetFill(float value);
     float Fill() const;
-    // Wraps an action so that it does nothing once this panel is gone.
-    std::function<void()> WhileAlive(std::function<void()> action) const;
 
     bw::Ref<ChestBoxProgressPanelReferenceHolder> _referenceHolder;
     bw::Ref<Runtime::ScreenUtils::Pending> _pending;
     int _progressPercent;
-    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
+    // Guards the callbacks this hands out.
+    bw::Lifetime _lifetime;
 };
 
 }  // namespace Packages::Scripts::Runtime::Screens::ChestBox

@@ -55,10 +55,7 @@ void ChestViewImpl::OpenChestBox() {
     }
     _opened = true;
     animator->SetTrigger(_open);
-    std::weak_ptr<int> alive = _lifetime;
-    _pending->ExecuteInSeconds(PrizeDelay, [this, alive] {
-        if (!alive.expired()) SetPrizePanel(_prize);
-    });
+    _pending->ExecuteInSeconds(PrizeDelay, _lifetime.Guard([this] { SetPrizePanel(_prize); }));
 }
 
 void ChestViewImpl::SetPrizePanel(const std::shared_ptr<Store::Product>& prize) {

@@ -14,6 +14,7 @@
 #include "package/core/AudioPlayer.h"
 #include "package/core/Pending.h"
 #include "platform/animation/AnimationController.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -61,7 +62,8 @@ class ChestViewImpl final : public ChestView {
     bw::Ref<bw::AnimationController> _chestAnimator;
     bw::Ref<bw::SceneObject> _prizeObject;
     bool _opened = false;
-    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
+    // Guards the callbacks this hands out.
+    bw::Lifetime _lifetime;
 };
 
 }  // namespace Packages::Scripts::Runtime::Screens::ChestBox

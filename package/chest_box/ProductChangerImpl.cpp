@@ -82,8 +82,7 @@ std::shared_ptr<Store::Product> ProductChangerImpl::GetProductByID(int id) const
     for (const auto& product : _productsContainer->Products()) {
         if (product && product->Id() == id) return product;
     }
-    throw UtilsPackage::RuntimeUtils::LogAndCrash("Product with id " + std::to_string(id) +
-                                                  " does not exists");
+    UtilsPackage::RuntimeUtils::LogAndCrash("Product with id " + std::to_string(id) + " does not exists");
 }
 
 }  // namespace Packages::Scripts::Runtime::Screens::ChestBox

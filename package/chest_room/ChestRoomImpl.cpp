@@ -73,10 +73,7 @@ ChestRoomImpl::ChestRoomImpl(ChestRoomReferenceHolder& chestRoomReferenceHolder,
 
     if (bw::Button* getKeys = ButtonOf(chestRoomReferenceHolder.ButtonGetKeys())) {
         _buttonGetKeys = getKeys;
-        std::weak_ptr<int> alive = _lifetime;
-        _getKeysListener = getKeys->onClick.AddListener([this, alive] {
-            if (!alive.expired()) GetKeysClicked();
-        });
+        _getKeysListener = getKeys->onClick.AddListener(_lifetime.Guard([this] { GetKeysClicked(); }));
     } else {
         bw::Log::Error("The chest room's ButtonGetKeys has no button; keys cannot be bought back");
     }
@@ -97,13 +94,11 @@ void ChestRoomImpl::Show() {
 
 void ChestRoomImpl::GetKeysClicked() {
     _screenAnalytics->GetMoreKeysClicked();
-    std::weak_ptr<int> alive = _lifetime;
-    _screenAds->ActionAfterReward([this, alive] {
-        if (alive.expired()) return;
+    _screenAds->ActionAfterReward(_lifetime.Guard([this] {
         ScreenPresetsChanger().SetActivePreset(ScreenPresetChestRoom(), true, false);
         _chestRoomPresenter->RestoreKeys();
         _screenAnalytics->GetMoreKeysReceived();
-    });
+    }));
 }
 
 void ChestRoomImpl::KeysAreOut() {

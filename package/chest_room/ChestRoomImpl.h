@@ -24,6 +24,7 @@
 #include "package/reward_ui/DynamicChangeableNumber.h"
 #include "package/store/ProductsContainer.h"
 #include "platform/core/Event.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 
@@ -86,7 +87,8 @@ class ChestRoomImpl : public BaseScreenImpl, public ChestRoom {
     std::unique_ptr<ChestRoomPresenterImpl> _chestRoomPresenter;
     bw::Ref<bw::Button> _buttonGetKeys;
     bw::Subscription _getKeysListener = 0;
-    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
+    // Guards the callbacks this hands out.
+    bw::Lifetime _lifetime;
 };
 
 }  // namespace Packages::Scripts::Runtime::Screens::ChestRoom

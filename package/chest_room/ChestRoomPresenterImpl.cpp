@@ -73,12 +73,10 @@ void ChestRoomPresenterImpl::ChesClicked(const std::shared_ptr<SmallChestView>& 
         return;
     }
     if (!_screenAds->RewardIsLoaded()) return;
-    std::weak_ptr<int> alive = _lifetime;
     std::weak_ptr<SmallChestView> chest = smallChestView;
-    _screenAds->ActionAfterReward([this, alive, chest] {
-        if (alive.expired()) return;
+    _screenAds->ActionAfterReward(_lifetime.Guard([this, chest] {
         if (std::shared_ptr<SmallChestView> rewarded = chest.lock()) OpenSmallChest(rewarded);
-    });
+    }));
 }
 
 void ChestRoomPresenterImpl::OpenSmallChest(const std::shared_ptr<SmallChestView>& smallChest) {
@@ -108,14 +106,14 @@ std::shared_ptr<Store::Product> ChestRoomPresenterImpl::GetProduct() {
         auto* diamondPrize =
             model ? model->Root().GetComponentInChildren<RewardUI::DiamondPrize>(true) : nullptr;
         if (!diamondPrize)
-            throw UtilsPackage::RuntimeUtils::LogAndCrash(
+            UtilsPackage::RuntimeUtils::LogAndCrash(
                 "Product object with id: " + std::to_string(product->Id()) +
                 " does not have DiamondPrize component");
         const Vector2Int range = _chestRoomSettings->RangeOfCrystals();
         diamondPrize->SetReward(bw::Random::Range(range.x, range.y));
         return product;
     }
-    throw UtilsPackage::RuntimeUtils::LogAndCrash("No suitable product found");
+    UtilsPackage::RuntimeUtils::LogAndCrash("No suitable product found");
 }
 
 }  // namespace Packages::Scripts::Runtime::Screens::ChestRoom

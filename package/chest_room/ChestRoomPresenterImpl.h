@@ -23,6 +23,7 @@
 #include "package/store/Product.h"
 #include "package/store/ProductsContainer.h"
 #include "platform/core/Event.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 
 namespace bw {
@@ -92,7 +93,8 @@ class ChestRoomPresenterImpl final : public ChestRoomPresenter {
     std::shared_ptr<Screens::ScreenUtils::ScreenAnalytics> _screenAnalytics;
     std::shared_ptr<Screens::ChestRoom::ChestRoomSound> _chestRoomSound;
     std::unique_ptr<MainPrizePanelImpl> _mainPrizePanel;
-    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
+    // Guards the callbacks this hands out.
+    bw::Lifetime _lifetime;
 };
 
 }  // namespace Packages::Scripts::Runtime::Screens::ChestRoom

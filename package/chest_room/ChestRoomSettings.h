@@ -4,7 +4,7 @@
 // the range of diamonds such a chest holds.
 
 #include "package/chest_box/ChestBoxSettings.h"
-#include "package/chest_room/Vector2Int.h"
+#include "package/core/Vector2Int.h"
 
 namespace Packages::Scripts::Runtime::Screens::ChestRoom {
 

@@ -47,14 +47,14 @@ ChestRoomViewImpl::ChestRoomViewImpl(ChestRoomSettings& chestRoomSettings,
         bw::SceneObject& child = panelChests.Child(i).Owner();
         auto* holder = child.GetComponent<SmallChestReferenceHolder>();
         if (!holder)
-            throw UtilsPackage::RuntimeUtils::LogAndCrash("Object with name " + child.Name() +
-                                                          " does not have SmallChestView component ");
+            UtilsPackage::RuntimeUtils::LogAndCrash("Object with name " + child.Name() +
+                                                    " does not have SmallChestView component ");
         auto chest = std::make_shared<SmallChestViewImpl>(*holder);
         _smallChests.push_back(chest);
 
         if (bw::Button* button = holder->ChestButton()) {
             std::weak_ptr<SmallChestView> tapped = chest;
-            const bw::Subscription subscription = button->onClick.AddListener(WhileAlive([this, tapped] {
+            const bw::Subscription subscription = button->onClick.AddListener(_lifetime.Guard([this, tapped] {
                 if (std::shared_ptr<SmallChestView> target = tapped.lock())
                     _chestRoomPresenter->ChesClicked(target);
             }));
@@ -66,7 +66,7 @@ ChestRoomViewImpl::ChestRoomViewImpl(ChestRoomSettings& chestRoomSettings,
         if (ChestRoomAnimationEvents* events = holder->ChestRoomAnimationEvent()) {
             // A room built again on the same chests replaces this one: its sounds stop with it.
             auto play = [this](Sound sound) {
-                return WhileAlive([player = _audioPlayer, sounds = _chestRoomSound, sound] {
+                return _lifetime.Guard([player = _audioPlayer, sounds = _chestRoomSound, sound] {
                     player->PlaySound(sounds->GetAudioClip(sound), 1, false);
                 });
             };
@@ -83,12 +83,6 @@ ChestRoomViewImpl::~ChestRoomViewImpl() {
     for (const ButtonListener& listener : _buttonListeners) {
         if (bw::Button* button = listener.button.Get()) button->onClick.RemoveListener(listener.subscription);
     }
-}
-
-std::function<void()> ChestRoomViewImpl::WhileAlive(std::function<void()> action) const {
-    return [alive = std::weak_ptr<int>(_lifetime), action = std::move(action)] {
-        if (!alive.expired()) action();
-    };
 }
 
 bool ChestRoomViewImpl::IsAllChestOpened() const {
@@ -122,7 +116,7 @@ void ChestRoomViewImpl::OpenChest(const std::shared_ptr<SmallChestView>& smallCh
     ChestRoomAnimationEvents* events = smallChestView->ReferenceHolder().ChestRoomAnimationEvent();
     if (!events) return;
     std::weak_ptr<SmallChestView> opened = smallChestView;
-    events->OnFlashShowed().Subscribe(WhileAlive([this, opened, prizeSetter] {
+    events->OnFlashShowed().Subscribe(_lifetime.Guard([this, opened, prizeSetter] {
         std::shared_ptr<SmallChestView> chest = opened.lock();
         if (!chest) return;
         bw::SceneNode* place = chest->ReferenceHolder().ThisTransform();

@@ -15,6 +15,7 @@
 #include "package/core/Pending.h"
 #include "package/core/ScreenAds.h"
 #include "platform/core/Event.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
@@ -63,8 +64,6 @@ class ChestRoomViewImpl final : public ChestRoomView {
     // Places a copy of the revealed prize's model on the chest and hands the prize to the
     // chest's payout.
     void CreatePrize(SmallChestView& smallChest, ChestRoomPrizeSetter& prizeSetter);
-    // Wraps an action so that it does nothing once this view is gone.
-    std::function<void()> WhileAlive(std::function<void()> action) const;
 
     bw::Ref<ChestRoomSettings> _chestRoomSettings;
     ChestRoomPresenter* _chestRoomPresenter;
@@ -75,7 +74,8 @@ class ChestRoomViewImpl final : public ChestRoomView {
     std::shared_ptr<Runtime::Sound::AudioPlayer> _audioPlayer;
     bw::Vec2 _radius{50, 100};
     std::vector<ButtonListener> _buttonListeners;
-    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
+    // Guards the callbacks this hands out.
+    bw::Lifetime _lifetime;
 };
 
 }  // namespace Packages::Scripts::Runtime::Screens::ChestRoom

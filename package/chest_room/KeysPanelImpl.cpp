@@ -24,8 +24,8 @@ KeysPanelImpl::KeysPanelImpl(bw::SceneObject& keysPanelObject,
         const bw::SceneObject& child = panel.Child(i).Owner();
         bw::Image* image = child.GetComponent<bw::Image>();
         if (!image)
-            throw UtilsPackage::RuntimeUtils::LogAndCrash("Element in panel with name " + NodeText(child) +
-                                                          " does not exist Image component");
+            UtilsPackage::RuntimeUtils::LogAndCrash("Element in panel with name " + NodeText(child) +
+                                                    " does not exist Image component");
         _keysImage.emplace_back(image);
     }
     if (static_cast<int>(_keysImage.size()) < MaxKeys)

@@ -47,10 +47,10 @@ class AudioClipMap {
     const std::shared_ptr<bw::SoundClip>& GetAudioClip(TSound sound) const {
         for (const Entry& entry : _entries) {
             if (entry.sound != sound) continue;
-            if (!entry.clip) throw UtilsPackage::RuntimeUtils::LogAndCrash(Message(entry.name));
+            if (!entry.clip) UtilsPackage::RuntimeUtils::LogAndCrash(Message(entry.name));
             return entry.clip;
         }
-        throw UtilsPackage::RuntimeUtils::LogAndCrash(Message(std::to_string(static_cast<long long>(sound))));
+        UtilsPackage::RuntimeUtils::LogAndCrash(Message(std::to_string(static_cast<long long>(sound))));
     }
 
     bool Has(TSound sound) const {

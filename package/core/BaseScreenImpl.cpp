@@ -14,7 +14,7 @@ BaseScreenImpl::BaseScreenImpl(bw::SceneObject* defaultScreenPreset,
 
 void BaseScreenImpl::Show() {
     if (!_screenPresetsChanger->ActivePresetGo())
-        throw UtilsPackage::RuntimeUtils::LogAndCrash("No active preset set");
+        UtilsPackage::RuntimeUtils::LogAndCrash("No active preset set");
     _screenPresetsChanger->ShowActivePreset();
 }
 

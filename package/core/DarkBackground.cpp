@@ -8,7 +8,7 @@ namespace Packages::Scripts::Runtime::Screens {
 void DarkBackground::OnEnabled() {
     const bw::SceneNode& node = Node();
     _backGroundImage = node.ChildCount() > 0 ? node.Child(0).Owner().GetComponent<bw::Image>() : nullptr;
-    if (!_backGroundImage) throw UtilsPackage::RuntimeUtils::LogAndCrash("Background image are not found");
+    if (!_backGroundImage) UtilsPackage::RuntimeUtils::LogAndCrash("Background image are not found");
     SetNewAlpha(0.0f);
     StartRoutine(FadeIn());
 }

@@ -7,12 +7,12 @@
 
 namespace UtilsPackage {
 
-std::runtime_error RuntimeUtils::LogAndCrash(std::string_view message) {
+void RuntimeUtils::LogAndCrash(std::string_view message) {
     bw::Log::Error(message.empty() ? std::string_view("Unknown error") : message);
     Crash();
 }
 
-std::runtime_error RuntimeUtils::LogAndCrash(const std::exception* exception) {
+void RuntimeUtils::LogAndCrash(const std::exception* exception) {
     const char* what = exception ? exception->what() : nullptr;
     LogAndCrash(what ? std::string_view(what) : std::string_view());
 }

@@ -3,7 +3,6 @@
 // without is missing. The message goes to the error log and the process ends at once.
 
 #include <exception>
-#include <stdexcept>
 #include <string_view>
 
 namespace UtilsPackage {
@@ -11,11 +10,9 @@ namespace UtilsPackage {
 class RuntimeUtils {
   public:
     // Logs `message` ("Unknown error" when empty) at error level and terminates the process.
-    // Declared to return an error so that a caller can write `throw LogAndCrash(...)`;
-    // control never comes back.
-    [[noreturn]] static std::runtime_error LogAndCrash(std::string_view message);
+    [[noreturn]] static void LogAndCrash(std::string_view message);
     // The same with the message of `exception` ("Unknown error" when there is none).
-    [[noreturn]] static std::runtime_error LogAndCrash(const std::exception* exception);
+    [[noreturn]] static void LogAndCrash(const std::exception* exception);
     // Terminates without logging.
     [[noreturn]] static void Crash();
 };

@@ -45,10 +45,9 @@ bool ScreenProviderImpl::TryGetElementInChild(bw::SceneObject*& children, bw::Sc
 
 bw::Button& ScreenProviderImpl::GetButtonByName(const std::string& name) {
     bw::SceneObject* go = nullptr;
-    if (!TryGetElement(go, name)) throw RuntimeUtils::LogAndCrash(MissingObjectMessage(name));
+    if (!TryGetElement(go, name)) RuntimeUtils::LogAndCrash(MissingObjectMessage(name));
     bw::Button* button = go->GetComponent<bw::Button>();
-    if (!button)
-        throw RuntimeUtils::LogAndCrash("Button component does not exist for object with name " + name);
+    if (!button) RuntimeUtils::LogAndCrash("Button component does not exist for object with name " + name);
     return *button;
 }
 
@@ -60,14 +59,14 @@ bw::SceneObject& ScreenProviderImpl::GetElementInChild(bw::SceneObject& parent,
                                                        const std::string& nameElement) {
     bw::SceneObject* child = nullptr;
     if (!TryGetElementInChild(child, parent, nameElement)) {
-        throw RuntimeUtils::LogAndCrash(MissingObjectMessage(nameElement));
+        RuntimeUtils::LogAndCrash(MissingObjectMessage(nameElement));
     }
     return *child;
 }
 
 bw::SceneObject& ScreenProviderImpl::GetElementByName(const std::string& name) {
     bw::SceneObject* go = nullptr;
-    if (!TryGetElement(go, name)) throw RuntimeUtils::LogAndCrash(MissingObjectMessage(name));
+    if (!TryGetElement(go, name)) RuntimeUtils::LogAndCrash(MissingObjectMessage(name));
     return *go;
 }
 

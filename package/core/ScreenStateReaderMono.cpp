@@ -29,8 +29,7 @@ void ScreenStateReaderMono::Init() {
         }
     }
     std::erase_if(_existingPresets, [](const bw::Ref<ScreenStatePreset>& preset) { return !preset; });
-    if (_existingPresets.empty())
-        throw RuntimeUtils::LogAndCrash("There is no ScreenStatePreset on the object ");
+    if (_existingPresets.empty()) RuntimeUtils::LogAndCrash("There is no ScreenStatePreset on the object ");
     if (_existingPresets.size() == 1) {
         _activePreset = _existingPresets.front();
     } else {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "package/core/Vector2Int.h"
 #include "package/store/Product.h"
 #include "package/store/ProductsContainer.h"
 #include "platform/core/Behaviour.h"
@@ -32,16 +33,6 @@ class CustomChestBoxScreen : public bw::Behaviour {
     static constexpr float PrizeModelScale = 250.0f;
     static constexpr float StateCheckSeconds = 1.0f;
     static constexpr float OpenDelaySeconds = 2.0f;
-
-    // A pair of whole numbers, as the editor shows it.
-    struct Vector2Int {
-        int x = 0;
-        int y = 0;
-        void Fields(bw::FieldVisitor& v) {
-            v("x", x);
-            v("y", y);
-        }
-    };
 
     bool OpenForFree() const { return _openForFree; }
     void SetOpenForFree(bool value) { _openForFree = value; }

@@ -5,27 +5,27 @@
 #include <compare>
 #include <cstdint>
 
+#include "platform/system/DateTime.h"
+
 namespace Packages::Scripts::Runtime::DailyMissions {
 
 class TimeSpan {
   public:
-    static constexpr std::int64_t TicksPerSecond = 10'000'000;
-    static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
-    static constexpr std::int64_t TicksPerHour = 60 * TicksPerMinute;
-    static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
-
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t ticks) : _ticks(ticks) {}
     static constexpr TimeSpan FromParts(int hours, int minutes, int seconds) {
-        return TimeSpan(hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond);
+        return TimeSpan(hours * bw::DateTime::TicksPerHour + minutes * bw::DateTime::TicksPerMinute +
+                        seconds * bw::DateTime::TicksPerSecond);
     }
 
     constexpr std::int64_t Ticks() const { return _ticks; }
-    constexpr int Days() const { return static_cast<int>(_ticks / TicksPerDay); }
-    constexpr int Hours() const { return static_cast<int>((_ticks / TicksPerHour) % 24); }
-    constexpr int Minutes() const { return static_cast<int>((_ticks / TicksPerMinute) % 60); }
-    constexpr int Seconds() const { return static_cast<int>((_ticks / TicksPerSecond) % 60); }
-    constexpr double TotalSeconds() const { return static_cast<double>(_ticks) / TicksPerSecond; }
+    constexpr int Days() const { return static_cast<int>(_ticks / bw::DateTime::TicksPerDay); }
+    constexpr int Hours() const { return static_cast<int>((_ticks / bw::DateTime::TicksPerHour) % 24); }
+    constexpr int Minutes() const { return static_cast<int>((_ticks / bw::DateTime::TicksPerMinute) % 60); }
+    constexpr int Seconds() const { return static_cast<int>((_ticks / bw::DateTime::TicksPerSecond) % 60); }
+    constexpr double TotalSeconds() const {
+        return static_cast<double>(_ticks) / bw::DateTime::TicksPerSecond;
+    }
 
     friend constexpr auto operator<=>(const TimeSpan&, const TimeSpan&) = default;
 

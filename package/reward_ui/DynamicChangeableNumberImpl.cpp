@@ -34,7 +34,7 @@ DynamicChangeableNumberImpl::DynamicChangeableNumberImpl(
     ShowNumber(_currentAmount);
 
     _stoppedSubscription =
-        dynamicChangeableNumberProvider.SubscribeOnStopped(WhileAlive([this] { CommitAtOnce(); }));
+        dynamicChangeableNumberProvider.SubscribeOnStopped(_lifetime.Guard([this] { CommitAtOnce(); }));
 }
 
 DynamicChangeableNumberImpl::~DynamicChangeableNumberImpl() {
@@ -71,9 +71,9 @@ void DynamicChangeableNumberImpl::SetDeltaNumber(float startTime, float processi
         CommitAtOnce();
         return;
     }
-    provider.ExecuteInSeconds(startTime, WhileAlive([this, processingTime, deltaNumber, needPlus] {
-                                  SetDeltaNumberWait(processingTime, deltaNumber, needPlus);
-                              }));
+    provider.ExecuteInSeconds(startTime, _lifetime.Guard([this, processingTime, deltaNumber, needPlus] {
+        SetDeltaNumberWait(processingTime, deltaNumber, needPlus);
+    }));
 }
 
 void DynamicChangeableNumberImpl::SetDeltaNumberWait(float processingTime, int deltaNumber,
@@ -83,9 +83,9 @@ void DynamicChangeableNumberImpl::SetDeltaNumberWait(float processingTime, int d
     const int step = ticks == 0 ? 0 : deltaNumber / ticks;
     SetTickAnimation(true);
     DynamicChangeableNumberProvider& provider = *_dynamicChangeableNumberProvider;
-    provider.LoopExecuteInSeconds(TickSeconds, ticks, WhileAlive([this, step] { Tick(step); }));
+    provider.LoopExecuteInSeconds(TickSeconds, ticks, _lifetime.Guard([this, step] { Tick(step); }));
     provider.ExecuteInSeconds(static_cast<float>(ticks + 1) * TickSeconds,
-                              WhileAlive([this, deltaNumber] { FinalStep(deltaNumber); }));
+                              _lifetime.Guard([this, deltaNumber] { FinalStep(deltaNumber); }));
 }
 
 void DynamicChangeableNumberImpl::Tick(int step) {
@@ -119,12 +119,6 @@ void DynamicChangeableNumberImpl::ShowNumber(int value) {
 
 void DynamicChangeableNumberImpl::SetTickAnimation(bool ticking) {
     if (bw::AnimationController* animator = _animator.Get()) animator->SetBool(_tick, ticking);
-}
-
-std::function<void()> DynamicChangeableNumberImpl::WhileAlive(std::function<void()> action) const {
-    return [alive = std::weak_ptr<int>(_lifetime), action = std::move(action)] {
-        if (alive.lock()) action();
-    };
 }
 
 }  // namespace Packages::Scripts::Runtime::RewardUI

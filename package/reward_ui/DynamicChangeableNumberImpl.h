@@ -17,6 +17,7 @@
 #include "package/reward_ui/DynamicChangeableNumberSound.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/core/Event.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -56,8 +57,6 @@ class DynamicChangeableNumberImpl final : public DynamicChangeableNumber {
     void CommitAtOnce();
     void ShowNumber(int value);
     void SetTickAnimation(bool ticking);
-    // Wraps an action so that it does nothing once this counter is gone.
-    std::function<void()> WhileAlive(std::function<void()> action) const;
 
     int _tick;
     bw::Ref<DynamicChangeableNumberProvider> _dynamicChangeableNumberProvider;
@@ -73,7 +72,8 @@ class DynamicChangeableNumberImpl final : public DynamicChangeableNumber {
     bw::Ref<bw::SceneObject> _thisTransform;
 
     bw::Subscription _stoppedSubscription = 0;
-    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
+    // Guards the callbacks this hands out.
+    bw::Lifetime _lifetime;
 };
 
 }  // namespace Packages::Scripts::Runtime::RewardUI

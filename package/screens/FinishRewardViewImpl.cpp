@@ -62,7 +62,7 @@ void FinishRewardViewImpl::AddGetXReward() {
     DiamondCollect();
     const int oldReward = _reward;
     _reward = Saturated(static_cast<std::int64_t>(_reward) * _multiplier);
-    _pending->ExecuteInSeconds(0.25f, WhileAlive([this, oldReward] { TickScore(oldReward, true); }));
+    _pending->ExecuteInSeconds(0.25f, _lifetime.Guard([this, oldReward] { TickScore(oldReward, true); }));
     _screenAnalytics->MoreCrystalsReceived(_reward);
 }
 
@@ -86,7 +86,8 @@ void FinishRewardViewImpl::TickScore(int newScore, bool tick) {
         // A twentieth of the reward, but at least 1, so that small rewards still get there.
         const std::int64_t step = std::max(_reward / 20, 1);
         const int next = Saturated(std::min<std::int64_t>(newScore + step, _reward));
-        _pending->ExecuteInSeconds(TickSeconds, WhileAlive([this, next, tick] { TickScore(next, !tick); }));
+        _pending->ExecuteInSeconds(TickSeconds,
+                                   _lifetime.Guard([this, next, tick] { TickScore(next, !tick); }));
         return;
     }
     SetLabelScale(1.0f);
@@ -129,12 +130,6 @@ bw::SceneNode* FinishRewardViewImpl::LabelNode() const {
 bw::SceneNode* FinishRewardViewImpl::LabelParent() const {
     bw::SceneNode* node = LabelNode();
     return node ? node->Parent() : nullptr;
-}
-
-std::function<void()> FinishRewardViewImpl::WhileAlive(std::function<void()> action) const {
-    return [alive = std::weak_ptr<int>(_lifetime), action = std::move(action)] {
-        if (!alive.expired()) action();
-    };
 }
 
 }  // namespace Packages::Scripts::Runtime::Screens::FinalScreen

@@ -16,6 +16,7 @@
 #include "package/reward_ui/DiamondFlightManager.h"
 #include "package/reward_ui/DynamicChangeableNumber.h"
 #include "package/screens/FinishRewardView.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -61,8 +62,6 @@ class FinishRewardViewImpl final : public FinishRewardView {
     void SetLabelScale(float scale);
     bw::SceneNode* LabelNode() const;
     bw::SceneNode* LabelParent() const;
-    // Wraps an action so that it does nothing once this view is gone.
-    std::function<void()> WhileAlive(std::function<void()> action) const;
 
     bw::Ref<Runtime::ScreenUtils::Pending> _pending;
     std::shared_ptr<RewardUI::DiamondFlightManager> _diamondFlightManager;
@@ -72,7 +71,8 @@ class FinishRewardViewImpl final : public FinishRewardView {
     bw::Ref<bw::SceneObject> _thisTransform;
     int _reward = 50;
     int _multiplier = 0;
-    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
+    // Guards the callbacks this hands out.
+    bw::Lifetime _lifetime;
 };
 
 }  // namespace Packages::Scripts::Runtime::Screens::FinalScreen

@@ -6,8 +6,8 @@
 //     auto open = std::make_shared<bw::AnimationClip>("Open", 1.2f);
 //     open->Rotation("Lid").Key(0.0f, bw::Vec3{0, 0, 0}).Key(0.6f, bw::Vec3{-110, 0, 0});
 //     open->Active("Flash").Key(0.0f, false).Key(0.9f, true);
-//     open->Field("", "ChestTint", "color").Key(0.0f, bw::Color::White()).Key(1.2f, gold);
-//     open->AddEvent(0.3f, "PlayKey").AddEvent(0.9f, "PlayFlash");
+//     open->Field("", "BoxTint", "color").Key(0.0f, bw::Color::White()).Key(1.2f, gold);
+//     open->AddEvent(0.3f, "PlayCreak").AddEvent(0.9f, "PlayFlash");
 
 #include <cstdint>
 #include <memory>

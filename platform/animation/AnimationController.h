@@ -5,12 +5,12 @@
 // that call named operations on the object's behaviours (SceneObject::SendMessage).
 //
 //     static const int Open = bw::AnimationController::Hash("Open");
-//     chest->GetComponent<bw::AnimationController>()->SetTrigger(Open);
+//     box->GetComponent<bw::AnimationController>()->SetTrigger(Open);
 //
 // The controller advances once per frame, in frame step 4 after the behaviours' frame hooks
 // (AnimationSystem), by the frame's scaled time (or unscaled time with `unscaledTime`).
 // A trigger stays set until a transition that tests it fires, which consumes it.
-// Switching the object on starts the default state again (an appearing chest plays its
+// Switching the object on starts the default state again (an appearing box plays its
 // appearance clip); switching it off clears pending triggers.
 // Setting a parameter the asset does not have does nothing and is logged once per name.
 //

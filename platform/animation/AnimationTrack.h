@@ -1,6 +1,6 @@
 #pragma once
 // One animated value of a clip: a property of an object in the controller's tree, addressed by
-// a relative path ("" = the controller's own object, "Lid", "Chest/Lid"), with key frames.
+// a relative path ("" = the controller's own object, "Lid", "Box/Lid"), with key frames.
 //
 //   Position, Rotation (Euler degrees), Scale: the node's local values (Vec3).
 //   Active: the object's own active flag (bool, stepped).

@@ -1,13 +1,13 @@
 #pragma once
 // The data of an animation controller: parameters, states that play clips, and transitions
 // between states on parameter conditions (or from any state). Shared by handle like every
-// asset, so one chest controller serves every chest. Built in code with AnimatorBuilder, or
+// asset, so one door controller serves every door. Built in code with AnimatorBuilder, or
 // read from the JSON that scene data carries:
 //
-//   {"name": "Chest", "defaultState": "Idle",
+//   {"name": "Door", "defaultState": "Idle",
 //    "parameters": [{"name": "Open", "type": "trigger"}, {"name": "Speed", "type": "float", "default": 1}],
 //    "clips": [ <AnimationClip JSON> ... ],
-//    "states": [{"name": "Idle", "clip": "ChestIdle", "speed": 1,
+//    "states": [{"name": "Idle", "clip": "DoorIdle", "speed": 1,
 //                "transitions": [{"to": "Open", "conditions": [{"parameter": "Open", "mode": "if"}]}]}],
 //    "anyStateTransitions": [ ... ]}
 //

@@ -3,7 +3,7 @@
 // condition, exit-time and fade calls apply to the transition added last. The first state is
 // the default unless Default names another.
 //
-//     auto chest = bw::AnimatorBuilder("Chest")
+//     auto box = bw::AnimatorBuilder("Box")
 //                      .Trigger("Open").Trigger("Move1")
 //                      .State("Idle", idleClip).State("Open", openClip).State("Move1", moveClip)
 //                      .Transition("Idle", "Open").OnTrigger("Open")

@@ -5,11 +5,11 @@
 #include <unordered_map>
 
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/core/Platform.h"
 
 namespace bw {
 namespace {
 
-AudioDevice* g_active = nullptr;
 std::uint64_t g_nextSerial = 1;
 
 std::unordered_map<std::uint64_t, AudioDevice*>& LiveDevices() {
@@ -25,18 +25,14 @@ AudioDevice::AudioDevice() : _serial(g_nextSerial++) {
 
 AudioDevice::~AudioDevice() {
     LiveDevices().erase(_serial);
-    if (g_active == this) g_active = nullptr;
+    Platform::Withdraw(this);
 }
 
 AudioDevice& AudioDevice::Active() {
-    if (g_active) return *g_active;
+    if (AudioDevice* active = Platform::Current().Service<AudioDevice>()) return *active;
     // Never destroyed, so players that outlive everything else at exit can still talk to it.
     static auto* fallback = new SilentAudioDevice();
     return *fallback;
-}
-
-void AudioDevice::SetActive(AudioDevice* device) {
-    g_active = device;
 }
 
 AudioDevice* AudioDevice::FindBySerial(std::uint64_t serial) {

@@ -1,8 +1,8 @@
 #pragma once
 // Where sound goes. A device plays voices (one clip at a volume and pitch, once or looped) on
 // channels: each sound player owns one channel, so that it can ask whether any of its sounds
-// still plays and stop them all. The process has one active device; when none was set, a
-// built-in silent device stands in, so code that plays sounds never needs to check.
+// still plays and stop them all. Each platform context has one active device; when it was given
+// none, a built-in silent device stands in, so code that plays sounds never needs to check.
 //
 // The master gain scales everything the device plays; the game's sound switch sets it, and 0
 // silences every voice, playing or yet to come.
@@ -36,11 +36,9 @@ class AudioDevice {
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // The device sounds go to now.
+    // The device sounds go to now: the current context's (Platform::Provide<AudioDevice>), else
+    // the built-in silent device. A device that is destroyed leaves every context that held it.
     static AudioDevice& Active();
-    // Makes `device` the active one (the caller keeps it alive); nullptr goes back to the
-    // built-in silent device. A device that is destroyed while active is replaced the same way.
-    static void SetActive(AudioDevice* device);
     // The live device with this serial, or nullptr once it is gone.
     static AudioDevice* FindBySerial(std::uint64_t serial);
 

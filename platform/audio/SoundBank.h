@@ -18,7 +18,7 @@ class SoundBank {
     std::shared_ptr<SoundClip> Find(std::string_view name) const;
     // Throws std::out_of_range naming the clip when the bank has none of that name.
     std::shared_ptr<SoundClip> Get(std::string_view name) const;
-    // Every clip whose name starts with `prefix` ("fart_" gives all the farts), in bank order.
+    // Every clip whose name starts with `prefix` ("step_" gives all the steps), in bank order.
     std::vector<std::shared_ptr<SoundClip>> WithPrefix(std::string_view prefix) const;
     const std::vector<std::shared_ptr<SoundClip>>& Clips() const { return _clips; }
     std::size_t Size() const { return _clips.size(); }

@@ -34,7 +34,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Asset>> Named(std::string_view name) const;
-    // Several assets of different types may share a name ("Chest" mesh and "Chest" template).
+    // Several assets of different types may share a name ("Door" mesh and "Door" template).
     std::multimap<std::string, std::shared_ptr<Asset>, std::less<>> _assets;
 };
 

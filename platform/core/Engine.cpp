@@ -1,28 +1,47 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "platform/core/Platform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
 namespace bw {
-namespace {
-Engine* g_current = nullptr;
-}
 
-Engine::Engine() : _previous(g_current) {
-    g_current = this;
+// The engines alive in one context, oldest first. When the context goes, they let go of it.
+struct Engine::Running {
+    std::vector<Engine*> engines;
+    ~Running() {
+        for (Engine* engine : engines)
+            engine->_platform = nullptr;
+    }
+};
+
+Engine::Engine() : _platform(&Platform::Current()) {
+    _platform->Table<Running>().engines.push_back(this);
     Time::Current() = Time::State{};
 }
 
 Engine::~Engine() {
+    // The scene's objects go in the context they lived in.
+    std::optional<Platform::Scope> context;
+    if (_platform) context.emplace(*_platform);
     _scenes.Unload();
-    g_current = _previous;
+    if (!_platform) return;
+    auto& engines = _platform->Table<Running>().engines;
+    engines.erase(std::remove(engines.begin(), engines.end(), this), engines.end());
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    const auto& engines = Platform::Current().Table<Running>().engines;
+    return engines.empty() ? nullptr : engines.back();
+}
 
 void Engine::Frame(float dt) {
+    std::optional<Platform::Scope> context;
+    if (_platform) context.emplace(*_platform);
     _inFrame = true;
     Time::State& t = Time::Current();
     dt = std::max(0.0f, dt);
@@ -67,11 +86,15 @@ void Engine::RunFrames(int count, float dt) {
 }
 
 void Engine::RunFor(double seconds, float dt) {
+    std::optional<Platform::Scope> context;
+    if (_platform) context.emplace(*_platform);
     const double end = Time::Now() + seconds - 1e-9;
     while (Time::Now() < end) Frame(dt);
 }
 
 void Engine::SetAppPaused(bool paused) {
+    std::optional<Platform::Scope> context;
+    if (_platform) context.emplace(*_platform);
     if (Scene* scene = _scenes.Active()) scene->NotifyAppPaused(paused);
 }
 

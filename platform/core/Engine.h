@@ -16,6 +16,7 @@
 
 namespace bw {
 
+class Platform;
 class Scene;
 
 // Draws the active scene at step 5 of the frame (the GL backend implements it).
@@ -36,8 +37,10 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine that runs now (the last one created and not yet destroyed).
+    // The engine that runs now: the last one made in the current context and not yet destroyed.
     static Engine* Current();
+    // The context this engine was made in and runs its frames in; nullptr once that is gone.
+    Platform* Context() const { return _platform; }
 
     SceneManager& Scenes() { return _scenes; }
     Scene* ActiveScene() const { return _scenes.Active(); }
@@ -58,9 +61,11 @@ public:
     Event<> OnFrameEnd;
 
 private:
+    struct Running;
+
+    Platform* _platform;
     SceneManager _scenes;
     FrameRenderer* _renderer = nullptr;
-    Engine* _previous = nullptr;
     double _accumulator = 0;
     bool _quitRequested = false;
     bool _inFrame = false;

@@ -8,7 +8,7 @@ std::uint64_t NextInstanceId() {
 }
 }  // namespace
 
-Object::Object() : _life(std::make_shared<char>(0)), _instanceId(NextInstanceId()) {}
+Object::Object() : _instanceId(NextInstanceId()) {}
 Object::Object(const Object&) : Object() {}
 Object::~Object() = default;
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/Lifetime.h"
+
 namespace bw {
 
 class Object {
@@ -18,15 +20,17 @@ public:
 
     std::uint64_t InstanceId() const { return _instanceId; }
     // False once the object has been destroyed (its handles read empty from then on).
-    bool IsAlive() const { return static_cast<bool>(_life); }
-    std::weak_ptr<void> LifeToken() const { return _life; }
+    bool IsAlive() const { return _life.Alive(); }
+    std::weak_ptr<void> LifeToken() const { return _life.Token(); }
+    // Ends when the object is destroyed; guards the callbacks the object hands out.
+    const Lifetime& Life() const { return _life; }
 
 protected:
     // Ends the identity: every Ref to this object reads empty from now on.
-    void EndLife() { _life.reset(); }
+    void EndLife() { _life.End(); }
 
 private:
-    std::shared_ptr<void> _life;
+    Lifetime _life;
     std::uint64_t _instanceId;
 };
 

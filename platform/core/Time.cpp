@@ -1,11 +1,10 @@
 #include "platform/core/Time.h"
 
+#include "platform/core/Platform.h"
+
 namespace bw {
 
-Time::State& Time::Current() {
-    static State state;
-    return state;
-}
+Time::State& Time::Current() { return Platform::Current().Table<State>(); }
 
 double Time::Now() { return Current().inPhysics ? Current().fixedNow : Current().now; }
 float Time::DeltaTime() { return Current().inPhysics ? FixedDelta() : Current().delta; }

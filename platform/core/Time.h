@@ -1,6 +1,6 @@
 #pragma once
-// Game time of the running engine. Inside a physics step, Now() is the step's time and
-// DeltaTime() the fixed step.
+// Game time of the running engine (each platform context keeps its own). Inside a physics
+// step, Now() is the step's time and DeltaTime() the fixed step.
 
 #include <cstdint>
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/Platform.h"
+
 namespace bw {
 namespace {
 
@@ -15,9 +17,9 @@ struct Table {
     Table() { rows.fill(AllCollide); }
 };
 
+// Each platform context keeps its own table.
 Table& Current() {
-    static Table table;
-    return table;
+    return Platform::Current().Table<Table>();
 }
 
 std::size_t Checked(int layer) {

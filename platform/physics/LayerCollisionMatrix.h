@@ -1,5 +1,6 @@
 #pragma once
-// Which layers collide with which: one table for the whole program, like a project setting.
+// Which layers collide with which: one table for the whole game (each platform context has its
+// own), like a project setting.
 // Every pair of layers collides until told otherwise; the table is symmetric. It applies to
 // contacts and to trigger events alike.
 

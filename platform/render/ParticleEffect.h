@@ -1,5 +1,5 @@
 #pragma once
-// A CPU particle emitter (fart puffs, eating sparks, splashes, stars). It emits while its
+// A CPU particle emitter (puffs of smoke, sparks, splashes, stars). It emits while its
 // object is active and the component enabled: switching the object on starts it (when
 // `playOnAwake`), switching it off stops it and clears its particles. Particles are simple
 // records the renderer reads each frame and draws as camera-facing quads, alpha-blended or

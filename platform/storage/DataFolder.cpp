@@ -3,17 +3,21 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/core/Platform.h"
 #include "platform/storage/StorageError.h"
 
 namespace bw {
 namespace {
+// Each platform context (each game) has a data folder of its own.
+struct DataFolderTable {
+    std::filesystem::path chosen;
+    bool verified = false;
+};
 std::filesystem::path& Chosen() {
-    static std::filesystem::path path;
-    return path;
+    return Platform::Current().Table<DataFolderTable>().chosen;
 }
 bool& Verified() {
-    static bool verified = false;
-    return verified;
+    return Platform::Current().Table<DataFolderTable>().verified;
 }
 }  // namespace
 

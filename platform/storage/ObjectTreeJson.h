@@ -1,9 +1,9 @@
 #pragma once
 // Object trees (course templates, screens, product models, effects) in one JSON form:
 //
-//   { "name": "Food", "tag": "Untagged", "layer": "Ignore Raycast", "active": true,
+//   { "name": "Lamp", "tag": "Untagged", "layer": "Ignore Raycast", "active": true,
 //     "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
-//     "components": [ { "type": "Runtime.Eat", "fields": { "particle": "EatEffect" } } ],
+//     "components": [ { "type": "Runtime.Flicker", "fields": { "effect": "SparkEffect" } } ],
 //     "children": [ ... ] }
 //
 // Component fields are the ones each component lists in `Fields()`. A reference field holds

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/Platform.h"
 #include "platform/core/PrintableText.h"
 #include "platform/storage/FileAside.h"
 #include "platform/storage/SettingsSalvage.h"
@@ -184,10 +185,10 @@ struct StatementScope {
     }
 };
 
-SettingsStore*& ActiveSlot() {
-    static SettingsStore* active = nullptr;
-    return active;
-}
+// The store a platform context uses until the program gives it one: in memory, its own.
+struct DefaultStoreTable {
+    std::unique_ptr<SettingsStore> store = SettingsStore::InMemory();
+};
 
 StoredValue StoredFrom(const SettingsStore::Value& value) {
     StoredValue stored;
@@ -429,7 +430,7 @@ std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
 }
 
 SettingsStore::~SettingsStore() {
-    if (ActiveSlot() == this) ActiveSlot() = nullptr;
+    Platform::Withdraw(this);
     if (!_impl || _impl->heldBack.empty()) return;
     _impl->RetryHeldBack();
     if (_impl->heldBack.empty()) return;
@@ -549,13 +550,9 @@ std::vector<SettingsStore::Entry> SettingsStore::All() const {
 }
 
 SettingsStore& SettingsStore::Active() {
-    if (SettingsStore* active = ActiveSlot()) return *active;
-    static std::unique_ptr<SettingsStore> fallback = InMemory();
-    return *fallback;
-}
-
-void SettingsStore::SetActive(SettingsStore* store) {
-    ActiveSlot() = store;
+    Platform& platform = Platform::Current();
+    if (SettingsStore* active = platform.Service<SettingsStore>()) return *active;
+    return *platform.Table<DefaultStoreTable>().store;
 }
 
 }  // namespace bw

@@ -66,10 +66,9 @@ public:
     std::vector<Entry> All() const;
     const std::filesystem::path& File() const { return _file; }
 
-    // The store the game reads and writes through (the one the program opened). Until one is
-    // set, an in-memory store is used.
+    // The store the game reads and writes through: the current platform context's (the one the
+    // program opened). A context given none has an in-memory store of its own.
     static SettingsStore& Active();
-    static void SetActive(SettingsStore* store);
 
 private:
     SettingsStore();

@@ -3,21 +3,17 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/core/Platform.h"
+
 namespace bw {
-namespace {
-Clock*& ActiveSlot() {
-    static Clock* active = nullptr;
-    return active;
-}
-}  // namespace
+
+Clock::~Clock() { Platform::Withdraw(this); }
 
 Clock& Clock::Active() {
-    if (Clock* active = ActiveSlot()) return *active;
+    if (Clock* active = Platform::Current().Service<Clock>()) return *active;
     static SystemClock system;
     return system;
 }
-
-void Clock::SetActive(Clock* clock) { ActiveSlot() = clock; }
 
 DateTime SystemClock::Now() const {
     const auto now = std::chrono::system_clock::now();

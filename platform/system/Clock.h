@@ -1,6 +1,6 @@
 #pragma once
 // Local date and time. The game asks the active clock; tests and `--clock` put a fixed or
-// offset clock in place of the system's.
+// offset clock in place of the system's (Platform::Provide<Clock>).
 
 #include "platform/system/DateTime.h"
 
@@ -8,12 +8,12 @@ namespace bw {
 
 class Clock {
 public:
-    virtual ~Clock() = default;
+    // Leaves every platform context that holds it.
+    virtual ~Clock();
     virtual DateTime Now() const = 0;
 
-    // The clock the game reads (the system clock unless another was set).
+    // The clock the game reads: the current context's, else the system clock.
     static Clock& Active();
-    static void SetActive(Clock* clock);
 };
 
 // The machine's local time.

@@ -78,9 +78,9 @@ int DateTime::Day() const {
     Civil(y, m, d);
     return d;
 }
-int DateTime::Hour() const { return static_cast<int>((_ticks % TicksPerDay) / (3600 * TicksPerSecond)); }
-int DateTime::Minute() const { return static_cast<int>((_ticks % (3600 * TicksPerSecond)) / (60 * TicksPerSecond)); }
-int DateTime::Second() const { return static_cast<int>((_ticks % (60 * TicksPerSecond)) / TicksPerSecond); }
+int DateTime::Hour() const { return static_cast<int>((_ticks % TicksPerDay) / TicksPerHour); }
+int DateTime::Minute() const { return static_cast<int>((_ticks % TicksPerHour) / TicksPerMinute); }
+int DateTime::Second() const { return static_cast<int>((_ticks % TicksPerMinute) / TicksPerSecond); }
 int DateTime::Millisecond() const { return static_cast<int>((_ticks % TicksPerSecond) / 10'000); }
 // 0001-01-01 was a Monday.
 int DateTime::DayOfWeek() const { return static_cast<int>((DayNumber() + 1) % 7); }

@@ -10,7 +10,9 @@ namespace bw {
 class DateTime {
 public:
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
-    static constexpr std::int64_t TicksPerDay = 86'400 * TicksPerSecond;
+    static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
+    static constexpr std::int64_t TicksPerHour = 60 * TicksPerMinute;
+    static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
 
     constexpr DateTime() = default;
     constexpr explicit DateTime(std::int64_t ticks) : _ticks(ticks) {}

@@ -1,19 +1,15 @@
 #include "platform/system/NetworkReachability.h"
 
+#include "platform/core/Platform.h"
+
 namespace bw {
-namespace {
-NetworkReachability*& ActiveReachability() {
-    static NetworkReachability* active = nullptr;
-    return active;
-}
-}  // namespace
+
+NetworkReachability::~NetworkReachability() { Platform::Withdraw(this); }
 
 NetworkReachability& NetworkReachability::Active() {
-    if (NetworkReachability* active = ActiveReachability()) return *active;
+    if (NetworkReachability* active = Platform::Current().Service<NetworkReachability>()) return *active;
     static InterfaceReachability system;
     return system;
 }
-
-void NetworkReachability::SetActive(NetworkReachability* reachability) { ActiveReachability() = reachability; }
 
 }  // namespace bw

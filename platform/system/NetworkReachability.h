@@ -6,11 +6,12 @@ namespace bw {
 
 class NetworkReachability {
 public:
-    virtual ~NetworkReachability() = default;
+    // Leaves every platform context that holds it.
+    virtual ~NetworkReachability();
     virtual bool IsReachable() const = 0;
 
+    // The current context's answer, else the device's.
     static NetworkReachability& Active();
-    static void SetActive(NetworkReachability* reachability);
 };
 
 class InterfaceReachability final : public NetworkReachability {

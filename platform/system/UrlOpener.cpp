@@ -4,14 +4,10 @@
 #include <cctype>
 
 #include "platform/core/Log.h"
+#include "platform/core/Platform.h"
 
 namespace bw {
 namespace {
-UrlOpener*& ActiveOpener() {
-    static UrlOpener* active = nullptr;
-    return active;
-}
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -31,13 +27,13 @@ std::optional<std::string> UrlOpener::Refusal(const std::string& url) {
     return std::nullopt;
 }
 
+UrlOpener::~UrlOpener() { Platform::Withdraw(this); }
+
 UrlOpener& UrlOpener::Active() {
-    if (UrlOpener* active = ActiveOpener()) return *active;
+    if (UrlOpener* active = Platform::Current().Service<UrlOpener>()) return *active;
     static SystemUrlOpener system;
     return system;
 }
-
-void UrlOpener::SetActive(UrlOpener* opener) { ActiveOpener() = opener; }
 
 bool RecordingUrlOpener::Open(const std::string& url) {
     if (auto reason = Refusal(url)) {

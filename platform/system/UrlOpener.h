@@ -11,15 +11,16 @@ namespace bw {
 
 class UrlOpener {
 public:
-    virtual ~UrlOpener() = default;
+    // Leaves every platform context that holds it.
+    virtual ~UrlOpener();
     // Opens `url`; false (with a logged reason) when it is refused or the handler fails.
     virtual bool Open(const std::string& url) = 0;
 
     // Why `url` must not be opened, or nothing when it may.
     static std::optional<std::string> Refusal(const std::string& url);
 
+    // The opener of the current context, else the system's handler.
     static UrlOpener& Active();
-    static void SetActive(UrlOpener* opener);
 };
 
 // Hands the address to `xdg-open` (posix_spawn with an argument vector).

@@ -1,12 +1,12 @@
 #include "platform/ui/InputQueue.h"
 
+#include "platform/core/Platform.h"
 #include "platform/ui/Screen.h"
 
 namespace bw {
 
 InputQueue& InputQueue::Main() {
-    static InputQueue queue;
-    return queue;
+    return Platform::Current().Table<InputQueue>();
 }
 
 void InputQueue::Push(const PointerInput& input) {

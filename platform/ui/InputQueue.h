@@ -25,7 +25,7 @@ class InputQueue {
     // The oldest input goes when more than this waits (no event system takes it).
     static constexpr std::size_t Capacity = 1024;
 
-    // The queue the window and the harness fill.
+    // The queue the window and the harness fill: the current platform context's.
     static InputQueue& Main();
 
     void PointerDown(Vec2 position, int pointerId = PointerEventData::MouseId,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/FloatChars.h"
+#include "platform/core/Platform.h"
 
 namespace bw {
 namespace {
@@ -19,8 +20,7 @@ struct State {
 };
 
 State& Current() {
-    static State state;
-    return state;
+    return Platform::Current().Table<State>();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The device screen as the UI sees it: size in pixels, pixel density and the safe area (the
 // part not covered by a notch or rounded corners). Pixels count from the lower-left corner,
-// y up. The window sets it, so do `--safe-area` and tests; the UI reads it every frame.
+// y up. The window sets it, so do `--safe-area` and tests; the UI reads it every frame. Each
+// platform context has a screen of its own.
 
 #include <cstdint>
 #include <optional>

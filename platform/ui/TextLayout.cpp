@@ -26,6 +26,165 @@ const Font& FaceFor(const Font& base, bool bold, bool italic) {
     return base;
 }
 
+// The glyph, face, size and advance of each character, and its kerning after the one before.
+std::vector<Measure> MeasureChars(const RichText& text, const TextSettings& settings, float baseSize) {
+    const Font& base = *settings.font;
+    const std::size_t n = text.chars.size();
+    std::vector<Measure> measures(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const RichText::Style& style = text.styles[text.chars[i].style];
+        const Font& face = FaceFor(base, settings.bold || style.bold, settings.italic || style.italic);
+        const float size = style.size > 0 ? style.size : baseSize;
+        const char32_t c = text.chars[i].code;
+        Measure& m = measures[i];
+        m.font = &face;
+        m.size = size;
+        m.kern = 0;
+        if (c == U'\n' || c == U'\r') {
+            m.glyph = 0;
+            m.advance = 0;
+            continue;
+        }
+        if (c == U'\t') {
+            m.glyph = face.GlyphIndex(U' ');
+            m.advance = face.Advance(m.glyph, size) * 4.0f;
+            continue;
+        }
+        m.glyph = face.GlyphIndex(c);
+        m.advance = face.Advance(m.glyph, size);
+        if (i > 0) {
+            const Measure& prev = measures[i - 1];
+            if (prev.font == m.font && prev.size == m.size) m.kern = face.Kerning(prev.glyph, m.glyph, size);
+        }
+    }
+    return measures;
+}
+
+// A line: the [begin, end) range of its characters, without the line feed.
+struct LineSpan {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// Breaks the text into lines at line feeds and, when wrapping, at the last space that fits
+// (anywhere in a word longer than the line, which sets `brokeWords`).
+std::vector<LineSpan> BreakLines(const RichText& text, const std::vector<Measure>& measures,
+                                 const TextSettings& settings, bool& brokeWords) {
+    const std::size_t n = text.chars.size();
+    std::vector<LineSpan> spans;
+    const float width = settings.rect.width;
+    std::size_t start = 0;
+    std::size_t lastSpace = static_cast<std::size_t>(-1);
+    float x = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        const char32_t c = text.chars[i].code;
+        if (c == U'\n') {
+            spans.push_back({start, i});
+            start = i + 1;
+            lastSpace = static_cast<std::size_t>(-1);
+            x = 0;
+            ++i;
+            continue;
+        }
+        const float w = measures[i].advance + (i > start ? measures[i].kern : 0.0f);
+        if (settings.wrap && i > start && !IsSpace(c) && x + w > width + 1e-3f) {
+            if (lastSpace != static_cast<std::size_t>(-1) && lastSpace >= start) {
+                spans.push_back({start, lastSpace + 1});
+                start = lastSpace + 1;
+            } else {
+                spans.push_back({start, i});
+                start = i;
+                brokeWords = true;
+            }
+            lastSpace = static_cast<std::size_t>(-1);
+            x = 0;
+            i = start;
+            continue;
+        }
+        x += w;
+        if (IsSpace(c)) lastSpace = i;
+        ++i;
+    }
+    spans.push_back({start, n});
+    return spans;
+}
+
+struct LineMetrics {
+    float ascent;
+    float descent;
+    float gap;
+    float width;
+    float height;
+};
+
+// Each line's extent above and below its baseline, its width without trailing spaces and its
+// height with the line spacing. An empty line takes the base font's.
+std::vector<LineMetrics> MeasureLines(const RichText& text, const std::vector<Measure>& measures,
+                                      const std::vector<LineSpan>& spans, const TextSettings& settings,
+                                      float baseSize) {
+    const Font& base = *settings.font;
+    std::vector<LineMetrics> metrics;
+    metrics.reserve(spans.size());
+    for (const LineSpan& s : spans) {
+        LineMetrics m{0, 0, 0, 0, 0};
+        float pen = 0;
+        float trimmed = 0;
+        bool any = false;
+        for (std::size_t k = s.begin; k < s.end; ++k) {
+            const Measure& ms = measures[k];
+            if (text.chars[k].code == U'\r') continue;
+            pen += ms.advance + (k > s.begin ? ms.kern : 0.0f);
+            if (!IsSpace(text.chars[k].code)) trimmed = pen;
+            m.ascent = std::max(m.ascent, ms.font->Ascent(ms.size));
+            m.descent = std::max(m.descent, ms.font->Descent(ms.size));
+            m.gap = std::max(m.gap, ms.font->LineGap(ms.size));
+            any = true;
+        }
+        if (!any) {
+            m.ascent = base.Ascent(baseSize);
+            m.descent = base.Descent(baseSize);
+            m.gap = base.LineGap(baseSize);
+        }
+        m.width = trimmed;
+        const float natural = m.ascent + m.descent + m.gap;
+        m.height = natural * settings.lineSpacing;
+        metrics.push_back(m);
+    }
+    return metrics;
+}
+
+// The unwrapped width: the longest run between line feeds, without trailing spaces.
+float UnwrappedWidth(const RichText& text, const std::vector<Measure>& measures) {
+    float pen = 0;
+    float trimmed = 0;
+    float longest = 0;
+    for (std::size_t k = 0; k < text.chars.size(); ++k) {
+        const char32_t c = text.chars[k].code;
+        if (c == U'\n') {
+            longest = std::max(longest, trimmed);
+            pen = trimmed = 0;
+            continue;
+        }
+        pen += measures[k].advance + measures[k].kern;
+        if (!IsSpace(c)) trimmed = pen;
+    }
+    return std::max(longest, trimmed);
+}
+
+// How many lines from the top are shown: those that fit in the rectangle when truncating.
+std::size_t ShownLineCount(const std::vector<LineMetrics>& metrics, const TextSettings& settings) {
+    if (!settings.truncate) return metrics.size();
+    float used = 0;
+    std::size_t shown = 0;
+    for (const LineMetrics& m : metrics) {
+        if (used + m.height > settings.rect.height + 0.01f) break;
+        used += m.height;
+        ++shown;
+    }
+    return shown;
+}
+
 }  // namespace
 
 TextLayout TextLayout::Build(const RichText& text, const TextSettings& settings) {
@@ -54,150 +213,21 @@ TextLayout TextLayout::Build(const RichText& text, const TextSettings& settings)
 TextLayout TextLayout::Run(const RichText& text, const TextSettings& settings, float baseSize) {
     TextLayout layout;
     layout._fontSize = baseSize;
-    const Font& base = *settings.font;
     const std::size_t n = text.chars.size();
-
-    std::vector<Measure> measures(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const RichText::Style& style = text.styles[text.chars[i].style];
-        const Font& face = FaceFor(base, settings.bold || style.bold, settings.italic || style.italic);
-        const float size = style.size > 0 ? style.size : baseSize;
-        const char32_t c = text.chars[i].code;
-        Measure& m = measures[i];
-        m.font = &face;
-        m.size = size;
-        m.kern = 0;
-        if (c == U'\n' || c == U'\r') {
-            m.glyph = 0;
-            m.advance = 0;
-            continue;
-        }
-        if (c == U'\t') {
-            m.glyph = face.GlyphIndex(U' ');
-            m.advance = face.Advance(m.glyph, size) * 4.0f;
-            continue;
-        }
-        m.glyph = face.GlyphIndex(c);
-        m.advance = face.Advance(m.glyph, size);
-        if (i > 0) {
-            const Measure& prev = measures[i - 1];
-            if (prev.font == m.font && prev.size == m.size) m.kern = face.Kerning(prev.glyph, m.glyph, size);
-        }
-    }
-
-    // Lines: [begin, end) ranges of characters, without the line feeds.
-    struct Span {
-        std::size_t begin;
-        std::size_t end;
-    };
-    std::vector<Span> spans;
-    const float width = settings.rect.width;
-    std::size_t start = 0;
-    std::size_t lastSpace = static_cast<std::size_t>(-1);
-    float x = 0;
-    std::size_t i = 0;
-    while (i < n) {
-        const char32_t c = text.chars[i].code;
-        if (c == U'\n') {
-            spans.push_back({start, i});
-            start = i + 1;
-            lastSpace = static_cast<std::size_t>(-1);
-            x = 0;
-            ++i;
-            continue;
-        }
-        const float w = measures[i].advance + (i > start ? measures[i].kern : 0.0f);
-        if (settings.wrap && i > start && !IsSpace(c) && x + w > width + 1e-3f) {
-            if (lastSpace != static_cast<std::size_t>(-1) && lastSpace >= start) {
-                spans.push_back({start, lastSpace + 1});
-                start = lastSpace + 1;
-            } else {
-                spans.push_back({start, i});
-                start = i;
-                layout._brokeWords = true;
-            }
-            lastSpace = static_cast<std::size_t>(-1);
-            x = 0;
-            i = start;
-            continue;
-        }
-        x += w;
-        if (IsSpace(c)) lastSpace = i;
-        ++i;
-    }
-    spans.push_back({start, n});
-
-    // Line metrics.
-    struct Metrics {
-        float ascent;
-        float descent;
-        float gap;
-        float width;
-        float height;
-    };
-    std::vector<Metrics> metrics;
-    metrics.reserve(spans.size());
-    float maxWidth = 0;
-    for (const Span& s : spans) {
-        Metrics m{0, 0, 0, 0, 0};
-        float pen = 0;
-        float trimmed = 0;
-        bool any = false;
-        for (std::size_t k = s.begin; k < s.end; ++k) {
-            const Measure& ms = measures[k];
-            if (text.chars[k].code == U'\r') continue;
-            pen += ms.advance + (k > s.begin ? ms.kern : 0.0f);
-            if (!IsSpace(text.chars[k].code)) trimmed = pen;
-            m.ascent = std::max(m.ascent, ms.font->Ascent(ms.size));
-            m.descent = std::max(m.descent, ms.font->Descent(ms.size));
-            m.gap = std::max(m.gap, ms.font->LineGap(ms.size));
-            any = true;
-        }
-        if (!any) {
-            m.ascent = base.Ascent(baseSize);
-            m.descent = base.Descent(baseSize);
-            m.gap = base.LineGap(baseSize);
-        }
-        m.width = trimmed;
-        const float natural = m.ascent + m.descent + m.gap;
-        m.height = natural * settings.lineSpacing;
-        maxWidth = std::max(maxWidth, m.width);
-        metrics.push_back(m);
-    }
-
-    // Unwrapped width: the longest run between line feeds.
-    {
-        float pen = 0;
-        float trimmed = 0;
-        float longest = 0;
-        for (std::size_t k = 0; k < n; ++k) {
-            const char32_t c = text.chars[k].code;
-            if (c == U'\n') {
-                longest = std::max(longest, trimmed);
-                pen = trimmed = 0;
-                continue;
-            }
-            pen += measures[k].advance + measures[k].kern;
-            if (!IsSpace(c)) trimmed = pen;
-        }
-        layout._preferredWidth = std::max(longest, trimmed);
-    }
+    const std::vector<Measure> measures = MeasureChars(text, settings, baseSize);
+    const std::vector<LineSpan> spans = BreakLines(text, measures, settings, layout._brokeWords);
+    const std::vector<LineMetrics> metrics = MeasureLines(text, measures, spans, settings, baseSize);
+    layout._preferredWidth = UnwrappedWidth(text, measures);
 
     float total = 0;
-    for (const Metrics& m : metrics)
+    float maxWidth = 0;
+    for (const LineMetrics& m : metrics) {
         total += m.height;
+        maxWidth = std::max(maxWidth, m.width);
+    }
     layout._preferredHeight = total;
 
-    std::size_t shown = metrics.size();
-    if (settings.truncate) {
-        float used = 0;
-        shown = 0;
-        for (const Metrics& m : metrics) {
-            if (used + m.height > settings.rect.height + 0.01f) break;
-            used += m.height;
-            ++shown;
-        }
-    }
+    const std::size_t shown = ShownLineCount(metrics, settings);
     float shownHeight = 0;
     float shownWidth = 0;
     for (std::size_t k = 0; k < shown; ++k) {
@@ -205,9 +235,10 @@ TextLayout TextLayout::Run(const RichText& text, const TextSettings& settings, f
         shownWidth = std::max(shownWidth, metrics[k].width);
     }
     layout._fits = shown == metrics.size() && total <= settings.rect.height + 0.01f &&
-                   (settings.wrap || maxWidth <= width + 0.01f);
+                   (settings.wrap || maxWidth <= settings.rect.width + 0.01f);
     layout._textSize = {shownWidth, shownHeight};
 
+    // Placement: the lines stacked from the top of the aligned block, each aligned across.
     const int a = static_cast<int>(settings.alignment);
     const int column = a % 3;
     const int row = a / 3;
@@ -220,7 +251,7 @@ TextLayout TextLayout::Run(const RichText& text, const TextSettings& settings, f
     layout._glyphs.reserve(n);
     float slotTop = top;
     for (std::size_t li = 0; li < spans.size(); ++li) {
-        const Metrics& m = metrics[li];
+        const LineMetrics& m = metrics[li];
         Line line;
         line.ascent = m.ascent;
         line.descent = m.descent;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,6 @@ constexpr Vec2 Mid{S * 0.5f, S * 0.5f};
 constexpr int Pad = 2;
 constexpr int AtlasWidth = 2048;
 constexpr int AtlasHeight = 1024;
-
-Color Rgb(unsigned hex, float alpha = 1.0f) {
-    return Color::Hex(hex, alpha);
-}
 
 // Plain shapes get a light rim so that they keep some depth when tinted.
 void Bevelled(P& p, const P::Distance& d, float rim = 10.0f) {
@@ -45,83 +42,6 @@ void PaintFrame(P& p, float radius, float thickness) {
             return P::Subtract(outer, inner);
         },
         Color::White());
-}
-
-void PaintGem(P& p) {
-    const Vec2 t0{70, 206}, tm{128, 206}, t3{186, 206};
-    const Vec2 g0{18, 156}, g1{73, 156}, g2{128, 156}, g3{183, 156}, g4{238, 156};
-    const Vec2 culet{128, 22};
-    const std::vector<Vec2> outline{t0, t3, g4, culet, g0};
-    p.Fill([&](Vec2 q) { return P::Polygon(q, outline) - 4.0f; }, Rgb(0x1D5A9C));
-    p.Fill([&](Vec2 q) { return P::Polygon(q, outline); }, Rgb(0x5FC4F2));
-    struct Facet {
-        std::vector<Vec2> points;
-        unsigned color;
-    };
-    const std::array<Facet, 8> facets{{
-        {{g0, t0, g1}, 0xB5EEFF},
-        {{t0, tm, g2, g1}, 0xE8FDFF},
-        {{tm, t3, g3, g2}, 0xA0E6FF},
-        {{t3, g4, g3}, 0x74CFF7},
-        {{g0, g1, culet}, 0x52B8EE},
-        {{g1, g2, culet}, 0x8FDFFF},
-        {{g2, g3, culet}, 0x3FA3DF},
-        {{g3, g4, culet}, 0x2D85C6},
-    }};
-    // Facets sit slightly inside each other's edges, so thin seams show between them.
-    for (const Facet& f : facets) {
-        p.Fill([&](Vec2 q) { return P::Polygon(q, f.points) + 1.5f; }, Rgb(f.color));
-    }
-    // A glint on the upper left facet.
-    const Vec2 s{100, 188};
-    p.Fill(
-        [&](Vec2 q) {
-            return P::Union(P::Segment(q, s - Vec2{16, 0}, s + Vec2{16, 0}, 2.5f),
-                            P::Segment(q, s - Vec2{0, 16}, s + Vec2{0, 16}, 2.5f));
-        },
-        Color::White());
-    p.Fill([&](Vec2 q) { return P::Circle(q, s, 5.0f); }, Color::White());
-}
-
-void PaintKey(P& p) {
-    auto key = [](Vec2 q) {
-        q = P::Rotate(q, Mid, 40.0f);
-        const float bow = P::Circle(q, {70, 128}, 46);
-        const float shaft = P::Box(q, {166, 128}, {56, 11}, 4);
-        const float tooth1 = P::Box(q, {192, 104}, {8, 16}, 2);
-        const float tooth2 = P::Box(q, {214, 110}, {8, 11}, 2);
-        const float body = P::Union(P::Union(bow, shaft), P::Union(tooth1, tooth2));
-        return P::Subtract(body, P::Circle(q, {70, 128}, 18));
-    };
-    p.Fill([&](Vec2 q) { return key(q) - 5.0f; }, Rgb(0x8E5F0E));
-    p.Fill(key, Rgb(0xF4C23F));
-    p.Fill(
-        [&](Vec2 q) {
-            const Vec2 r = P::Rotate(q, Mid, 40.0f);
-            return P::Intersect(key(q) + 6.0f, 128.0f - r.y);
-        },
-        Rgb(0xFFE38A));
-}
-
-void PaintLock(P& p) {
-    auto shackle = [](Vec2 q) {
-        const float arc = P::Intersect(std::abs(P::Circle(q, {128, 150}, 50)) - 11.0f, 150.0f - q.y);
-        const float legs =
-            P::Union(P::Segment(q, {78, 150}, {78, 120}, 11), P::Segment(q, {178, 150}, {178, 120}, 11));
-        return P::Union(arc, legs);
-    };
-    auto body = [](Vec2 q) { return P::Box(q, {128, 88}, {80, 60}, 18); };
-    p.Fill([&](Vec2 q) { return shackle(q) - 4.0f; }, Rgb(0x555E68));
-    p.Fill(shackle, Rgb(0xC8D0D8));
-    p.Fill([&](Vec2 q) { return body(q) - 5.0f; }, Rgb(0x8A580F));
-    p.Fill(body, Rgb(0xF0B43A));
-    p.Fill([&](Vec2 q) { return P::Intersect(body(q) + 8.0f, 112.0f - q.y); }, Rgb(0xFFD775));
-    const std::vector<Vec2> slot{{120, 98}, {136, 98}, {133, 58}, {123, 58}};
-    p.Fill(
-        [&](Vec2 q) {
-            return P::Union(P::Circle(q, {128, 104}, 15), P::Polygon(q, slot));
-        },
-        Rgb(0x3A2810));
 }
 
 std::vector<Vec2> StarPoints(Vec2 c, float outer, float inner) {
@@ -185,34 +105,6 @@ void PaintHeart(P& p) {
     Bevelled(p, heart, 11.0f);
 }
 
-void PaintChest(P& p) {
-    auto body = [](Vec2 q) { return P::Box(q, {128, 86}, {96, 52}, 10); };
-    auto lid = [](Vec2 q) {
-        return P::Union(P::Box(q, {128, 170}, {96, 26}, 24), P::Box(q, {128, 150}, {96, 16}, 0));
-    };
-    auto whole = [&](Vec2 q) { return P::Union(body(q), lid(q)); };
-    const Color dark = Rgb(0x4A2A12);
-    const Color gold = Rgb(0xF3C443);
-    p.Fill([&](Vec2 q) { return whole(q) - 6.0f; }, dark);
-    p.Fill(lid, Rgb(0xB8743A));
-    p.Fill(body, Rgb(0x9A5C2D));
-    p.Fill([&](Vec2 q) { return P::Intersect(P::Box(q, {128, 186}, {82, 5}, 5), lid(q)); }, Rgb(0xD4914F));
-    for (const float x : {68.0f, 188.0f}) {
-        auto band = [&, x](Vec2 q) { return P::Intersect(P::Box(q, {x, 116}, {10, 90}, 0), whole(q)); };
-        p.Fill([&](Vec2 q) { return band(q) - 2.0f; }, dark);
-        p.Fill(band, gold);
-    }
-    p.Fill([](Vec2 q) { return P::Box(q, {128, 138}, {96, 4}, 0); }, dark);
-    auto plate = [](Vec2 q) { return P::Box(q, {128, 128}, {20, 26}, 5); };
-    p.Fill([&](Vec2 q) { return plate(q) - 3.0f; }, dark);
-    p.Fill(plate, gold);
-    p.Fill(
-        [](Vec2 q) {
-            return P::Union(P::Circle(q, {128, 133}, 6), P::Box(q, {128, 121}, {3, 8}, 1));
-        },
-        dark);
-}
-
 std::vector<Vec2> ShieldPoints() {
     std::vector<Vec2> points{{40, 212}, {128, 234}, {216, 212}, {216, 132}};
     auto curve = [&](Vec2 a, Vec2 c, Vec2 b) {
@@ -253,15 +145,16 @@ void PaintGlow(P& p) {
 }
 
 struct Entry {
-    std::string_view name;
+    std::string name;
     int width;
     int height;
     float border;
-    void (*paint)(P&);
+    UiShapes::Painting paint;
 };
 
-const std::array<Entry, static_cast<std::size_t>(UiShape::Count)>& Entries() {
-    static const std::array<Entry, static_cast<std::size_t>(UiShape::Count)> entries{{
+// The built-in shapes, in the order of UiShape.
+std::vector<Entry> BuiltIn() {
+    std::vector<Entry> entries{
         {"ui/rect", 16, 16, 0, [](P& p) { p.Fill([](Vec2) { return -10.0f; }, Color::White()); }},
         {"ui/rounded8", 20, 20, 9, [](P& p) { PaintRounded(p, 8); }},
         {"ui/rounded16", 36, 36, 17, [](P& p) { PaintRounded(p, 16); }},
@@ -275,80 +168,114 @@ const std::array<Entry, static_cast<std::size_t>(UiShape::Count)>& Entries() {
          [](P& p) {
              p.Fill([](Vec2 q) { return std::abs(P::Circle(q, Mid, 112)) - 12.0f; }, Color::White());
          }},
-        {"ui/gem", 256, 256, 0, PaintGem},
-        {"ui/key", 256, 256, 0, PaintKey},
-        {"ui/lock", 256, 256, 0, PaintLock},
         {"ui/star", 256, 256, 0, PaintStar},
         {"ui/check", 256, 256, 0, PaintCheck},
         {"ui/cross", 256, 256, 0, PaintCross},
         {"ui/play", 256, 256, 0, PaintPlay},
         {"ui/gear", 256, 256, 0, PaintGear},
         {"ui/heart", 256, 256, 0, PaintHeart},
-        {"ui/chest", 256, 256, 0, PaintChest},
         {"ui/shield", 256, 256, 0, PaintShield},
         {"ui/arrow", 256, 256, 0, PaintArrow},
         {"ui/glow", 256, 256, 0, PaintGlow},
-    }};
+    };
     return entries;
 }
 
-// The atlas: every shape has its place from the start; a shape asked for is painted there
-// once the atlas's pixels are needed (the first time it is drawn), with every other shape
-// asked for by then.
+// The atlas: every shape has its place from the moment it is known (the built-in ones from
+// the start, added ones when they are added). A shape asked for is painted there once the
+// atlas's pixels are needed (the first time it is drawn), with every other shape asked for by
+// then. The texture and the sprites are made when first asked for: sizes and painters alone
+// need no atlas.
 struct ShapeAtlas {
-    std::shared_ptr<Texture> texture;
-    std::array<std::shared_ptr<Sprite>, static_cast<std::size_t>(UiShape::Count)> sprites;
-    std::array<Vec2, static_cast<std::size_t>(UiShape::Count)> places{};
-    std::array<bool, static_cast<std::size_t>(UiShape::Count)> painted{};
+    std::vector<Entry> entries;
+    std::vector<Vec2> places;
+    std::vector<Vec4> rects;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    std::vector<bool> wanted;
+    std::vector<bool> painted;
+    // Where the next shape goes: shapes fill the atlas row by row.
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
 
-    ShapeAtlas() : texture(std::make_shared<Texture>("ui/shapes", AtlasWidth, AtlasHeight)) {
-        int x = 0;
-        int y = 0;
-        int rowHeight = 0;
-        const auto& entries = Entries();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const Entry& e = entries[i];
-            const int w = e.width + 2 * Pad;
-            const int h = e.height + 2 * Pad;
-            if (x + w > AtlasWidth) {
-                x = 0;
-                y += rowHeight;
-                rowHeight = 0;
-            }
-            places[i] = {static_cast<float>(x + Pad), static_cast<float>(y + Pad)};
-            // The plain square is sampled well inside its edges, so it stays white when stretched.
-            const Vec4 rect = i == 0 ? Vec4{x + Pad + 4.0f, y + Pad + 4.0f, 8.0f, 8.0f}
-                                     : Vec4{static_cast<float>(x + Pad), static_cast<float>(y + Pad),
-                                            static_cast<float>(e.width), static_cast<float>(e.height)};
-            auto sprite = std::make_shared<Sprite>(std::string(e.name), texture, rect);
-            sprite->border = Vec4{e.border, e.border, e.border, e.border};
-            sprites[i] = std::move(sprite);
-            x += w;
-            rowHeight = std::max(rowHeight, h);
-        }
+    ShapeAtlas() {
+        for (Entry& e : BuiltIn())
+            Place(std::move(e));
     }
 
-    std::array<bool, static_cast<std::size_t>(UiShape::Count)> wanted{};
+    const std::shared_ptr<Texture>& Pixels() {
+        if (!_texture) _texture = std::make_shared<Texture>("ui/shapes", AtlasWidth, AtlasHeight);
+        return _texture;
+    }
+
+    std::size_t Place(Entry e) {
+        const int w = e.width + 2 * Pad;
+        const int h = e.height + 2 * Pad;
+        int atX = x;
+        int atY = y;
+        int row = rowHeight;
+        if (atX + w > AtlasWidth) {
+            atX = 0;
+            atY += row;
+            row = 0;
+        }
+        if (w > AtlasWidth || atY + h > AtlasHeight)
+            throw std::length_error("The UI shape atlas has no room left for \"" + e.name + "\"");
+        const std::size_t i = entries.size();
+        places.push_back({static_cast<float>(atX + Pad), static_cast<float>(atY + Pad)});
+        // The plain square is sampled well inside its edges, so it stays white when stretched.
+        rects.push_back(i == 0 ? Vec4{atX + Pad + 4.0f, atY + Pad + 4.0f, 8.0f, 8.0f}
+                               : Vec4{static_cast<float>(atX + Pad), static_cast<float>(atY + Pad),
+                                      static_cast<float>(e.width), static_cast<float>(e.height)});
+        sprites.push_back(nullptr);
+        wanted.push_back(false);
+        painted.push_back(false);
+        entries.push_back(std::move(e));
+        x = atX + w;
+        y = atY;
+        rowHeight = std::max(row, h);
+        return i;
+    }
 
     const std::shared_ptr<Sprite>& Painted(std::size_t i) {
+        if (!sprites[i]) {
+            const Entry& e = entries[i];
+            auto sprite = std::make_shared<Sprite>(e.name, Pixels(), rects[i]);
+            sprite->border = Vec4{e.border, e.border, e.border, e.border};
+            sprites[i] = std::move(sprite);
+        }
         if (!wanted[i]) {
             wanted[i] = true;
-            if (!texture->WaitsForPainter()) texture->SetPainter([this](Texture&) { PaintWanted(); });
+            const std::shared_ptr<Texture>& texture = Pixels();
+            if (!texture->WaitsForPainter()) {
+                texture->SetPainter([this](Texture& into) { PaintWanted(into); });
+                // A texture already on the screen is read again for the new shape.
+                texture->MarkChanged();
+            }
         }
         return sprites[i];
     }
 
-    void PaintWanted() {
-        for (std::size_t i = 0; i < Entries().size(); ++i) {
+    void PaintWanted(Texture& into) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
             if (!wanted[i] || painted[i]) continue;
             painted[i] = true;
-            const Entry& e = Entries()[i];
+            const Entry& e = entries[i];
             P painter(e.width, e.height);
             e.paint(painter);
-            painter.CopyTo(*texture, static_cast<int>(places[i].x), static_cast<int>(places[i].y), Pad,
+            painter.CopyTo(into, static_cast<int>(places[i].x), static_cast<int>(places[i].y), Pad,
                            Color::White());
         }
     }
+
+    // The entry of `shape`; nullptr for one that is not in the atlas.
+    const Entry* Find(UiShape shape) const {
+        const auto index = static_cast<std::size_t>(shape);
+        return index < entries.size() ? &entries[index] : nullptr;
+    }
+
+  private:
+    std::shared_ptr<Texture> _texture;
 };
 
 ShapeAtlas& Shared() {
@@ -360,42 +287,51 @@ ShapeAtlas& Shared() {
 
 const std::shared_ptr<Sprite>& UiShapes::Get(UiShape shape) {
     const auto index = static_cast<std::size_t>(shape);
-    if (index >= static_cast<std::size_t>(UiShape::Count)) return Shared().Painted(0);
+    if (index >= Shared().entries.size()) return Shared().Painted(0);
     return Shared().Painted(index);
 }
 
 std::shared_ptr<Sprite> UiShapes::Find(std::string_view name) {
-    const auto& entries = Entries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].name == name) return Shared().Painted(i);
+    ShapeAtlas& atlas = Shared();
+    for (std::size_t i = 0; i < atlas.entries.size(); ++i) {
+        if (atlas.entries[i].name == name) return atlas.Painted(i);
     }
     return nullptr;
 }
 
 std::string_view UiShapes::Name(UiShape shape) {
-    const auto index = static_cast<std::size_t>(shape);
-    if (index >= Entries().size()) return {};
-    return Entries()[index].name;
+    const Entry* entry = Shared().Find(shape);
+    return entry ? std::string_view(entry->name) : std::string_view();
+}
+
+UiShape UiShapes::Add(std::string_view name, int width, int height, float border, Painting paint) {
+    if (width <= 0 || height <= 0 || !paint)
+        throw std::invalid_argument("A UI shape needs a size and a painter: \"" + std::string(name) + "\"");
+    ShapeAtlas& atlas = Shared();
+    for (const Entry& e : atlas.entries) {
+        if (e.name == name)
+            throw std::invalid_argument("A UI shape is already named \"" + std::string(name) + "\"");
+    }
+    return static_cast<UiShape>(atlas.Place(Entry{std::string(name), width, height, border, paint}));
 }
 
 const std::shared_ptr<Texture>& UiShapes::Atlas() {
-    return Shared().texture;
+    return Shared().Pixels();
 }
 
 void UiShapes::PaintAll() {
-    for (std::size_t i = 0; i < Entries().size(); ++i)
+    for (std::size_t i = 0; i < Shared().entries.size(); ++i)
         Shared().Painted(i);
 }
 
 Vec2 UiShapes::PaintedSize(UiShape shape) {
-    const auto index = static_cast<std::size_t>(shape);
-    if (index >= Entries().size()) return {0, 0};
-    return {static_cast<float>(Entries()[index].width), static_cast<float>(Entries()[index].height)};
+    const Entry* entry = Shared().Find(shape);
+    if (!entry) return {0, 0};
+    return {static_cast<float>(entry->width), static_cast<float>(entry->height)};
 }
 
 void UiShapes::Paint(UiShape shape, ShapePainter& painter) {
-    const auto index = static_cast<std::size_t>(shape);
-    if (index < Entries().size()) Entries()[index].paint(painter);
+    if (const Entry* entry = Shared().Find(shape)) entry->paint(painter);
 }
 
 }  // namespace bw

@@ -1,5 +1,5 @@
-// The program's command line: store commands on a real data folder, and one clear line with
-// status 2 for bad arguments.
+// The program's command line: store commands on a real data folder, one clear line with
+// status 2 for bad arguments, and a run that keeps to its own platform context.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "platform/core/Layers.h"
+#include "platform/core/ScopedPlatform.h"
+#include "platform/physics/LayerCollisionMatrix.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/ui/Screen.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -108,6 +114,28 @@ TEST(ProgramTest, BadArgumentsPrintOneLineAndExitWithStatusTwo) {
 TEST(ProgramTest, HeadlessRunEndsWithStatusZero) {
     bwtest::TempFolder data;
     EXPECT_EQ(Breezeway({"--headless", "--seconds", "1", "--data-dir", data.Path().string()}).status, 0);
+}
+
+// A run of the game is a platform context of its own: what it stores, the data folder it uses,
+// its screen and layer table stay in it, and the context around it is current again afterwards.
+TEST(ProgramTest, AGameRunLeavesTheContextAroundItAsItWas) {
+    bwtest::TempFolder data;
+    bw::ScopedPlatform around;
+    bw::DataFolder::Use(data / "around");
+    bw::Screen::SetSize(300, 500);
+    const std::uint32_t layers = bw::LayerCollisionMatrix::Row(bw::Layers::Characters);
+
+    const std::string dir = (data / "game").string();
+    ASSERT_EQ(Breezeway({"--headless", "--seconds", "2", "--data-dir", dir}).status, 0);
+    ASSERT_EQ(Breezeway({"store", "set", "Marker", "7", "--type", "int", "--data-dir", dir}).status, 0);
+
+    EXPECT_EQ(&bw::Platform::Current(), &around);
+    EXPECT_EQ(bw::DataFolder::Current(), data / "around");
+    EXPECT_TRUE(bw::SettingsStore::Active().All().empty())
+        << "the game's settings reached the context around it";
+    EXPECT_EQ(bw::Screen::Width(), 300);
+    EXPECT_EQ(bw::LayerCollisionMatrix::Row(bw::Layers::Characters), layers);
+    EXPECT_EQ(Breezeway({"store", "get", "Marker", "--data-dir", dir}).out, "7\n");
 }
 
 TEST(ProgramTest, AnUnusableDataFolderIsReportedNotCrashed) {

@@ -27,10 +27,8 @@
 #include "app/race/RaceAssets.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Physics.h"
+#include "platform/core/ScopedPlatform.h"
 #include "platform/storage/ObjectTreeJson.h"
-#include "platform/storage/SettingsStore.h"
-#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -47,7 +45,6 @@ struct CourseWorld {
         app::RaceAssetOptions options;
         options.loadCourses = false;  // the sounds stay: the races play them
         assets = app::LoadRaceAssets(options);
-        bw::AudioDevice::SetActive(&audio);
     }
 };
 
@@ -116,10 +113,9 @@ bool NewShape(const nlohmann::json& tree) {
 // One short race on the course, on a fresh in-memory store (level 0: the course is the first
 // and only one). Data the loader let through but the scene refuses is a SceneDataError.
 void Race(CourseWorld& world, std::shared_ptr<bw::Template> course, double seconds) {
-    bw::Physics::ResetLayerCollisions();
-    bw::Screen::Reset();
-    const std::unique_ptr<bw::SettingsStore> store = bw::SettingsStore::InMemory();
-    bw::SettingsStore::SetActive(store.get());
+    // A context of its own: a fresh screen, layer table and in-memory store.
+    bw::ScopedPlatform platform;
+    platform.Provide<bw::AudioDevice>(&world.audio);
     world.assets.courses = {std::move(course)};
     app::HeadlessRaceOptions options;
     options.seconds = seconds;
@@ -129,7 +125,6 @@ void Race(CourseWorld& world, std::shared_ptr<bw::Template> course, double secon
     } catch (const bw::SceneDataError&) {
     }
     world.assets.courses.clear();
-    bw::SettingsStore::SetActive(nullptr);
 }
 
 }  // namespace

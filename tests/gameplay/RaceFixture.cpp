@@ -7,7 +7,6 @@
 #include "platform/curves/BezierCurve.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/SkinnedMesh.h"
@@ -15,7 +14,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputQueue.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/UiRect.h"
 
 namespace gameplay_test {
@@ -57,21 +55,13 @@ std::shared_ptr<bw::Mesh> BodyMesh() {
 }  // namespace
 
 void RaceTest::SetUp() {
-    bw::Physics::ResetLayerCollisions();
-    bw::InputQueue::Main().Clear();
-    bw::Screen::Reset();
     bw::Random::Seed(7);
     store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
-    bw::SettingsStore::SetActive(store.get());
-    bw::AudioDevice::SetActive(&audio);
+    platform.UseStore(*store);
 }
 
 void RaceTest::TearDown() {
     engine.Scenes().Unload();
-    bw::AudioDevice::SetActive(nullptr);
-    bw::SettingsStore::SetActive(nullptr);
-    bw::Physics::ResetLayerCollisions();
-    bw::InputQueue::Main().Clear();
 }
 
 bw::Scene& RaceTest::Load(const std::function<void(bw::Scene&)>& build) {

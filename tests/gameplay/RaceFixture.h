@@ -33,6 +33,7 @@
 #include "platform/physics/Body.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPlatform.h"
 
 namespace gameplay_test {
 
@@ -99,9 +100,11 @@ class RaceTest : public ::testing::Test {
     std::vector<std::string> Played() const;
     int PlayedCount(const std::string& clip) const;
 
+    // The test's own platform context: a fresh screen, input queue and layer table.
+    bwtest::TestPlatform platform;
     bwtest::TempFolder folder;
     std::unique_ptr<bw::SettingsStore> store;
-    bw::SilentAudioDevice audio;
+    bw::SilentAudioDevice& audio = platform.Audio();
     bw::Engine engine;
     bw::Vec2 pointer{540, 960};
 };

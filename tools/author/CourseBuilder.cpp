@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/race/CourseArt.h"
 #include "app/race/RaceDesign.h"
-#include "app/race/RaceEffects.h"
+#include "art/race/CourseArt.h"
+#include "art/race/RaceEffects.h"
 #include "gameplay/EatContainer.h"
 #include "gameplay/EatFinish.h"
 #include "gameplay/EatSpawn.h"
@@ -154,8 +154,8 @@ class Author {
                 collider.SetSize({0.3f, 1, 0.3f});
                 collider.SetCenter({0.25f, 0, 0.25f});
             }
-            Draw(piece, box ? app::CourseArt::UnitBox : app::CourseArt::UnitWedge,
-                 p.paint == 0 ? app::CourseArt::Road1 : app::CourseArt::Road2);
+            Draw(piece, box ? art::CourseArt::UnitBox : art::CourseArt::UnitWedge,
+                 p.paint == 0 ? art::CourseArt::Road1 : art::CourseArt::Road2);
         }
     }
 
@@ -169,10 +169,10 @@ class Author {
             box.SetIsTrigger(true);
             box.SetSize({p.width, WaterDepth, p.length});
             box.SetCenter({0, -0.5f * WaterDepth, 0});
-            volume.AddComponent<Water>().splash = Asset<bw::Template>(app::RaceEffects::Splash);
+            volume.AddComponent<Water>().splash = Asset<bw::Template>(art::RaceEffects::Splash);
             bw::SceneObject& surface = volume.CreateChild("Surface");
             surface.Node().SetLocalScale({p.width, 1, p.length});
-            Draw(surface, app::CourseArt::WaterSurface, app::CourseArt::Water);
+            Draw(surface, art::CourseArt::WaterSurface, art::CourseArt::Water);
         }
     }
 
@@ -184,7 +184,7 @@ class Author {
                 Object(markers, "Arrow " + std::to_string(i), {m.position.x, 0.02f, m.position.y}, m.heading);
             arrow.SetTag(Runtime::EatSpawn::PathPointTag);
             arrow.Node().SetLocalScale({9, 1, 9});
-            Draw(arrow, app::CourseArt::Arrow, app::CourseArt::Marker);
+            Draw(arrow, art::CourseArt::Arrow, art::CourseArt::Marker);
         }
     }
 
@@ -199,28 +199,28 @@ class Author {
         line.SetSize({g.finishWidth + 10.0f, 24.0f, 6.0f});
         line.SetCenter({0, 6.0f, 0});
         finish.AddComponent<bw::AnimationController>().controller =
-            Asset<bw::AnimatorAsset>(app::RaceAnimators::FoodSpin);
-        finish.AddComponent<EatFinish>().particle = Asset<bw::Template>(app::RaceEffects::FinishBurst);
+            Asset<bw::AnimatorAsset>(art::RaceAnimators::FoodSpin);
+        finish.AddComponent<EatFinish>().particle = Asset<bw::Template>(art::RaceEffects::FinishBurst);
 
         for (const float side : {-1.0f, 1.0f}) {
             bw::SceneObject& post =
                 Object(finish, side < 0 ? "PostLeft" : "PostRight", {side * (half + 3.0f), 7.0f, 0}, 0);
             post.Node().SetLocalScale({2.5f, 20.0f, 2.5f});
-            Draw(post, app::CourseArt::UnitBox, app::CourseArt::FinishPost);
+            Draw(post, art::CourseArt::UnitBox, art::CourseArt::FinishPost);
         }
         bw::SceneObject& banner = Object(finish, "Banner", {0, 16.5f, 0}, 0);
         banner.Node().SetLocalScale({g.finishWidth + 9.0f, 3.5f, 0.8f});
-        Draw(banner, app::CourseArt::UnitBox, app::CourseArt::FinishBanner);
-        bw::SceneObject& spin = Object(finish, app::RaceAnimators::FoodVisual, {0, 24.0f, 0}, 0);
+        Draw(banner, art::CourseArt::UnitBox, art::CourseArt::FinishBanner);
+        bw::SceneObject& spin = Object(finish, art::RaceAnimators::FoodVisual, {0, 24.0f, 0}, 0);
         bw::SceneObject& trophy = Object(spin, "Trophy", {0, 0, 0}, 0);
         trophy.Node().SetLocalScale({3.0f, 4.0f, 3.0f});
-        Draw(trophy, app::CourseArt::UnitBox, app::CourseArt::Trophy);
+        Draw(trophy, art::CourseArt::UnitBox, art::CourseArt::Trophy);
 
         bw::SceneObject& fireworks =
             Object(root, "Fireworks", {f.position.x, 26.0f, f.position.y}, f.heading);
         fireworks.Node().Translate(fireworks.Node().Right() * (half + 20.0f));
         auto& spawner = fireworks.AddComponent<ObjectInstance>();
-        spawner.instance = Asset<bw::Template>(app::RaceEffects::Firework);
+        spawner.instance = Asset<bw::Template>(art::RaceEffects::Firework);
         spawner.StartTime = 0.5f;
         spawner.RepeatTime = 2.5f;
         spawner.DestroyTimeDelay = 2.0f;

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "app/harness/Autopilot.h"
-#include "app/race/CourseArt.h"
 #include "app/race/FoodFactory.h"
 #include "app/race/RaceAssets.h"
 #include "app/race/RaceDesign.h"
+#include "art/race/CourseArt.h"
 #include "gameplay/Eat.h"
 #include "gameplay/EatFinish.h"
 #include "gameplay/Farting.h"
@@ -257,33 +257,8 @@ Ride RideAlong(bw::Scene& scene, const std::vector<bw::Vec3>& path, const std::v
     return ride;
 }
 
-}  // namespace
-
-std::string CourseCheckReport::Summary() const {
-    std::ostringstream s;
-    s << course << ": ";
-    if (!Passed()) {
-        s << problems.size() << (problems.size() == 1 ? " problem" : " problems");
-        return s.str();
-    }
-    s << "ok (" << anchors << " waypoints, " << static_cast<int>(std::lround(pathLength)) << " units, "
-      << roadPieces << " road pieces, " << waterVolumes << " water volumes, " << food << " food; " << flights
-      << (flights == 1 ? " flight" : " flights") << ", longest "
-      << static_cast<int>(std::lround(longestFlight)) << " units, lowest fat " << lowestFat << ")";
-    return s.str();
-}
-
-CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
-    CourseCheckReport report;
-    report.course = course.Root().Name();
-    auto problem = [&](std::string text) { report.problems.push_back(std::move(text)); };
-
-    // A scene of its own, so the ride's rays meet the course's real colliders. The course's path
-    // registers itself as the scene-wide path while it lives; the one before is put back.
-    const bw::Ref<Runtime::Path> previousPath = Runtime::Path::Init;
-    std::optional<bw::Scene> scene(std::in_place, "CourseCheck");
-    bw::SceneObject& root = bw::Instantiate(course.Root(), *scene);
-
+// What a course is made of, as its objects say.
+struct CourseParts {
     std::vector<bw::Vec3> path;
     std::vector<bw::Vec3> food;
     std::vector<const bw::BoxCollider*> water;
@@ -291,16 +266,23 @@ CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
     std::vector<RoadTop> tops;
     int paths = 0;
     int finishes = 0;
+};
+
+// Walks the course's objects: counts them into `report` and reports those not made the way
+// the race reads them.
+CourseParts SurveyCourse(bw::SceneObject& root, CourseCheckReport& report,
+                         const std::function<void(std::string)>& problem) {
+    CourseParts parts;
     for (bw::SceneObject* object : All(root)) {
         const bool road = object->CompareTag(Runtime::Farting::RoadTag);
         const auto* box = object->GetComponent<bw::BoxCollider>();
         if (road) {
             ++report.roadPieces;
-            if (auto top = TopOf(*object)) tops.push_back(std::move(*top));
+            if (auto top = TopOf(*object)) parts.tops.push_back(std::move(*top));
             if (!box || box->IsTrigger()) problem("road '" + object->Name() + "' has no solid box collider");
             if (object->Layer() == bw::Layers::IgnoreRaycast)
                 problem("road '" + object->Name() + "' is hidden from the ground ray");
-        } else if (DrawnWith(*object, app::CourseArt::Road1) || DrawnWith(*object, app::CourseArt::Road2)) {
+        } else if (DrawnWith(*object, art::CourseArt::Road1) || DrawnWith(*object, art::CourseArt::Road2)) {
             problem("'" + object->Name() + "' looks like road but is not tagged \"Road\"");
         }
         if (object->GetComponent<Water>()) {
@@ -308,40 +290,45 @@ CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
             if (!box || !box->IsTrigger()) {
                 problem("water '" + object->Name() + "' has no trigger box collider");
             } else {
-                water.push_back(box);
+                parts.water.push_back(box);
             }
         }
         if (object->GetComponent<Runtime::Eat>()) {
             ++report.food;
-            food.push_back(object->Node().Position());
+            parts.food.push_back(object->Node().Position());
             if (object->Layer() != bw::Layers::IgnoreRaycast)
                 problem("food '" + object->Name() + "' is not on \"Ignore Raycast\"");
         }
         if (object->GetComponent<EatFinish>()) {
-            ++finishes;
-            finish = box;
+            ++parts.finishes;
+            parts.finish = box;
             if (object->Layer() != bw::Layers::IgnoreRaycast)
                 problem("the finish is not on \"Ignore Raycast\"");
             if (!box || !box->IsTrigger()) problem("the finish has no trigger box collider");
         }
         if (object->GetComponent<Runtime::Path>()) {
-            ++paths;
+            ++parts.paths;
             const auto* curve = object->GetComponent<bw::BezierCurve>();
             if (!curve) {
                 problem("the path '" + object->Name() + "' has no curve");
             } else {
-                path = curve->AnchorPositions();
+                parts.path = curve->AnchorPositions();
             }
         }
     }
+    return parts;
+}
 
-    FindOverlappingTops(tops, problem);
-    if (paths != 1) problem("a course has one path, not " + std::to_string(paths));
-    if (finishes != 1) problem("a course has one finish, not " + std::to_string(finishes));
+// One path, one finish, road and food, and no food in the water.
+void CheckPartsAgree(const CourseParts& parts, const CourseCheckReport& report,
+                     const std::function<void(std::string)>& problem) {
+    FindOverlappingTops(parts.tops, problem);
+    if (parts.paths != 1) problem("a course has one path, not " + std::to_string(parts.paths));
+    if (parts.finishes != 1) problem("a course has one finish, not " + std::to_string(parts.finishes));
     if (report.roadPieces == 0) problem("no object is tagged \"Road\"");
     if (report.food == 0) problem("the course has no food");
-    for (const bw::Vec3& f : food) {
-        for (const bw::BoxCollider* box : water) {
+    for (const bw::Vec3& f : parts.food) {
+        for (const bw::BoxCollider* box : parts.water) {
             if (Inside(*box, f)) {
                 problem("food at (" + std::to_string(static_cast<int>(f.x)) + ", " +
                         std::to_string(static_cast<int>(f.z)) + ") is inside water '" + box->Owner().Name() +
@@ -350,7 +337,11 @@ CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
             }
         }
     }
+}
 
+// Waypoints from the start line, evenly spaced, turning no more than a rider can.
+void CheckWaypoints(const std::vector<bw::Vec3>& path, CourseCheckReport& report,
+                    const std::function<void(std::string)>& problem) {
     report.anchors = static_cast<int>(path.size());
     if (path.size() < 2) problem("the path has fewer than two waypoints");
     if (!path.empty() && glm::length(bw::Vec2(path.front().x, path.front().z)) > 60.0f) {
@@ -373,21 +364,57 @@ CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
             }
         }
     }
+}
 
-    if (finish && path.size() >= 2) {
-        const Ride ride = RideAlong(*scene, path, food, *finish, speed, true);
-        report.flights = ride.flights;
-        report.longestFlight = ride.longestFlight;
-        report.lowestFat = ride.lowestFat;
-        report.eaten = ride.eaten;
-        if (ride.nothingBelow)
-            problem("nothing below the course " + At(*ride.nothingBelow) + ": a fall there never ends");
-        if (ride.ranOut) problem("a rider eating all it passes runs out of fat " + At(ride.ranOutAt));
-        if (!ride.ranOut && !ride.finished) problem("a rider along the path never reaches the finish");
-        const Ride hungry = RideAlong(*scene, path, food, *finish, speed, false);
-        if (hungry.finished)
-            problem("a rider who eats nothing reaches the finish: the course cannot be lost");
+// Two riders along the path: one eating all it passes must finish, one eating nothing must not.
+void CheckRides(bw::Scene& scene, const CourseParts& parts, float speed, CourseCheckReport& report,
+                const std::function<void(std::string)>& problem) {
+    const Ride ride = RideAlong(scene, parts.path, parts.food, *parts.finish, speed, true);
+    report.flights = ride.flights;
+    report.longestFlight = ride.longestFlight;
+    report.lowestFat = ride.lowestFat;
+    report.eaten = ride.eaten;
+    if (ride.nothingBelow)
+        problem("nothing below the course " + At(*ride.nothingBelow) + ": a fall there never ends");
+    if (ride.ranOut) problem("a rider eating all it passes runs out of fat " + At(ride.ranOutAt));
+    if (!ride.ranOut && !ride.finished) problem("a rider along the path never reaches the finish");
+    const Ride hungry = RideAlong(scene, parts.path, parts.food, *parts.finish, speed, false);
+    if (hungry.finished) problem("a rider who eats nothing reaches the finish: the course cannot be lost");
+}
+
+}  // namespace
+
+std::string CourseCheckReport::Summary() const {
+    std::ostringstream s;
+    s << course << ": ";
+    if (!Passed()) {
+        s << problems.size() << (problems.size() == 1 ? " problem" : " problems");
+        return s.str();
     }
+    s << "ok (" << anchors << " waypoints, " << static_cast<int>(std::lround(pathLength)) << " units, "
+      << roadPieces << " road pieces, " << waterVolumes << " water volumes, " << food << " food; " << flights
+      << (flights == 1 ? " flight" : " flights") << ", longest "
+      << static_cast<int>(std::lround(longestFlight)) << " units, lowest fat " << lowestFat << ")";
+    return s.str();
+}
+
+CourseCheckReport CheckCourse(const bw::Template& course, float speed) {
+    CourseCheckReport report;
+    report.course = course.Root().Name();
+    const std::function<void(std::string)> problem = [&](std::string text) {
+        report.problems.push_back(std::move(text));
+    };
+
+    // A scene of its own, so the ride's rays meet the course's real colliders. The course's path
+    // registers itself as the scene-wide path while it lives; the one before is put back.
+    const bw::Ref<Runtime::Path> previousPath = Runtime::Path::Init;
+    std::optional<bw::Scene> scene(std::in_place, "CourseCheck");
+    bw::SceneObject& root = bw::Instantiate(course.Root(), *scene);
+
+    const CourseParts parts = SurveyCourse(root, report, problem);
+    CheckPartsAgree(parts, report, problem);
+    CheckWaypoints(parts.path, report, problem);
+    if (parts.finish && parts.path.size() >= 2) CheckRides(*scene, parts, speed, report, problem);
 
     scene.reset();
     Runtime::Path::Init = previousPath;

@@ -96,15 +96,12 @@ float SeaTop(const Segment& segment) {
     return segment.kind == SegmentKind::Gap ? CourseGeometry::GapTop : CourseGeometry::WaterTop;
 }
 
-}  // namespace
-
-CourseGeometry CourseGeometry::From(const CourseDescription& description) {
-    CourseGeometry g;
+// The path: turning segments turn at their inner vertices only, so segments meet straight.
+std::vector<CourseEdge> PathEdges(const CourseDescription& description) {
+    std::vector<CourseEdge> edges;
     bw::Vec2 at{0, 0};
     float heading = 0.0f;
     float distance = 0.0f;
-
-    // The path: turning segments turn at their inner vertices only, so segments meet straight.
     for (std::size_t s = 0; s < description.segments.size(); ++s) {
         const Segment& segment = description.segments[s];
         const int count = EdgeCount(segment);
@@ -120,109 +117,129 @@ CourseGeometry CourseGeometry::From(const CourseDescription& description) {
             edge.segment = s;
             edge.turnIn = k > 0 ? step : 0.0f;
             edge.turnOut = k + 1 < count ? step : 0.0f;
-            g.edges.push_back(edge);
+            edges.push_back(edge);
             at = edge.to;
             distance += length;
         }
         heading += segment.turn;
     }
-    g.length = distance;
+    return edges;
+}
 
-    // Waypoints: both ends, every turn, and enough between them that none is more than a
-    // straight edge from the next.
-    std::vector<bw::Vec2> corners{g.edges.front().from};
-    for (const CourseEdge& edge : g.edges) {
-        if (edge.turnOut != 0.0f || &edge == &g.edges.back()) corners.push_back(edge.to);
+// Waypoints: both ends, every turn, and enough between them that none is more than a
+// straight edge from the next.
+std::vector<bw::Vec2> PathWaypoints(const std::vector<CourseEdge>& edges) {
+    std::vector<bw::Vec2> corners{edges.front().from};
+    for (const CourseEdge& edge : edges) {
+        if (edge.turnOut != 0.0f || &edge == &edges.back()) corners.push_back(edge.to);
     }
-    g.anchors.push_back(corners.front());
+    std::vector<bw::Vec2> anchors{corners.front()};
     for (std::size_t i = 1; i < corners.size(); ++i) {
         const bw::Vec2 a = corners[i - 1], b = corners[i];
         const int parts = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / AnchorSpacing)));
         for (int k = 1; k <= parts; ++k)
-            g.anchors.push_back(glm::mix(a, b, static_cast<float>(k) / parts));
+            anchors.push_back(glm::mix(a, b, static_cast<float>(k) / parts));
     }
+    return anchors;
+}
+
+// Water below an edge, wide enough that no flier leaves it sideways.
+CoursePiece SeaBelow(const CourseEdge& edge, const Segment& segment, bool first, bool last) {
+    const float back = CornerReach(CourseGeometry::SeaWidth, edge.turnIn) + (first ? SeaBehindStart : 0.0f);
+    const float ahead = CornerReach(CourseGeometry::SeaWidth, edge.turnOut) + (last ? SeaPastEnd : 0.0f);
+    CoursePiece sea;
+    sea.heading = edge.heading;
+    sea.width = CourseGeometry::SeaWidth;
+    sea.length = edge.length + back + ahead;
+    sea.centre = edge.from + Direction(edge.heading) * (0.5f * (edge.length + ahead - back));
+    sea.top = SeaTop(segment);
+    return sea;
+}
+
+// The road pieces along edge `e` (of a road segment), the bend into the next edge and the
+// distance markers. `paint` counts the pieces laid so far, for the alternating colours.
+void AddRoadAlong(CourseGeometry& g, std::size_t e, const Segment& segment, int& paint) {
+    const CourseEdge& edge = g.edges[e];
+    const bw::Vec2 along = Direction(edge.heading);
+    const bool first = e == 0;
+    const bool last = e + 1 == g.edges.size();
+    const int pieces = std::max(1, static_cast<int>(std::round(edge.length / RoadPiece)));
+    const float length = edge.length / static_cast<float>(pieces);
+    for (int k = 0; k < pieces; ++k) {
+        float from = length * static_cast<float>(k);
+        float to = from + length;
+        float colliderFrom = from, colliderTo = to;
+        if (k == 0) {
+            from += MitreInset(segment.width, edge.turnIn);
+            colliderFrom -= CornerReach(segment.width, edge.turnIn);
+            if (first) {
+                from -= RoadBehindStart;
+                colliderFrom = from;
+            }
+        }
+        if (k + 1 == pieces) {
+            to -= MitreInset(segment.width, edge.turnOut);
+            colliderTo += CornerReach(segment.width, edge.turnOut);
+        }
+        CoursePiece piece;
+        piece.heading = edge.heading;
+        piece.width = segment.width;
+        piece.length = to - from;
+        piece.centre = edge.from + along * (0.5f * (from + to));
+        piece.top = 0.0f;
+        piece.paint = paint++ % 2;
+        piece.colliderBack = from - colliderFrom;
+        piece.colliderAhead = colliderTo - to;
+        g.road.push_back(piece);
+    }
+    // The bend into the next edge of this segment: two wedges meeting on the mitre line,
+    // each in the colour of the piece it continues.
+    if (edge.turnOut != 0.0f && !last) {
+        const CourseEdge& next = g.edges[e + 1];
+        AddMitre(g.road, edge, next, segment.width, g.road.back().paint, paint % 2);
+    }
+    if (segment.kind != SegmentKind::Finish) {
+        for (float s = 40.0f; s < edge.length - 10.0f; s += MarkerSpacing) {
+            g.markers.push_back({edge.from + along * s, edge.heading, edge.start + s});
+        }
+    }
+}
+
+// The meals along an edge: rows across the path, none near a turn.
+void AddFoodAlong(CourseGeometry& g, const CourseEdge& edge, const Segment& segment) {
+    if (segment.food <= 0.0f) return;
+    const bw::Vec2 along = Direction(edge.heading);
+    const float spacing = 100.0f / segment.food;
+    for (float s = 0.5f * spacing; s < edge.length; s += spacing) {
+        if (edge.turnIn != 0.0f && s < CourseGeometry::CornerClearance) continue;
+        if (edge.turnOut != 0.0f && edge.length - s < CourseGeometry::CornerClearance) continue;
+        // A row across the path: bots that take one lane leave the others.
+        const bw::Vec2 across{along.y, -along.x};
+        const float lane = segment.IsRoad() ? std::min(28.0f, 0.3f * segment.width) : 22.0f;
+        for (const float side : {0.0f, -1.0f, 1.0f}) {
+            g.food.push_back({edge.from + along * s + across * (side * lane), edge.heading, edge.start + s});
+        }
+    }
+}
+
+}  // namespace
+
+CourseGeometry CourseGeometry::From(const CourseDescription& description) {
+    CourseGeometry g;
+    g.edges = PathEdges(description);
+    g.length = g.edges.back().start + g.edges.back().length;
+    g.anchors = PathWaypoints(g.edges);
 
     int paint = 0;
     for (std::size_t e = 0; e < g.edges.size(); ++e) {
         const CourseEdge& edge = g.edges[e];
         const Segment& segment = description.segments[edge.segment];
-        const bw::Vec2 along = Direction(edge.heading);
-        const bool first = e == 0;
-        const bool last = e + 1 == g.edges.size();
-
-        // Water below every edge, wide enough that no flier leaves it sideways.
-        {
-            const float back = CornerReach(SeaWidth, edge.turnIn) + (first ? SeaBehindStart : 0.0f);
-            const float ahead = CornerReach(SeaWidth, edge.turnOut) + (last ? SeaPastEnd : 0.0f);
-            CoursePiece sea;
-            sea.heading = edge.heading;
-            sea.width = SeaWidth;
-            sea.length = edge.length + back + ahead;
-            sea.centre = edge.from + along * (0.5f * (edge.length + ahead - back));
-            sea.top = SeaTop(segment);
-            g.water.push_back(sea);
-        }
-
-        if (segment.IsRoad()) {
-            const int pieces = std::max(1, static_cast<int>(std::round(edge.length / RoadPiece)));
-            const float length = edge.length / static_cast<float>(pieces);
-            for (int k = 0; k < pieces; ++k) {
-                float from = length * static_cast<float>(k);
-                float to = from + length;
-                float colliderFrom = from, colliderTo = to;
-                if (k == 0) {
-                    from += MitreInset(segment.width, edge.turnIn);
-                    colliderFrom -= CornerReach(segment.width, edge.turnIn);
-                    if (first) {
-                        from -= RoadBehindStart;
-                        colliderFrom = from;
-                    }
-                }
-                if (k + 1 == pieces) {
-                    to -= MitreInset(segment.width, edge.turnOut);
-                    colliderTo += CornerReach(segment.width, edge.turnOut);
-                }
-                CoursePiece piece;
-                piece.heading = edge.heading;
-                piece.width = segment.width;
-                piece.length = to - from;
-                piece.centre = edge.from + along * (0.5f * (from + to));
-                piece.top = 0.0f;
-                piece.paint = paint++ % 2;
-                piece.colliderBack = from - colliderFrom;
-                piece.colliderAhead = colliderTo - to;
-                g.road.push_back(piece);
-            }
-            // The bend into the next edge of this segment: two wedges meeting on the mitre line,
-            // each in the colour of the piece it continues.
-            if (edge.turnOut != 0.0f && !last) {
-                const CourseEdge& next = g.edges[e + 1];
-                AddMitre(g.road, edge, next, segment.width, g.road.back().paint, paint % 2);
-            }
-            if (segment.kind != SegmentKind::Finish) {
-                for (float s = 40.0f; s < edge.length - 10.0f; s += MarkerSpacing) {
-                    g.markers.push_back({edge.from + along * s, edge.heading, edge.start + s});
-                }
-            }
-        }
-
-        if (segment.food > 0.0f) {
-            const float spacing = 100.0f / segment.food;
-            for (float s = 0.5f * spacing; s < edge.length; s += spacing) {
-                if (edge.turnIn != 0.0f && s < CornerClearance) continue;
-                if (edge.turnOut != 0.0f && edge.length - s < CornerClearance) continue;
-                // A row across the path: bots that take one lane leave the others.
-                const bw::Vec2 across{along.y, -along.x};
-                const float lane = segment.IsRoad() ? std::min(28.0f, 0.3f * segment.width) : 22.0f;
-                for (const float side : {0.0f, -1.0f, 1.0f}) {
-                    g.food.push_back(
-                        {edge.from + along * s + across * (side * lane), edge.heading, edge.start + s});
-                }
-            }
-        }
-
+        g.water.push_back(SeaBelow(edge, segment, e == 0, e + 1 == g.edges.size()));
+        if (segment.IsRoad()) AddRoadAlong(g, e, segment, paint);
+        AddFoodAlong(g, edge, segment);
         if (segment.kind == SegmentKind::Finish && (e == 0 || g.edges[e - 1].segment != edge.segment)) {
-            g.finish = {edge.from + along * FinishLine, edge.heading, edge.start + FinishLine};
+            g.finish = {edge.from + Direction(edge.heading) * FinishLine, edge.heading,
+                        edge.start + FinishLine};
             g.finishWidth = segment.width;
         }
     }

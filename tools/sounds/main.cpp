@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio/SoundBake.h"
-#include "platform/audio/SoundSynth.h"
+#include "art/sounds/SoundBake.h"
+#include "art/sounds/SoundSynth.h"
 
 namespace {
 
@@ -48,16 +48,16 @@ int main(int argc, char** argv) {
 
     try {
         if (!bakeFile.empty()) {
-            const bw::SoundSynth synth(seed);
+            const art::SoundSynth synth(seed);
             bw::BakeFile::Writer out;
-            bw::BakeSounds(synth, out);
+            art::BakeSounds(synth, out);
             if (bakeFile.has_parent_path()) std::filesystem::create_directories(bakeFile.parent_path());
             out.Save(bakeFile, synth.Key());
             return 0;
         }
         std::filesystem::create_directories(outDir);
-        const bw::SoundSynth synth(seed);
-        for (const std::string& name : bw::SoundSynth::Names()) {
+        const art::SoundSynth synth(seed);
+        for (const std::string& name : art::SoundSynth::Names()) {
             const auto clip = synth.Make(name);
             const std::filesystem::path file = outDir / (name + ".wav");
             clip->SaveWav(file);

@@ -7,6 +7,7 @@
 #include "app/screens/ScreenContext.h"
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
+#include "art/icons/Icons.h"
 #include "package/chest_box/ChestBoxAnimationEventsMono.h"
 #include "package/chest_box/ChestBoxAnimator.h"
 #include "package/core/OrvaneScreensName.h"
@@ -73,12 +74,12 @@ void BuildChestBox(ScreenContext& context) {
 
     UiNode adsOpen =
         ScreenKit::ActionButton(screen, "ButtonAdsOpen", "Open", ButtonStyle::Accent, buttonAnchor,
-                                {0, buttonY}, {620, 180}, true, bw::UiShape::Chest);
+                                {0, buttonY}, {620, 180}, true, art::Icons::Chest());
     ScreenKit::AdBadge(adsOpen);
     LoadingSign(adsOpen);
     UiNode freeOpen =
         ScreenKit::ActionButton(screen, "ButtonFreeOpen", "Open", ButtonStyle::Primary, buttonAnchor,
-                                {0, buttonY}, {620, 180}, true, bw::UiShape::Chest);
+                                {0, buttonY}, {620, 180}, true, art::Icons::Chest());
     UiNode pickUp =
         ScreenKit::ActionButton(screen, "ButtonPickUp", "Collect", ButtonStyle::Primary, buttonAnchor,
                                 {0, buttonY}, {620, 180}, true, bw::UiShape::Check);

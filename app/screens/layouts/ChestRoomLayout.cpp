@@ -8,6 +8,7 @@
 #include "app/screens/ScreenContext.h"
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
+#include "art/icons/Icons.h"
 #include "package/chest_room/ChestRoomAnimationEventsMono.h"
 #include "package/chest_room/SmallChestAnimator.h"
 #include "package/chest_room/SmallChestReferenceHolderMono.h"
@@ -155,7 +156,7 @@ void BuildChestRoom(ScreenContext& context) {
 
     UiNode getKeys =
         ScreenKit::ActionButton(screen, "ButtonGetKeys", "Get 3 keys", ButtonStyle::Accent, side,
-                                {0, wide ? -40.0f : -570.0f}, {buttonWidth, 170}, true, bw::UiShape::Key);
+                                {0, wide ? -40.0f : -570.0f}, {buttonWidth, 170}, true, art::Icons::Key());
     ScreenKit::AdBadge(getKeys);
     UiNode noThanks = ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", side,
                                              {0, wide ? -200.0f : -730.0f});

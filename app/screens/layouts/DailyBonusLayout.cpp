@@ -8,6 +8,7 @@
 #include "app/screens/ScreenSet.h"
 #include "app/screens/ScreenSprites.h"
 #include "app/screens/layouts/BonusChestOpening.h"
+#include "art/icons/Icons.h"
 #include "package/core/UIScreensLayer.h"
 #include "package/daily_bonus/CompletedDaysSkin.h"
 #include "package/daily_bonus/CustomChestBoxScreen.h"
@@ -44,7 +45,7 @@ DB::CompletedDaysSkin& DayTile(bw::SceneObject& row, int day, int crystals, bool
     ScreenKit::Label(tile, "Title", "Day " + std::to_string(day + 1), TextSize::Small - 4, ScreenKit::Top,
                      {0, -28}, {150, 44}, Palette::Ink);
     UiNode icon = ScreenKit::Place(tile, "Icon", ScreenKit::Centre, {0, -6}, {90, 90});
-    icon.Icon(chest ? bw::UiShape::Chest : bw::UiShape::Gem);
+    icon.Icon(chest ? art::Icons::Chest() : art::Icons::Gem());
     ScreenKit::Label(tile, "Amount", chest ? "Chest" : std::to_string(crystals), TextSize::Small - 2,
                      ScreenKit::Bottom, {0, 28}, {150, 44}, Palette::Ink);
     UiNode done = UiNode::Stretch(tile, "Completed");
@@ -80,7 +81,7 @@ bw::SceneObject& ChestScreen(ScreenContext& context, bw::SceneObject& bonus) {
     ScreenKit::Ribbon(screen, "Title", "Day 5 chest!", Palette::Gold, ScreenKit::Top,
                       {0, wide ? -120.0f : -300.0f}, 600);
     UiNode chest = ScreenKit::Place(screen, "Chest", chestAnchor, chestAt, {420, 420});
-    chest.Icon(bw::UiShape::Chest);
+    chest.Icon(art::Icons::Chest());
     chest.Object().AddComponent<bw::AnimationController>().SetController(
         ScreenAnimations::Pulse(0.05f, 1.6f));
     UiNode flash = ScreenKit::Place(screen, "Flash", chestAnchor, chestAt, {520, 520});
@@ -97,12 +98,12 @@ bw::SceneObject& ChestScreen(ScreenContext& context, bw::SceneObject& bonus) {
     UiNode forFree = UiNode::Stretch(screen, "OpenForFree");
     UiNode freeButton =
         ScreenKit::ActionButton(forFree, "ButtonOpenForFree", "Open", ButtonStyle::Primary, buttonAnchor,
-                                {0, buttonY}, {600, 170}, true, bw::UiShape::Chest);
+                                {0, buttonY}, {600, 170}, true, art::Icons::Chest());
     forFree.Active(false);
     UiNode forAd = UiNode::Stretch(screen, "OpenForAd");
     UiNode getPrize =
         ScreenKit::ActionButton(forAd, "ButtonGetPrize", "Open", ButtonStyle::Accent, buttonAnchor,
-                                {0, buttonY}, {600, 170}, true, bw::UiShape::Chest);
+                                {0, buttonY}, {600, 170}, true, art::Icons::Chest());
     ScreenKit::AdBadge(getPrize, "image_adsOn");
     UiNode adsOff = ScreenKit::AdBadge(getPrize, "image_adsOff");
     adsOff.GetImage()->color = Palette::Muted;
@@ -185,12 +186,12 @@ void BuildDailyBonus(ScreenContext& context) {
     ScreenKit::Place(reward, "Light", ScreenKit::Centre, {0, 0}, {520, 520})
         .Icon(bw::UiShape::Glow, Palette::Gold.WithAlpha(0.6f));
     UiNode crystalsPanel = ScreenKit::Place(reward, "CurrentDayPanel", ScreenKit::Centre, {0, 0}, {600, 260});
-    ScreenKit::Place(crystalsPanel, "Gem", ScreenKit::Centre, {-120, 0}, {200, 200}).Icon(bw::UiShape::Gem);
+    ScreenKit::Place(crystalsPanel, "Gem", ScreenKit::Centre, {-120, 0}, {200, 200}).Icon(art::Icons::Gem());
     UiNode amount = ScreenKit::Label(crystalsPanel, "Amount", "+20", TextSize::Title, ScreenKit::Centre,
                                      {110, 0}, {300, 140}, Palette::Ink);
     crystalsPanel.Active(false);
     UiNode finalPanel = ScreenKit::Place(reward, "FinalRewardPanel", ScreenKit::Centre, {0, 0}, {600, 260});
-    ScreenKit::Place(finalPanel, "Chest", ScreenKit::Centre, {0, 20}, {230, 230}).Icon(bw::UiShape::Chest);
+    ScreenKit::Place(finalPanel, "Chest", ScreenKit::Centre, {0, 20}, {230, 230}).Icon(art::Icons::Chest());
     ScreenKit::Label(finalPanel, "Text", "A bonus chest!", TextSize::Body, ScreenKit::Bottom, {0, -10},
                      {560, 70}, Palette::Ink);
     finalPanel.Active(false);

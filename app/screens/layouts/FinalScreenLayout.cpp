@@ -1,11 +1,12 @@
 #include "app/screens/layouts/FinalScreenLayout.h"
 
-#include "app/screens/layouts/PlaceBadge.h"
 #include "app/screens/PresetBuilder.h"
 #include "app/screens/ScreenColours.h"
 #include "app/screens/ScreenContext.h"
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
+#include "app/screens/layouts/PlaceBadge.h"
+#include "art/icons/Icons.h"
 #include "package/core/OrvaneScreensName.h"
 #include "platform/ui/Image.h"
 
@@ -62,7 +63,7 @@ UiNode LevelCompleted(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 positio
 UiNode DiamondResult(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 position) {
     UiNode result = ScreenKit::Place(screen, "DiamondResult", anchor, position, {560, 170});
     result.Image(Colours::Pill, bw::UiShape::Rounded64).Outline(bw::Color(1, 1, 1, 0.4f), 4);
-    ScreenKit::Place(result, "Gem", {0, 0.5f}, {95, 0}, {150, 150}).Icon(bw::UiShape::Gem);
+    ScreenKit::Place(result, "Gem", {0, 0.5f}, {95, 0}, {150, 150}).Icon(art::Icons::Gem());
     UiNode amount = ScreenKit::Place(result, "TextDiamondsNumber", ScreenKit::Centre, {60, 0}, {360, 150});
     amount.Label("+50", TextSize::Title, Palette::Paper).Outline(Palette::Ink, 4);
     return result;
@@ -75,7 +76,7 @@ struct ProgressPanel {
 
 ProgressPanel ChestProgress(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 position) {
     UiNode panel = ScreenKit::Window(screen, "PanelChestBoxProgress", anchor, position, {760, 150});
-    ScreenKit::Place(panel, "Chest", {0, 0.5f}, {90, 8}, {150, 150}).Icon(bw::UiShape::Chest);
+    ScreenKit::Place(panel, "Chest", {0, 0.5f}, {90, 8}, {150, 150}).Icon(art::Icons::Chest());
     UiNode track = ScreenKit::Place(panel, "Bar", ScreenKit::Centre, {70, 0}, {500, 62});
     track.Image(Colours::Track, bw::UiShape::Rounded32).Outline(bw::Color(0, 0, 0, 0.15f), 2);
     UiNode fill = UiNode::Stretch(track, "Fill");
@@ -120,8 +121,8 @@ void BuildFinalScreen(ScreenContext& context) {
     // The multiplier's caption is completed by the screen: "Get" becomes "Get x3".
     const bw::Vec2 mainAnchor = wide ? ScreenKit::Bottom : ScreenKit::Centre;
     const bw::Vec2 mainPlace = wide ? bw::Vec2{-150, 140} : bw::Vec2{0, -220};
-    UiNode getX = ScreenKit::ActionButton(screen, "ButtonGetX", "Get", ButtonStyle::Accent, mainAnchor, mainPlace,
-                                          {620, 180}, true, bw::UiShape::Gem, "Get x10");
+    UiNode getX = ScreenKit::ActionButton(screen, "ButtonGetX", "Get", ButtonStyle::Accent, mainAnchor,
+                                          mainPlace, {620, 180}, true, art::Icons::Gem(), "Get x10");
     ScreenKit::AdBadge(getX);
     UiNode next = ScreenKit::ActionButton(screen, "ButtonNextLevel", "Next", ButtonStyle::Primary, mainAnchor,
                                           mainPlace, {620, 180}, true, bw::UiShape::Play);
@@ -129,9 +130,9 @@ void BuildFinalScreen(ScreenContext& context) {
                                                     {400, 140})
                            : ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Centre,
                                                     {0, -400});
-    UiNode restart = ScreenKit::RoundButton(screen, "ButtonRestart", bw::UiShape::Count, ButtonStyle::Round,
-                                            ScreenKit::Bottom, wide ? bw::Vec2{-590, 140} : bw::Vec2{0, 190},
-                                            120);
+    UiNode restart =
+        ScreenKit::RoundButton(screen, "ButtonRestart", std::nullopt, ButtonStyle::Round, ScreenKit::Bottom,
+                               wide ? bw::Vec2{-590, 140} : bw::Vec2{0, 190}, 120);
     ScreenKit::RestartSign(restart, Palette::Ink);
     // Replaying keeps the won reward; the caption under the button says what it does.
     UiNode replay = ScreenKit::Label(screen, "TextReplay", "Replay", TextSize::Small, ScreenKit::Bottom,

@@ -48,10 +48,10 @@ void BuildGameScreen(ScreenContext& context) {
     bw::SceneObject& screen = context.AddScreen(std::string(OrvaneScreensName::GameScreen));
     auto& holder = screen.AddComponent<GameScreen::GameScreenReferenceHolderMono>();
 
-    UiNode pause = ScreenKit::RoundButton(screen, "ButtonPause", bw::UiShape::Count, ButtonStyle::Round,
+    UiNode pause = ScreenKit::RoundButton(screen, "ButtonPause", std::nullopt, ButtonStyle::Round,
                                           ScreenKit::TopLeft, {100, -95}, 116);
     ScreenKit::PauseSign(pause, Palette::Ink);
-    UiNode restart = ScreenKit::RoundButton(screen, "ButtonRestart", bw::UiShape::Count, ButtonStyle::Round,
+    UiNode restart = ScreenKit::RoundButton(screen, "ButtonRestart", std::nullopt, ButtonStyle::Round,
                                             ScreenKit::TopLeft, {236, -95}, 116);
     ScreenKit::RestartSign(restart, Palette::Ink);
 

@@ -6,6 +6,7 @@
 #include "app/screens/ScreenContext.h"
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
+#include "art/icons/Icons.h"
 #include "package/core/OrvaneScreensName.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/ui/Slider.h"
@@ -43,7 +44,7 @@ void BuildLoading(ScreenContext& context) {
     UiNode rays = ScreenKit::Place(logo, "Rays", ScreenKit::Centre, {0, 120}, {700, 700});
     rays.Icon(bw::UiShape::Glow, Palette::Paper.WithAlpha(0.8f));
     ScreenKit::Place(logo, "Gem", ScreenKit::Centre, {0, 150}, {240, 240})
-        .Icon(bw::UiShape::Gem)
+        .Icon(art::Icons::Gem())
         .Object()
         .AddComponent<bw::AnimationController>()
         .SetController(ScreenAnimations::Pulse(0.08f, 1.4f));

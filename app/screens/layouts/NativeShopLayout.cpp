@@ -8,6 +8,7 @@
 #include "app/screens/ScreenContext.h"
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
+#include "art/icons/Icons.h"
 #include "package/core/OrvaneScreensName.h"
 #include "package/native_shop/NativeShopDefaultButton.h"
 #include "package/native_shop/NativeShopDefaultState.h"
@@ -78,7 +79,7 @@ void OfferSlot(ScreenContext& context, bw::SceneObject& variant, NativeShop::Nat
     // The price is the first child's text.
     ScreenKit::Place(buy, "Text_Cost", ScreenKit::Centre, {36, 0}, {250, 100})
         .Label("0", TextSize::Button, Palette::Paper);
-    ScreenKit::Place(buy, "Gem", ScreenKit::Centre, {-120, 0}, {84, 84}).Icon(bw::UiShape::Gem);
+    ScreenKit::Place(buy, "Gem", ScreenKit::Centre, {-120, 0}, {84, 84}).Icon(art::Icons::Gem());
     buy.Image(Palette::Primary, bw::UiShape::Rounded64, true).Outline(bw::Color::Hex(0x1E9E55), 5);
     auto& buyButton = buy.Object().AddComponent<bw::Button>();
     buyButton.targetGraphic = buy.GetImage();
@@ -143,14 +144,14 @@ void RewardCase(ScreenContext& context, bw::SceneObject& row, int index, bool la
     box.Object().AddComponent<bw::AnimationController>().SetController(hop);
 
     UiNode model = ScreenKit::Place(box, "Model", ScreenKit::Centre, {0, 70}, {230, 230});
-    model.Icon(bw::UiShape::Chest);
+    model.Icon(art::Icons::Chest());
     UiNode flash = ScreenKit::Place(model, "Flash", ScreenKit::Centre, {0, 0}, {320, 320});
     flash.Icon(bw::UiShape::Glow, Palette::Gold);
     flash.Active(false);
     model.Object().AddComponent<bw::AnimationController>().SetController(open);
 
     UiNode crystals = ScreenKit::Place(box, "CrystalsImage", ScreenKit::Centre, {0, 70}, {240, 240});
-    ScreenKit::Place(crystals, "Gem", ScreenKit::Centre, {0, 30}, {170, 170}).Icon(bw::UiShape::Gem);
+    ScreenKit::Place(crystals, "Gem", ScreenKit::Centre, {0, 30}, {170, 170}).Icon(art::Icons::Gem());
     UiNode amount = ScreenKit::Place(crystals, "Amount", ScreenKit::Bottom, {0, 10}, {240, 70});
     amount.Label("0", TextSize::Button, Palette::Paper).Outline(Palette::Ink, 4);
     crystals.Active(false);
@@ -224,7 +225,7 @@ void RewardCases(ScreenContext& context, bw::SceneObject& variant) {
     UiNode spawn = ScreenKit::Place(titlePanel, "Spawn", ScreenKit::Centre, {0, -20}, {320, 320});
     UiNode crystalsCase =
         ScreenKit::Place(titlePanel, "CrystalsCase", ScreenKit::Centre, {0, -20}, {320, 320});
-    ScreenKit::Place(crystalsCase, "Gem", ScreenKit::Centre, {0, 30}, {220, 220}).Icon(bw::UiShape::Gem);
+    ScreenKit::Place(crystalsCase, "Gem", ScreenKit::Centre, {0, 30}, {220, 220}).Icon(art::Icons::Gem());
     ScreenKit::Label(crystalsCase, "Text", "Diamonds!", TextSize::Heading, ScreenKit::Bottom, {0, 10},
                      {320, 80}, Palette::Ink);
     crystalsCase.Active(false);

@@ -5,6 +5,7 @@
 #include "app/screens/ScreenContext.h"
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
+#include "art/icons/Icons.h"
 #include "package/core/OrvaneScreensName.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/render/Sprite.h"
@@ -29,7 +30,7 @@ void BuildCounter(ScreenContext& context, bw::SceneObject& root, float top) {
     UiNode panel = ScreenKit::Place(root, "PanelDiamondNumber", ScreenKit::TopRight, {-165, top}, {290, 100});
     panel.Image(PillFill, bw::UiShape::Rounded64).Outline(bw::Color(1, 1, 1, 0.35f), 3);
     UiNode gem = ScreenKit::Place(panel, "ImageDiamond", {0, 0.5f}, {40, 0}, {108, 108});
-    gem.Icon(bw::UiShape::Gem);
+    gem.Icon(art::Icons::Gem());
     UiNode number = ScreenKit::Place(panel, "TextDiamondsNumber", {0.5f, 0.5f}, {40, 0}, {190, 92});
     number.Label("0", TextSize::Button, Palette::Paper).Shadow(bw::Color(0, 0, 0, 0.45f), {0, -4});
     // A balance of five digits or more shrinks instead of losing its last digit.
@@ -69,7 +70,7 @@ void BuildKeysPanel(ScreenContext& context, bw::SceneObject& root, float top) {
     keys.Image(PillFill, bw::UiShape::Rounded64).Outline(bw::Color(1, 1, 1, 0.35f), 3);
     for (int i = 0; i < 3; ++i) {
         ScreenKit::Place(keys, "Key" + std::to_string(i + 1), {0.5f, 0.5f}, {-85.0f + 85.0f * i, 0}, {80, 80})
-            .Icon(bw::UiShape::Key);
+            .Icon(art::Icons::Key());
     }
     keys.Active(false);
     context.keysPanel = &keys.Object();
@@ -87,7 +88,7 @@ void BuildServices(ScreenContext& context, bw::SceneObject& root) {
     UiNode services = ScreenKit::Place(root, "RewardServices", ScreenKit::Centre, {0, 0}, {0, 0});
     auto& diamond = services.Object().AddComponent<RewardUI::DiamondProviderMono>();
     diamond.diamondSprite =
-        context.assets.diamond ? context.assets.diamond : bw::UiShapes::Get(bw::UiShape::Gem);
+        context.assets.diamond ? context.assets.diamond : bw::UiShapes::Get(art::Icons::Gem());
     auto& flightSound = services.Object().AddComponent<RewardUI::DiamondFlightSoundReferenceHolderMono>();
     flightSound.crumbled = ScreenContext::Clip(context.assets.diamondCrumble, "diamond_crumble");
     flightSound.fly = ScreenContext::Clip(context.assets.diamondWhoosh, "diamond_whoosh");

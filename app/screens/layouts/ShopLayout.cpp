@@ -9,6 +9,7 @@
 #include "app/screens/ScreenContext.h"
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
+#include "art/icons/Icons.h"
 #include "package/core/OrvaneScreensName.h"
 #include "package/store/MissingArgumentError.h"
 #include "package/store/PrizeDiamondsController.h"
@@ -64,7 +65,7 @@ UiNode CellTemplate(bw::SceneObject& templates) {
     UiNode locked = ScreenKit::Place(cell, std::string(Store::ProductInit::LockedImageName),
                                      ScreenKit::Centre, {0, 0}, {Cell.x - 30, Cell.y - 30});
     locked.Image(bw::Color::Hex(0xE4DCF5), bw::UiShape::Rounded32);
-    ScreenKit::Place(locked, "Lock", ScreenKit::Centre, {0, 10}, {130, 130}).Icon(bw::UiShape::Lock);
+    ScreenKit::Place(locked, "Lock", ScreenKit::Centre, {0, 10}, {130, 130}).Icon(art::Icons::Lock());
 
     cell.Object().AddComponent<Store::ProductInit>();
     return cell;
@@ -77,7 +78,7 @@ UiNode RandomButton(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 position)
         UiNode::Wrap(caption->Owner()).Anchors({0, 0.5f}, {1, 1}).Size({-24, -8}).At({0, -4});
     }
     UiNode price = ScreenKit::Place(button, "Gem", ScreenKit::Centre, {-65, -36}, {62, 62});
-    price.Icon(bw::UiShape::Gem);
+    price.Icon(art::Icons::Gem());
     ScreenKit::Place(button, std::string(Store::ShelfClass::CostTextName), ScreenKit::Centre, {30, -36},
                      {180, 70})
         .Label("500", TextSize::Button, Palette::Paper);
@@ -93,7 +94,7 @@ UiNode GetDiamondsButton(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 posi
         .Shadow(bw::Color(0, 0, 0, 0.22f), {0, -10});
     auto& clickable = button.Object().AddComponent<bw::Button>();
     clickable.targetGraphic = button.GetImage();
-    ScreenKit::Place(button, "Gem", ScreenKit::Centre, {-105, 0}, {100, 100}).Icon(bw::UiShape::Gem);
+    ScreenKit::Place(button, "Gem", ScreenKit::Centre, {-105, 0}, {100, 100}).Icon(art::Icons::Gem());
     ScreenKit::Place(button, std::string(Store::GetDiamondsButton::TextName), ScreenKit::Centre, {50, 0},
                      {240, 100})
         .Label("+100", TextSize::Button, Palette::Paper);

@@ -5,6 +5,7 @@
 #include "app/screens/ScreenContext.h"
 #include "app/screens/ScreenKit.h"
 #include "app/screens/ScreenSet.h"
+#include "art/icons/Icons.h"
 #include "package/core/OrvaneScreensName.h"
 #include "package/daily_missions/DailyMissionButton.h"
 
@@ -86,10 +87,10 @@ void BuildStartScreen(ScreenContext& context) {
     UiNode vip = ScreenKit::TileButton(screen, "ButtonVipShop", bw::UiShape::Shield, "VIP", Palette::Gold,
                                        column.right, {-ColumnInset, column.top});
     UiNode offers =
-        ScreenKit::TileButton(screen, "ButtonNativeShop", bw::UiShape::Gem, "Offers", Palette::Accent,
+        ScreenKit::TileButton(screen, "ButtonNativeShop", art::Icons::Gem(), "Offers", Palette::Accent,
                               column.right, {-ColumnInset, column.top - RowStep});
     UiNode chests =
-        ScreenKit::TileButton(screen, "ButtonChestRoom", bw::UiShape::Chest, "Chests", Colours::Teal,
+        ScreenKit::TileButton(screen, "ButtonChestRoom", art::Icons::Chest(), "Chests", Colours::Teal,
                               column.right, {-ColumnInset, column.top - 2 * RowStep});
     // The chest room opens for an advert: the tile says so, on its inner corner (the outer
     // one is at the screen's edge).

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ui/Theme.h"
+#include "art/icons/Icons.h"
 #include "platform/ui/ShapePainter.h"
 #include "platform/ui/UiShapes.h"
 
@@ -65,12 +66,12 @@ ShapePainter Paint(const Icon& icon) {
         [&](bw::Vec2 q) { return Mix(app::ui::Palette::Backdrop, app::ui::Palette::Sky, q.y / s); });
     // The glow and the diamond of the UI, painted at the icon's size.
     const float gem = icon.gemShare * s;
-    const bw::Vec2 shape = bw::UiShapes::PaintedSize(bw::UiShape::Gem);
+    const bw::Vec2 shape = bw::UiShapes::PaintedSize(art::Icons::Gem());
     const float glow = gem * 1.35f;
     painter.SetPlacement(centre - bw::Vec2{glow, glow} * 0.5f, glow / shape.x);
     bw::UiShapes::Paint(bw::UiShape::Glow, painter);
     painter.SetPlacement(centre - bw::Vec2{gem, gem} * 0.5f, gem / shape.x);
-    bw::UiShapes::Paint(bw::UiShape::Gem, painter);
+    bw::UiShapes::Paint(art::Icons::Gem(), painter);
     return painter;
 }
 

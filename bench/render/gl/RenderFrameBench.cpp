@@ -18,7 +18,7 @@
 #include "platform/render/gl/GlWindow.h"
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/Screen.h"
-#include "tests/platform/render_gl/TestScene.h"
+#include "tests/platform/render/gl/TestScene.h"
 
 namespace {
 

@@ -73,6 +73,16 @@ struct Transparent {
     int order;
 };
 
+// Whether a view's camera draws objects on `layer`.
+bool LayerDrawn(const ViewParams& view, int layer) {
+    return layer >= 0 && layer < 32 && ((view.cullingMask >> layer) & 1u);
+}
+
+// How far in front of the view's camera `p` lies.
+float ViewDepth(const ViewParams& view, Vec3 p) {
+    return glm::dot(p - view.cameraPosition, view.cameraForward);
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -109,6 +119,11 @@ struct GlRenderer::Impl {
     void DrawCamera(Camera& camera, const ViewParams& look);
     void DrawWorld(const ViewParams& view, const SceneContents& what, const std::vector<BlobShadow>& discs,
                    bool cull);
+    void SortMeshes(const ViewParams& view, const SceneContents& what, bool cull);
+    void DrawOpaque(const ViewParams& view);
+    void DrawShadows(const ViewParams& view, const std::vector<BlobShadow>& discs);
+    void DrawWater(const ViewParams& view);
+    void DrawTransparent(const ViewParams& view, const SceneContents& what, bool cull);
     void DrawModel(const UiDrawList::ModelMarker& marker, const ViewParams& look);
 };
 
@@ -212,15 +227,27 @@ void GlRenderer::Impl::DrawCamera(Camera& camera, const ViewParams& look) {
 
 void GlRenderer::Impl::DrawWorld(const ViewParams& view, const SceneContents& what,
                                  const std::vector<BlobShadow>& discs, bool cull) {
-    auto drawn = [&](int layer) { return layer >= 0 && layer < 32 && ((view.cullingMask >> layer) & 1u); };
-    auto depthOf = [&](Vec3 p) { return glm::dot(p - view.cameraPosition, view.cameraForward); };
+    SortMeshes(view, what, cull);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawOpaque(view);
+    DrawShadows(view, discs);
+    DrawWater(view);
+    DrawTransparent(view, what, cull);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+// The meshes the view draws, into the opaque, water and transparent lists; opaque ones in runs
+// of the same material and mesh, which share their state changes.
+void GlRenderer::Impl::SortMeshes(const ViewParams& view, const SceneContents& what, bool cull) {
     const Frustum frustum(view.viewProjection);
     opaque.clear();
     water.clear();
     transparent.clear();
     for (std::size_t i = 0; i < what.meshes.size(); ++i) {
         const MeshDraw& m = what.meshes[i];
-        if (!drawn(m.layer)) continue;
+        if (!LayerDrawn(view, m.layer)) continue;
         if (cull && !frustum.Intersects(m.bounds)) {
             ++stats.culled;
             continue;
@@ -229,56 +256,67 @@ void GlRenderer::Impl::DrawWorld(const ViewParams& view, const SceneContents& wh
         if (m.material->Kind() == ShadingKind::Water) {
             water.push_back(&m);
         } else if (m.material->IsTransparent()) {
-            transparent.push_back({Transparent::Kind::Mesh, i, depthOf(m.bounds.Center()), 0});
+            transparent.push_back({Transparent::Kind::Mesh, i, ViewDepth(view, m.bounds.Center()), 0});
         } else {
             opaque.push_back(&m);
         }
     }
-    // Runs of the same material and mesh share their state changes.
     std::sort(opaque.begin(), opaque.end(), [](const MeshDraw* a, const MeshDraw* b) {
         if (a->material != b->material) return a->material < b->material;
         return a->mesh->get() < b->mesh->get();
     });
+}
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+void GlRenderer::Impl::DrawOpaque(const ViewParams& view) {
     meshPass.Reset();
     for (const MeshDraw* m : opaque)
         meshPass.Draw(*m, view, lights.ForLayer(m->layer), meshes, textures, stats);
+}
 
+// The blob shadows, on the opaque ground and below the water.
+void GlRenderer::Impl::DrawShadows(const ViewParams& view, const std::vector<BlobShadow>& discs) {
     bool anyShadow = false;
     for (const BlobShadow& disc : discs) {
-        if (!drawn(disc.layer)) continue;
+        if (!LayerDrawn(view, disc.layer)) continue;
         if (!anyShadow) quads.Begin(view, textures, stats);
         anyShadow = true;
         quads.AddShadow(disc);
     }
     if (anyShadow) quads.Flush(true);
+}
 
+// Water surfaces, far to near.
+void GlRenderer::Impl::DrawWater(const ViewParams& view) {
     meshPass.Reset();
     std::sort(water.begin(), water.end(), [&](const MeshDraw* a, const MeshDraw* b) {
-        return depthOf(a->bounds.Center()) > depthOf(b->bounds.Center());
+        return ViewDepth(view, a->bounds.Center()) > ViewDepth(view, b->bounds.Center());
     });
     for (const MeshDraw* m : water)
         meshPass.Draw(*m, view, lights.ForLayer(m->layer), meshes, textures, stats);
+}
 
+// Transparent meshes, sprites and particles together, far to near (then by sorting order),
+// with runs of sprites and particles drawn as one batch of quads; sprites out of view are left
+// out when culling, and what is drawn is marked as seen.
+void GlRenderer::Impl::DrawTransparent(const ViewParams& view, const SceneContents& what, bool cull) {
+    const Frustum frustum(view.viewProjection);
     for (std::size_t i = 0; i < what.sprites.size(); ++i) {
         const SpriteDraw& s = what.sprites[i];
-        if (!drawn(s.layer)) continue;
+        if (!LayerDrawn(view, s.layer)) continue;
         if (cull && !frustum.Intersects(SpriteBounds(s))) continue;
         s.sprite->Owner().MarkSeen(pass);
         transparent.push_back(
-            {Transparent::Kind::Sprite, i, depthOf(Vec3(s.world[3])), s.sprite->sortingOrder});
+            {Transparent::Kind::Sprite, i, ViewDepth(view, Vec3(s.world[3])), s.sprite->sortingOrder});
     }
     for (std::size_t i = 0; i < what.texts.size(); ++i) {
         const TextDraw& t = what.texts[i];
-        if (!drawn(t.layer)) continue;
-        transparent.push_back({Transparent::Kind::Text, i, depthOf(Vec3(t.world[3])), 0});
+        if (!LayerDrawn(view, t.layer)) continue;
+        transparent.push_back({Transparent::Kind::Text, i, ViewDepth(view, Vec3(t.world[3])), 0});
     }
     for (std::size_t i = 0; i < what.particles.size(); ++i) {
         const ParticleDraw& p = what.particles[i];
-        if (!drawn(p.layer)) continue;
-        transparent.push_back({Transparent::Kind::Particles, i, depthOf(p.position), 0});
+        if (!LayerDrawn(view, p.layer)) continue;
+        transparent.push_back({Transparent::Kind::Particles, i, ViewDepth(view, p.position), 0});
     }
     std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
@@ -307,8 +345,6 @@ void GlRenderer::Impl::DrawWorld(const ViewParams& view, const SceneContents& wh
         }
     }
     if (quadsOpen) quads.Flush();
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
 }
 
 void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const ViewParams& look) {

@@ -299,6 +299,22 @@ class Encoder {
     void WriteArray(NodeRef node, std::int32_t id) {
         const ArrayNode& source = _graph.ArrayAt(node);
         const std::string label = "array #" + std::to_string(node.index);
+        CheckArray(source, label);
+        ArrayRecord record = ArrayHeader(source, id);
+        if (source.elementType.kind == BinaryType::Primitive) {
+            record.primitives = PrimitiveElements(source, label);
+            Emit(std::move(record));
+            return;
+        }
+        Record& written = Emit(std::move(record));
+        _containers.push_back(&std::get<ArrayRecord>(written.body).values);
+        WriteElements(source, label);
+        FlushNulls();
+        _containers.pop_back();
+    }
+
+    // An array the format can hold: its rank, lengths and element type agree.
+    void CheckArray(const ArrayNode& source, const std::string& label) {
         if (source.lengths.empty()) throw GraphError(label + " has no dimensions");
         if (source.lowerBounds.size() != source.lengths.size())
             throw GraphError(label + " has lower bounds for another rank");
@@ -318,7 +334,13 @@ class Encoder {
                              std::string(Name(element.primitive)));
         }
         if (!primitive) EnsureLibrary(element.LibraryName());
+    }
 
+    // The array's record without its elements: one of the single-dimension records where the
+    // formatter writes one, a BinaryArray otherwise.
+    ArrayRecord ArrayHeader(const ArrayNode& source, std::int32_t id) {
+        const TypeInfo& element = source.elementType;
+        const bool primitive = element.kind == BinaryType::Primitive;
         ArrayRecord record;
         record.objectId = id;
         record.lengths = source.lengths;
@@ -332,39 +354,45 @@ class Encoder {
                 record.elementType = MemberTypeInfo{BinaryType::Primitive, element.primitive, {}, 0};
             else
                 record.elementType.kind = element.kind;
-        } else {
-            record.type = RecordType::BinaryArray;
-            switch (source.shape) {
-                case ArrayShape::Single:
-                    record.arrayType = offsets ? BinaryArrayType::SingleOffset : BinaryArrayType::Single;
-                    break;
-                case ArrayShape::Jagged:
-                    record.arrayType = offsets ? BinaryArrayType::JaggedOffset : BinaryArrayType::Jagged;
-                    break;
-                case ArrayShape::Rectangular:
-                    record.arrayType =
-                        offsets ? BinaryArrayType::RectangularOffset : BinaryArrayType::Rectangular;
-                    break;
-            }
-            if (offsets) record.lowerBounds = source.lowerBounds;
-            record.elementType = Convert(element);
+            return record;
         }
-        if (primitive) {
-            record.primitives.reserve(source.elements.size());
-            for (std::size_t i = 0; i < source.elements.size(); ++i) {
-                const Value& value = source.elements[i];
-                if (!value.IsPrimitive() || TypeOf(value.AsPrimitive()) != element.primitive) {
-                    throw GraphError("element " + std::to_string(i) + " of " + label + " (of " +
-                                     std::string(Name(element.primitive)) + ") holds " + value.Describe());
-                }
-                record.primitives.push_back(value.AsPrimitive());
-            }
-            Emit(std::move(record));
-            return;
+        record.type = RecordType::BinaryArray;
+        switch (source.shape) {
+            case ArrayShape::Single:
+                record.arrayType = offsets ? BinaryArrayType::SingleOffset : BinaryArrayType::Single;
+                break;
+            case ArrayShape::Jagged:
+                record.arrayType = offsets ? BinaryArrayType::JaggedOffset : BinaryArrayType::Jagged;
+                break;
+            case ArrayShape::Rectangular:
+                record.arrayType =
+                    offsets ? BinaryArrayType::RectangularOffset : BinaryArrayType::Rectangular;
+                break;
         }
+        if (offsets) record.lowerBounds = source.lowerBounds;
+        record.elementType = Convert(element);
+        return record;
+    }
 
-        Record& written = Emit(std::move(record));
-        _containers.push_back(&std::get<ArrayRecord>(written.body).values);
+    // The values of an array of a primitive type, each of that type.
+    static std::vector<Primitive> PrimitiveElements(const ArrayNode& source, const std::string& label) {
+        const PrimitiveType type = source.elementType.primitive;
+        std::vector<Primitive> values;
+        values.reserve(source.elements.size());
+        for (std::size_t i = 0; i < source.elements.size(); ++i) {
+            const Value& value = source.elements[i];
+            if (!value.IsPrimitive() || TypeOf(value.AsPrimitive()) != type) {
+                throw GraphError("element " + std::to_string(i) + " of " + label + " (of " +
+                                 std::string(Name(type)) + ") holds " + value.Describe());
+            }
+            values.push_back(value.AsPrimitive());
+        }
+        return values;
+    }
+
+    // The element records of an array of strings, objects or classes, into the current container.
+    void WriteElements(const ArrayNode& source, const std::string& label) {
+        const TypeInfo& element = source.elementType;
         for (std::size_t i = 0; i < source.elements.size(); ++i) {
             const Value& value = source.elements[i];
             if (value.IsNull()) {
@@ -385,8 +413,6 @@ class Encoder {
                 WriteReferenceOrInPlace(target, element.kind == BinaryType::Object);
             }
         }
-        FlushNulls();
-        _containers.pop_back();
     }
 
     const Graph& _graph;

@@ -28,6 +28,8 @@ GameLaunch::GameLaunch(const bwtest::TempFolder& folder, const Setup& setup) {
     options.headless = true;
     options.clock = setup.day;
     _services = std::make_unique<app::GameServices>(options);
+    // Made after the services, so that it runs in their platform context.
+    _engine = std::make_unique<bw::Engine>();
     bw::SettingsStore& store = bw::SettingsStore::Active();
     for (const auto& [key, value] : setup.ints)
         store.SetInt(key, value);
@@ -38,24 +40,24 @@ GameLaunch::GameLaunch(const bwtest::TempFolder& folder, const Setup& setup) {
     app::GameOptions game;
     game.ads = setup.ads;
     game.seed = setup.seed;
-    _game = std::make_unique<app::Game>(_engine, game);
+    _game = std::make_unique<app::Game>(*_engine, game);
     _game->Load();
 }
 
 GameLaunch::~GameLaunch() {
     _game.reset();
-    _engine.Scenes().Unload();
+    _engine->Scenes().Unload();
     bw::InputQueue::Main().Clear();
 }
 
 void GameLaunch::Run(double seconds) {
-    _engine.RunFor(seconds);
+    _engine->RunFor(seconds);
 }
 
 bool GameLaunch::RunUntil(const std::function<bool()>& done, double seconds) {
     for (double t = 0; t < seconds; t += bw::Engine::DefaultStep) {
         if (done()) return true;
-        _engine.Frame(bw::Engine::DefaultStep);
+        _engine->Frame(bw::Engine::DefaultStep);
     }
     return done();
 }
@@ -77,7 +79,7 @@ State GameLaunch::FlowState() const {
 }
 
 bw::Scene& GameLaunch::Scene() const {
-    return *_engine.ActiveScene();
+    return *_engine->ActiveScene();
 }
 
 app::GameContext& GameLaunch::Context() {
@@ -133,7 +135,7 @@ void GameLaunch::TapAt(bw::Vec2 point) {
     bw::InputQueue& input = bw::InputQueue::Main();
     input.PointerDown(point);
     input.PointerUp(point);
-    _engine.Frame(bw::Engine::DefaultStep);
+    _engine->Frame(bw::Engine::DefaultStep);
 }
 
 void GameLaunch::Press(const std::string& path) {

@@ -86,7 +86,7 @@ class GameLaunch {
     bw::Scene& Scene() const;
     app::GameContext& Context();
     app::Game& TheGame() { return *_game; }
-    bw::Engine& Engine() { return _engine; }
+    bw::Engine& Engine() { return *_engine; }
 
     bool HasNote(const std::string& note) const;
     int NoteCount(const std::string& note) const;
@@ -115,7 +115,7 @@ class GameLaunch {
 
   private:
     std::unique_ptr<app::GameServices> _services;
-    bw::Engine _engine;
+    std::unique_ptr<bw::Engine> _engine;
     std::unique_ptr<app::Game> _game;
 };
 

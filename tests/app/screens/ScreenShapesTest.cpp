@@ -31,7 +31,7 @@
 #include "platform/ui/UiRect.h"
 #include "tests/app/screens/ScreenPlay.h"
 #include "tests/app/screens/ScreensScene.h"
-#include "tests/platform/render_gl/GlFixture.h"
+#include "tests/platform/render/gl/GlFixture.h"
 
 namespace screenstest {
 namespace {

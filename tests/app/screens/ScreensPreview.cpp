@@ -19,17 +19,18 @@
 #include <vector>
 
 #include "app/catalogue/LoadCatalogue.h"
-#include "app/screens/layouts/PlaceBadge.h"
 #include "app/screens/BuildScreens.h"
+#include "app/screens/layouts/PlaceBadge.h"
 #include "app/ui/UiNode.h"
+#include "art/sounds/SoundSynth.h"
 #include "package/core/BaseScreenImpl.h"
 #include "package/core/ScreenPresetsChangerImpl.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/daily_missions/TextAsset.h"
 #include "package/screens/FinalScreenImpl.h"
-#include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScopedPlatform.h"
 #include "platform/core/Template.h"
 #include "platform/render/gl/GlError.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -69,7 +70,7 @@ void Meadow(bw::Scene& scene) {
         .Image(bw::Color::Hex(0xC9B79C));
 }
 
-int Shoot(bw::GlRenderer& renderer, const Options& options, const std::string& shot) {
+int Shoot(bw::Platform& platform, bw::GlRenderer& renderer, const Options& options, const std::string& shot) {
     std::vector<std::string> names;
     std::string preset;
     std::string list = shot;
@@ -81,8 +82,9 @@ int Shoot(bw::GlRenderer& renderer, const Options& options, const std::string& s
     for (std::string name; std::getline(split, name, '+');)
         names.push_back(name);
 
+    // Every shot starts from settings of its own.
     auto store = bw::SettingsStore::InMemory();
-    bw::SettingsStore::SetActive(store.get());
+    platform.Provide<bw::SettingsStore>(store.get());
     Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl properties;
     properties.SetAmount(1250);
     properties.SetChestBoxProgress(40);
@@ -102,7 +104,7 @@ int Shoot(bw::GlRenderer& renderer, const Options& options, const std::string& s
         if (auto skin = catalogue->Products().front()->Object3D()) bw::Instantiate(*skin, player);
         player.CreateChild("Hand").CreateChild("Grip");
         player.Node().SetPosition({0, -1000, 0});
-        app::ScreenAssets assets = app::ScreenAssets::FromSounds(bw::SoundSynth(7).MakeAll());
+        app::ScreenAssets assets = app::ScreenAssets::FromSounds(art::SoundSynth(7).MakeAll());
         assets.missionsTable = Packages::Scripts::Runtime::DailyMissions::TextAsset::FromFile(
             std::filesystem::path(BW_ASSETS_DIR) / "daily_missions.tsv");
         set = std::make_unique<app::ScreenSet>(app::BuildScreens(scene, assets));
@@ -147,7 +149,6 @@ int Shoot(bw::GlRenderer& renderer, const Options& options, const std::string& s
     renderer.SaveScreenshot(path);
     std::cout << path.string() << "\n";
     engine.Scenes().Unload();
-    bw::SettingsStore::SetActive(nullptr);
     return 0;
 }
 
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
     screenstest::RegisterScreenTypes();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     try {
+        bw::ScopedPlatform platform;
         bw::GlWindowOptions windowOptions;
         windowOptions.title = "screens preview";
         windowOptions.width = options.width;
@@ -201,7 +203,7 @@ int main(int argc, char** argv) {
         renderer.SetTargetSize(options.width, options.height);
         int status = 0;
         for (const std::string& shot : options.shots)
-            status |= Shoot(renderer, options, shot);
+            status |= Shoot(platform, renderer, options, shot);
         return status;
     } catch (const bw::GlError& error) {
         std::cerr << "no OpenGL ES 3.0 context: " << error.what() << "\n";

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "app/catalogue/LoadCatalogue.h"
+#include "art/sounds/SoundSynth.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/daily_missions/TextAsset.h"
 #include "package/store/ProductsContainer.h"
-#include "platform/audio/SoundSynth.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/ui/InputQueue.h"
@@ -27,7 +27,7 @@ ScreensScene::ScreensScene(SceneSetup setup) : _setup(setup) {
 
     // The same synthesised sounds for every scene of the program: making them is most of the
     // cost of a scene.
-    static const bw::SoundBank sounds = bw::SoundSynth(3).MakeAll();
+    static const bw::SoundBank sounds = art::SoundSynth(3).MakeAll();
     assets = app::ScreenAssets::FromSounds(sounds);
     assets.missionsTable = Packages::Scripts::Runtime::DailyMissions::TextAsset::FromFile(
         std::filesystem::path(BW_ASSETS_DIR) / "daily_missions.tsv");

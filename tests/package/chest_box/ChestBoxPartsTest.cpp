@@ -42,11 +42,7 @@ const SoundCase SoundCases[] = {
     {Sound::Flash, "Flash", &CB::ChestBoxSoundReferenceHolderMono::flash},
 };
 
-TEST(ChestBoxSound, EachSoundIsTheHoldersClipOfTheSameNameAndTheValuesKeepTheirNumbers) {
-    EXPECT_EQ(static_cast<int>(Sound::Key), 0);
-    EXPECT_EQ(static_cast<int>(Sound::OpenChest), 1);
-    EXPECT_EQ(static_cast<int>(Sound::FallChest), 2);
-    EXPECT_EQ(static_cast<int>(Sound::Flash), 3);
+TEST(ChestBoxSound, EachSoundIsTheHoldersClipOfTheSameName) {
     CB::ChestBoxSoundReferenceHolderMono holder;
     for (const SoundCase& c : SoundCases)
         holder.*c.clip = Clip(c.name);

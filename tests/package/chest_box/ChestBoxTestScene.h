@@ -36,6 +36,7 @@
 #include "tests/package/core/support/FakeScreenAds.h"
 #include "tests/package/core/support/PackageTestEnvironment.h"
 #include "tests/package/core/support/ScreenTestScene.h"
+#include "tests/package/support/TestCatalogue.h"
 
 namespace chestboxtest {
 
@@ -80,19 +81,10 @@ class RecordingAnalytics final : public Ads::ScreenAnalytics {
 // "SwordModel") and the default prize DiamondsPile (-300, "DiamondsPileModel" with a
 // DiamondPrize and a text label). Each model has a child "Mesh" with a child "Detail".
 // Nothing is bought.
-struct Catalogue {
+struct Catalogue : bwtest::package::TestCatalogue {
     explicit Catalogue(bwtest::package::ScreenTestScene& s);
 
-    std::shared_ptr<Store::Product> Add(const std::string& name, int id, const std::string& type,
-                                        const std::string& group, bool diamondLabel);
-    std::shared_ptr<Store::Product> Find(int id) const;
-    // Marks every product bought.
-    void BuyAll() const;
-
     bw::ComponentRegistry registry;
-    bw::AssetLibrary library;
-    std::vector<std::shared_ptr<Store::Product>> products;
-    Store::ProductsContainer* container = nullptr;
 };
 
 // The diamond counter and the flight manager the paying screens share.

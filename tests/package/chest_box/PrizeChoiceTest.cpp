@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,7 +16,6 @@
 #include "package/store/ProductsContainer.h"
 #include "package/store/RegisterStoreTypes.h"
 #include "package/store/ShopWrapper.h"
-#include "platform/core/AssetLibrary.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
@@ -26,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "tests/package/core/support/PackageTestEnvironment.h"
 #include "tests/package/core/support/ScreenTestScene.h"
+#include "tests/package/support/TestCatalogue.h"
 
 namespace {
 
@@ -58,33 +57,18 @@ class PrizeChoiceTest : public ::testing::Test {
         AddProduct("Diamonds", 100, "prize", "Prizes", model);
         AddProduct("Plain", 101, "prize", "Prizes");
 
-        const json fields = {
-            {"_groupStartCost", {0, 0, 0, 0}},
-            {"_groupCostStep", {0, 0, 0, 0}},
-            {"_groupMaxCost", {0, 0, 0, 0}},
-            {"_groupCostCurrentStep", {1, 1, 1, 1}},
-            {"_groupCostController", {nullptr, nullptr, nullptr, nullptr}},
-            {"_products", {"Cap", "Crown", "Red", "Blue", "Green", "Diamonds", "Plain"}},
-            {"_productsGroup", {"Hats", "Hats", "SkinsA", "SkinsB", "SkinsB", "Prizes", "Prizes"}},
-            {"_groupId", {"Hats", "SkinsA", "SkinsB", "Prizes"}},
-            {"_typeId", {"hat", "skin", "prize"}},
-            {"_productsId", {2, 5, 7, 8, 9, 100, 101}},
-            {"_pruductIsActive", {false, false, false, false, false, false, false}},
-            {"_pruductIsBought", {false, false, false, false, false, false, false}},
-            {"_groupTitles", {nullptr, nullptr, nullptr, nullptr}},
-        };
-        const json tree = {
-            {"name", "ProductContainerNew"},
-            {"components", json::array({{{"type", Store::ProductsContainer::TypeName}, {"fields", fields}}})},
-            {"children", json::array({{{"name", "ChestBoxSettings"},
-                                       {"components", json::array({{{"type", ChestBoxSettingsMono::TypeName},
-                                                                    {"fields",
-                                                                     {{"defaultPrizeId", 100},
-                                                                      {"reward", 40},
-                                                                      {"multiplierScale", 2},
-                                                                      {"offsetPosition", {0, 1, 0}}}}}})}}})},
-        };
-        bw::SceneObject& root = bw::ObjectTreeJson::LoadInto(s.Scene(), tree, nullptr, {&registry, &library});
+        // The chest box's settings ride on a child of the catalogue object.
+        json tree = catalogue.Tree();
+        tree["children"] =
+            json::array({{{"name", "ChestBoxSettings"},
+                          {"components", json::array({{{"type", ChestBoxSettingsMono::TypeName},
+                                                       {"fields",
+                                                        {{"defaultPrizeId", 100},
+                                                         {"reward", 40},
+                                                         {"multiplierScale", 2},
+                                                         {"offsetPosition", {0, 1, 0}}}}}})}}});
+        bw::SceneObject& root =
+            bw::ObjectTreeJson::LoadInto(s.Scene(), tree, nullptr, {&registry, &catalogue.library});
         container = root.GetComponent<Store::ProductsContainer>();
         settings = root.Node().Child(0).Owner().GetComponent<ChestBoxSettingsMono>();
         s.Frame();
@@ -92,20 +76,12 @@ class PrizeChoiceTest : public ::testing::Test {
 
     void AddProduct(const std::string& name, int id, const std::string& type, const std::string& group,
                     std::shared_ptr<bw::Template> model = nullptr) {
-        Store::Product::Values values;
-        values.object3D = std::move(model);
-        values.id = id;
-        values.typeId = type;
-        values.groupId = group;
-        auto product = std::make_shared<Store::Product>(name, values);
-        library.Add(product);
-        products[name] = product;
-        product->SelectedEvent.AddListener([this, name] { ++selected[name]; });
+        bwtest::package::CatalogueProduct product{name, id, type, group};
+        product.model = std::move(model);
+        catalogue.Add(product);
     }
 
-    void Buy(const std::string& name) {
-        ShopWrapper::SetPurchaseStatus(products[name]->GroupId(), products[name]->Id(), true);
-    }
+    void Buy(const std::string& name) { catalogue.Buy({name}); }
 
     std::string Chosen() {
         ProductChangerImpl chooser(*container, *settings);
@@ -116,9 +92,8 @@ class PrizeChoiceTest : public ::testing::Test {
     bwtest::package::PackageTestEnvironment env;
     bwtest::package::ScreenTestScene s;
     bw::ComponentRegistry registry;
-    bw::AssetLibrary library;
-    std::map<std::string, std::shared_ptr<Store::Product>> products;
-    std::map<std::string, int> selected;
+    bwtest::package::TestCatalogue catalogue{
+        {{"Hats", "", 0, 0, 0}, {"SkinsA", "", 0, 0, 0}, {"SkinsB", "", 0, 0, 0}, {"Prizes", "", 0, 0, 0}}};
     DiamondPrizeImpl* diamondLabel = nullptr;
     bw::Text* labelText = nullptr;
     Store::ProductsContainer* container = nullptr;
@@ -162,7 +137,7 @@ TEST_F(PrizeChoiceTest, PrizeComesFromTheIdsThenTheGroupsThenTheDefault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& [name, product] : products)
+        for (const auto& product : catalogue.products)
             ShopWrapper::SetPurchaseStatus(product->GroupId(), product->Id(), false);
         for (const std::string& name : c.bought)
             Buy(name);
@@ -177,12 +152,12 @@ TEST_F(PrizeChoiceTest, TheDefaultPrizeShowsItsRewardOnItsModel) {
     Buy("Cap");
     Buy("Crown");
     ProductChangerImpl chooser(*container, *settings);
-    EXPECT_EQ(chooser.Product(), products["Diamonds"]);
+    EXPECT_EQ(chooser.Product(), catalogue.Get("Diamonds"));
     EXPECT_EQ(diamondLabel->Reward(), 40);
     EXPECT_EQ(labelText->text, "40");
 
     // A copy of the model shown in the chest carries the amount.
-    bw::SceneObject& shown = bw::Instantiate(*products["Diamonds"]->Object3D());
+    bw::SceneObject& shown = bw::Instantiate(*catalogue.Get("Diamonds")->Object3D());
     EXPECT_EQ(shown.GetComponent<DiamondPrizeImpl>()->Reward(), 40);
     EXPECT_EQ(shown.GetComponentInChildren<bw::Text>()->text, "40");
 }
@@ -190,9 +165,9 @@ TEST_F(PrizeChoiceTest, TheDefaultPrizeShowsItsRewardOnItsModel) {
 TEST_F(PrizeChoiceTest, TheChoiceIsMadeOncePerChooser) {
     settings->specifiedGroupId = {"Hats"};
     ProductChangerImpl chooser(*container, *settings);
-    EXPECT_EQ(chooser.Product(), products["Cap"]);
+    EXPECT_EQ(chooser.Product(), catalogue.Get("Cap"));
     Buy("Cap");
-    EXPECT_EQ(chooser.Product(), products["Cap"]) << "the chest keeps the prize it showed";
+    EXPECT_EQ(chooser.Product(), catalogue.Get("Cap")) << "the chest keeps the prize it showed";
     EXPECT_EQ(Chosen(), "Crown") << "a new chooser chooses again";
 }
 
@@ -205,13 +180,12 @@ TEST_F(PrizeChoiceTest, ADefaultPrizeWithoutADiamondLabelIsReportedAndStillGiven
 }
 
 TEST_F(PrizeChoiceTest, ADefaultPrizeIdThatNoProductHasIsFatal) {
-    for (const auto& [name, product] : products)
-        Buy(name);
+    catalogue.BuyAll();
     settings->defaultPrizeId = 77;
     ProductChangerImpl chooser(*container, *settings);
     EXPECT_DEATH(chooser.Product(), "\\[error\\] Product with id 77 does not exists");
     EXPECT_DEATH(chooser.GetProductByID(-1), "\\[error\\] Product with id -1 does not exists");
-    EXPECT_EQ(chooser.GetProductByID(8), products["Blue"]);
+    EXPECT_EQ(chooser.GetProductByID(8), catalogue.Get("Blue"));
 }
 
 TEST_F(PrizeChoiceTest, GrantingAProductAppliesBuysAndEquipsIt) {
@@ -221,9 +195,9 @@ TEST_F(PrizeChoiceTest, GrantingAProductAppliesBuysAndEquipsIt) {
     const int stepBefore = ShopWrapper::GetGroupCostCurrentStep("SkinsB");
 
     ProductsSetterImpl setter;
-    setter.SetProduct(*products["Blue"], *container);
+    setter.SetProduct(*catalogue.Get("Blue"), *container);
 
-    EXPECT_EQ(selected["Blue"], 1);
+    EXPECT_EQ(catalogue.Selected("Blue"), 1);
     EXPECT_TRUE(ShopWrapper::GetPurchaseStatus("SkinsB", 8));
     EXPECT_EQ(env.Store().GetInt("SkinsB8Bought", -1), 1);
     EXPECT_TRUE(ShopWrapper::GetActiveStatus("skin", 8));

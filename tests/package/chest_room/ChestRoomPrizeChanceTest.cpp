@@ -234,7 +234,7 @@ TEST(ChestRoomSettings, SceneDataSetsTheChestBoxAndTheRoomFields) {
     EXPECT_EQ(s.ThirdChance(), 30);
     EXPECT_EQ(s.IdDiamondProduct(), -301);
     EXPECT_EQ(s.RewardForDiamondProduct(), 9);
-    EXPECT_EQ(s.RangeOfCrystals(), (CR::Vector2Int{20, 61}));
+    EXPECT_EQ(s.RangeOfCrystals(), (Packages::Scripts::Runtime::Vector2Int{20, 61}));
     EXPECT_EQ(s.CountShowChestRoomForTest(), 12);
     EXPECT_EQ(bw::ObjectTreeJson::Save(loaded->Root(), {&registry, nullptr})["components"][0]["fields"],
               tree["components"][0]["fields"]);

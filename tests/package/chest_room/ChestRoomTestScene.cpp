@@ -1,7 +1,5 @@
 #include "tests/package/chest_room/ChestRoomTestScene.h"
 
-#include <nlohmann/json.hpp>
-
 #include "package/chest_room/SmallChestAnimator.h"
 #include "package/core/AudioSourceGetterImpl.h"
 #include "package/reward_ui/DiamondFlightSoundImpl.h"
@@ -15,12 +13,10 @@
 #include "platform/core/Template.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
-#include "platform/storage/ObjectTreeJson.h"
 #include "platform/ui/UiRect.h"
 
 namespace chestroomtest {
 
-using nlohmann::json;
 using Packages::Scripts::Runtime::Sound::AudioPlayerImpl;
 using Packages::Scripts::Runtime::Sound::AudioSourceGetterImpl;
 
@@ -31,48 +27,13 @@ std::shared_ptr<bw::SoundClip> Clip(const std::string& name, double seconds) {
 
 // ---- catalogue ----
 
-Catalogue::Catalogue(bwtest::package::ScreenTestScene& s) {
-    Store::RegisterStoreTypes(registry);
-    Add("Hat", HatId, "skin", "Skins", false);
-    Add("Sword", SwordId, "blade", "Blades", false);
-    Add("Plain", PlainId, "skin", "Skins", false);
-    Add("DiamondsPile", DefaultPrizeId, "diamonds", "Diamonds", true);
-    Add("DiamondsChest", DiamondChestId, "diamonds", "Diamonds", true);
+namespace {
 
-    json names = json::array(), groups = json::array(), ids = json::array(), off = json::array();
-    for (const auto& product : products) {
-        names.push_back(product->Name());
-        groups.push_back(product->GroupId());
-        ids.push_back(product->Id());
-        off.push_back(false);
-    }
-    const json fields = {
-        {"_groupStartCost", {100, 100, 0}},
-        {"_groupCostStep", {0, 0, 0}},
-        {"_groupMaxCost", {100, 100, 0}},
-        {"_groupCostCurrentStep", {1, 1, 1}},
-        {"_groupCostController", {nullptr, nullptr, nullptr}},
-        {"_products", names},
-        {"_productsGroup", groups},
-        {"_groupId", {"Skins", "Blades", "Diamonds"}},
-        {"_typeId", {"skin", "blade", "diamonds"}},
-        {"_productsId", ids},
-        {"_pruductIsActive", off},
-        {"_pruductIsBought", off},
-        {"_groupTitles", {nullptr, nullptr, nullptr}},
-        {"_groupLast", json::array()},
-    };
-    const json tree = {
-        {"name", "ProductContainerNew"},
-        {"tag", "ProductsContainer"},
-        {"components", json::array({{{"type", Store::ProductsContainer::TypeName}, {"fields", fields}}})},
-    };
-    bw::SceneObject& root = bw::ObjectTreeJson::LoadInto(s.Scene(), tree, nullptr, {&registry, &library});
-    container = root.GetComponent<Store::ProductsContainer>();
-}
-
-std::shared_ptr<Store::Product> Catalogue::Add(const std::string& name, int id, const std::string& type,
-                                               const std::string& group, bool diamondLabel) {
+// "<name>Model" with a child "Mesh"; a diamond prize also carries a DiamondPrize and a text
+// label.
+bwtest::package::CatalogueProduct ChestRoomPrizeEntry(const std::string& name, int id,
+                                                      const std::string& type, const std::string& group,
+                                                      bool diamondLabel) {
     auto model = std::make_shared<bw::Template>(name + "Model");
     bw::SceneObject& root = model->Root();
     root.SetName(name + "Model");
@@ -83,25 +44,24 @@ std::shared_ptr<Store::Product> Catalogue::Add(const std::string& name, int id, 
         label.AddComponent<bw::UiRect>();
         label.AddComponent<bw::Text>();
     }
-    Store::Product::Values values;
-    values.object3D = model;
-    values.position = {0, 0.5f, 0};
-    values.rotation = {0, 30, 0};
-    values.scale = {1, 1, 1};
-    values.id = id;
-    values.typeId = type;
-    values.groupId = group;
-    auto product = std::make_shared<Store::Product>(name, values);
-    library.Add(product);
-    products.push_back(product);
+    bwtest::package::CatalogueProduct product{name, id, type, group};
+    product.model = model;
+    product.position = {0, 0.5f, 0};
+    product.rotation = {0, 30, 0};
     return product;
 }
 
-std::shared_ptr<Store::Product> Catalogue::Find(int id) const {
-    for (const auto& product : products) {
-        if (product->Id() == id) return product;
-    }
-    return nullptr;
+}  // namespace
+
+Catalogue::Catalogue(bwtest::package::ScreenTestScene& s)
+    : TestCatalogue({{"Skins"}, {"Blades"}, {"Diamonds", "", 0, 0, 0}},
+                    {ChestRoomPrizeEntry("Hat", HatId, "skin", "Skins", false),
+                     ChestRoomPrizeEntry("Sword", SwordId, "blade", "Blades", false),
+                     ChestRoomPrizeEntry("Plain", PlainId, "skin", "Skins", false),
+                     ChestRoomPrizeEntry("DiamondsPile", DefaultPrizeId, "diamonds", "Diamonds", true),
+                     ChestRoomPrizeEntry("DiamondsChest", DiamondChestId, "diamonds", "Diamonds", true)}) {
+    Store::RegisterStoreTypes(registry);
+    Load(s.Scene(), registry);
 }
 
 RewardUI::DiamondPrize& Catalogue::LabelOf(int id) const {

@@ -42,6 +42,7 @@
 #include "tests/package/core/support/FakeScreenAds.h"
 #include "tests/package/core/support/PackageTestEnvironment.h"
 #include "tests/package/core/support/ScreenTestScene.h"
+#include "tests/package/support/TestCatalogue.h"
 
 namespace chestroomtest {
 
@@ -84,19 +85,13 @@ class RecordingAnalytics final : public Ads::ScreenAnalytics {
 // "SwordModel"), Plain (7, skin, Skins, "PlainModel": no diamond label), the default prize
 // DiamondsPile (-300) and the room's diamond chest DiamondsChest (-301), both with a
 // DiamondPrize and a text label on their models. Nothing is bought.
-struct Catalogue {
+struct Catalogue : bwtest::package::TestCatalogue {
     explicit Catalogue(bwtest::package::ScreenTestScene& s);
 
-    std::shared_ptr<Store::Product> Add(const std::string& name, int id, const std::string& type,
-                                        const std::string& group, bool diamondLabel);
     // The DiamondPrize on a product's model.
     RewardUI::DiamondPrize& LabelOf(int id) const;
-    std::shared_ptr<Store::Product> Find(int id) const;
 
     bw::ComponentRegistry registry;
-    bw::AssetLibrary library;
-    std::vector<std::shared_ptr<Store::Product>> products;
-    Store::ProductsContainer* container = nullptr;
 };
 
 // The diamond counter and the flight manager the paying screens share.

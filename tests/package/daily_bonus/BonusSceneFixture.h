@@ -60,7 +60,7 @@ class BonusSceneTest : public ::testing::Test {
     static constexpr int TileCount = 5;
 
     void SetUp() override {
-        bw::Clock::SetActive(&clock);
+        clock.Set(bw::DateTime::FromParts(2026, 12, 23, 10, 0));
         engine.Scenes().Register("Game", [this](bw::Scene& scene) { Build(scene); });
         // The composition root's part, once the scene's creation steps have run.
         loaded = engine.Scenes().OnSceneLoaded.Subscribe([this](bw::Scene&) { s.counter->Build(); });
@@ -68,7 +68,6 @@ class BonusSceneTest : public ::testing::Test {
     void TearDown() override {
         engine.Scenes().OnSceneLoaded.Unsubscribe(loaded);
         engine.Scenes().Unload();
-        bw::Clock::SetActive(nullptr);
     }
 
     // One launch of the game on the clock's day: the scene is built and its first frame runs.
@@ -114,7 +113,7 @@ class BonusSceneTest : public ::testing::Test {
     }
 
     bwtest::package::PackageTestEnvironment env;
-    bw::FixedClock clock{bw::DateTime::FromParts(2026, 12, 23, 10, 0)};
+    bw::FixedClock& clock = env.Platform().Clock();
     bw::Engine engine;
     bw::Subscription loaded = 0;
     BonusScene s;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -17,8 +16,6 @@
 #include "package/daily_bonus/RegisterDailyBonusTypes.h"
 #include "package/store/ProductsContainer.h"
 #include "package/store/RegisterStoreTypes.h"
-#include "package/store/ShopWrapper.h"
-#include "platform/core/AssetLibrary.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -28,6 +25,7 @@
 #include "platform/storage/ObjectTreeJson.h"
 #include "platform/ui/RegisterUiTypes.h"
 #include "tests/package/core/support/PackageTestEnvironment.h"
+#include "tests/package/support/TestCatalogue.h"
 
 namespace bonustest {
 namespace {
@@ -67,26 +65,16 @@ class ChestBoxTest : public ::testing::Test {
     void TearDown() override { engine.Scenes().Unload(); }
 
     void AddProduct(const std::string& name, int id, const std::string& type, const std::string& group) {
-        Store::Product::Values values;
-        values.id = id;
-        values.typeId = type;
-        values.groupId = group;
-        values.position = {0.002f, -0.001f, 0.004f};
-        values.rotation = {0.0f, 90.0f, 0.0f};
-        values.scale = {0.004f, 0.004f, 0.004f};
-        values.object3D = std::make_shared<bw::Template>(name + "Model");
-        values.object3D->Root().CreateChild("Part").CreateChild("Tip");
-        auto product = std::make_shared<Store::Product>(name, values);
-        library.Add(product);
-        products[name] = product;
+        bwtest::package::CatalogueProduct product{name, id, type, group};
+        product.position = {0.002f, -0.001f, 0.004f};
+        product.rotation = {0.0f, 90.0f, 0.0f};
+        product.scale = {0.004f, 0.004f, 0.004f};
+        product.model = std::make_shared<bw::Template>(name + "Model");
+        product.model->Root().CreateChild("Part").CreateChild("Tip");
+        catalogue.Add(product);
     }
 
-    void Own(std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            const Store::Product& p = *products.at(name);
-            Store::ShopWrapper::SetPurchaseStatus(p.GroupId(), p.Id(), true);
-        }
-    }
+    void Own(std::initializer_list<const char*> names) { catalogue.Buy({names.begin(), names.end()}); }
 
     // The screen's editor fields (paths inside the canvas tree).
     json Fields() const {
@@ -110,19 +98,6 @@ class ChestBoxTest : public ::testing::Test {
     // Loads the scene with the screen hidden, lets `own` mark products bought, then shows the
     // screen and runs its start.
     Bonus::CustomChestBoxScreen& Open(const json& fields, const std::function<void()>& own = {}) {
-        const json catalogue = {
-            {"name", "ProductContainerNew"},
-            {"tag", "ProductsContainer"},
-            {"components", json::array({{{"type", Store::ProductsContainer::TypeName},
-                                         {"fields",
-                                          {{"_groupStartCost", {100, 200, 300}},
-                                           {"_groupCostStep", {0, 0, 0}},
-                                           {"_groupMaxCost", {100, 200, 300}},
-                                           {"_products", {"P1", "P2", "P3", "P4", "P5"}},
-                                           {"_groupId", {"Skins", "Premium", "Blades"}},
-                                           {"_typeId", {"skin", "blade-default"}},
-                                           {"_pruductIsActive", {false, false, false, false, false}},
-                                           {"_pruductIsBought", {false, false, false, false, false}}}}}})}};
         json screen = Rect(
             "DailyChestBox", false,
             json::array(
@@ -140,9 +115,9 @@ class ChestBoxTest : public ::testing::Test {
         canvas["layer"] = "UIScreen";
         canvas["components"].push_back({{"type", "Canvas"}});
 
-        engine.Scenes().Register("Game", [this, catalogue, canvas](bw::Scene& scene) {
-            bw::ObjectTreeJson::LoadInto(scene, catalogue, nullptr, {&registry, &library});
-            root = &bw::ObjectTreeJson::LoadInto(scene, canvas, nullptr, {&registry, &library});
+        engine.Scenes().Register("Game", [this, canvas](bw::Scene& scene) {
+            catalogue.Load(scene, registry);
+            root = &bw::ObjectTreeJson::LoadInto(scene, canvas, nullptr, {&registry, &catalogue.library});
         });
         engine.Scenes().LoadNow("Game");
         engine.RunFrames(1);
@@ -172,9 +147,9 @@ class ChestBoxTest : public ::testing::Test {
 
     bwtest::package::PackageTestEnvironment env;
     bw::ComponentRegistry registry;
-    bw::AssetLibrary library;
+    bwtest::package::TestCatalogue catalogue{
+        {{"Skins", "", 100, 0, 100}, {"Premium", "", 200, 0, 200}, {"Blades", "", 300, 0, 300}}};
     bw::Engine engine;
-    std::map<std::string, std::shared_ptr<Store::Product>> products;
     bw::SceneObject* root = nullptr;
 };
 
@@ -182,7 +157,7 @@ TEST_F(ChestBoxTest, FirstUnownedProductOfTheDesignersListIsThePrize) {
     json fields = Fields();
     fields["_scaticFirstProducts"] = {"P1", "P3", "P2"};
     Bonus::CustomChestBoxScreen& chest = Open(fields, [this] { Own({"P1"}); });
-    EXPECT_EQ(chest.Prize(), products["P3"]);
+    EXPECT_EQ(chest.Prize(), catalogue.Get("P3"));
     EXPECT_EQ(ShownModels(), std::vector<std::string>{"P3Model"});
     EXPECT_FALSE(DiamondText().Owner().ActiveSelf());
     EXPECT_EQ(chest.PrizeDiamondsCount(), 0);

@@ -22,7 +22,7 @@ namespace missionstest {
 using nlohmann::json;
 
 MissionsScene::MissionsScene() {
-    bw::Clock::SetActive(&clock);
+    clock.Set(Start());
     Store::RegisterStoreTypes(registry);
     bw::RegisterUiTypes(registry);
     DM::RegisterDailyMissionsTypes(registry);
@@ -40,7 +40,6 @@ MissionsScene::MissionsScene() {
 
 MissionsScene::~MissionsScene() {
     engine.Scenes().Unload();
-    bw::Clock::SetActive(nullptr);
 }
 
 void MissionsScene::AddProduct(int id, const std::string& type, const std::string& group, bool withModel) {

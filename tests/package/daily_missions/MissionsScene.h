@@ -83,7 +83,7 @@ class MissionsScene {
     bw::SceneObject& PartChild(DM::MissionPanel& panel, const std::string& name);
 
     bwtest::package::PackageTestEnvironment env;
-    bw::FixedClock clock{Start()};
+    bw::FixedClock& clock = env.Platform().Clock();
     bw::ComponentRegistry registry;
     bw::AssetLibrary library;
     bw::Engine engine;

@@ -93,7 +93,7 @@ struct StorageScene {
             preview->characterModelTag = "StorageCharacter";
             preview->characterModelSpawnPoint = previewSpawn;
         }
-        for (const auto& [name, product] : catalogue.products) {
+        for (const auto& product : catalogue.products) {
             if (product->TypeId() == "blade-default")
                 product->Object3D()->Root().AddComponent<NativeShop::ShopStorageBladeTransform>();
         }

@@ -18,6 +18,7 @@
 #include "platform/system/AppIdentifier.h"
 #include "platform/system/UrlOpener.h"
 #include "tests/package/core/support/ScreenTestScene.h"
+#include "tests/support/TestPlatform.h"
 
 namespace {
 
@@ -29,13 +30,10 @@ const char* const PrivacyUrl = "https://breezeway.example/privacy";
 // Pages open through a recording opener; the app identifier is put back afterwards.
 class UrlOpenerFixture : public ::testing::Test {
   protected:
-    UrlOpenerFixture() { bw::UrlOpener::SetActive(&opener); }
-    ~UrlOpenerFixture() override {
-        bw::UrlOpener::SetActive(nullptr);
-        bw::AppIdentifier::Set(bw::AppIdentifier::Default);
-    }
+    ~UrlOpenerFixture() override { bw::AppIdentifier::Set(bw::AppIdentifier::Default); }
 
-    bw::RecordingUrlOpener opener;
+    bwtest::TestPlatform platform;
+    bw::RecordingUrlOpener& opener = platform.Urls();
     bwtest::package::ScreenTestScene s;
 };
 

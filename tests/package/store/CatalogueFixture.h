@@ -22,6 +22,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/RegisterUiTypes.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPlatform.h"
 
 namespace storetest {
 
@@ -62,7 +63,7 @@ class CatalogueTest : public ::testing::Test {
   protected:
     void SetUp() override {
         store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
-        bw::SettingsStore::SetActive(store.get());
+        platform.UseStore(*store);
         Store::RegisterStoreTypes(registry);
         bw::RegisterUiTypes(registry);
         registry.Add<StepPrice>("Test.StepPrice");
@@ -71,7 +72,6 @@ class CatalogueTest : public ::testing::Test {
         AddProduct("C", 3, "skin", "SkinsPremium");
         AddProduct("S", 12, "blade-default", "Blades");
     }
-    void TearDown() override { bw::SettingsStore::SetActive(nullptr); }
 
     std::shared_ptr<Store::Product> AddProduct(const std::string& name, int id, const std::string& type,
                                                const std::string& group) {
@@ -126,6 +126,7 @@ class CatalogueTest : public ::testing::Test {
 
     int Stored(const std::string& key, int absent = -1) const { return store->GetInt(key, absent); }
 
+    bwtest::TestPlatform platform;
     bwtest::TempFolder folder;
     std::unique_ptr<bw::SettingsStore> store;
     bw::ComponentRegistry registry;

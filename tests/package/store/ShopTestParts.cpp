@@ -63,81 +63,38 @@ void RegisterTypes(bw::ComponentRegistry& registry) {
     RewardUI::RegisterRewardUiTypes(registry);
 }
 
-CatalogueParts::CatalogueParts(std::vector<GroupEntry> groups, std::vector<ProductEntry> entries)
-    : _groups(std::move(groups)), _entries(std::move(entries)) {
-    for (const ProductEntry& entry : _entries) {
-        Store::Product::Values values;
-        values.object3D = ModelTemplate(entry.name);
-        values.position = {1, 2, 3};
-        values.rotation = {0, 90, 0};
-        values.scale = {2, 2, 2};
-        values.id = entry.id;
-        values.typeId = entry.type;
-        values.groupId = entry.group;
-        auto product = std::make_shared<Store::Product>(entry.name, values);
-        library.Add(product);
-        products[entry.name] = product;
-        selected[entry.name] = 0;
-        product->SelectedEvent.AddListener([this, name = entry.name] { ++selected[name]; });
+namespace {
+
+std::vector<GroupEntry> GroupsInProductOrder(const std::vector<GroupEntry>& listed,
+                                             const std::vector<ProductEntry>& entries) {
+    std::vector<GroupEntry> groups;
+    for (const ProductEntry& entry : entries) {
+        if (std::any_of(groups.begin(), groups.end(), [&](const GroupEntry& g) { return g.id == entry.group; }))
+            continue;
+        GroupEntry group{entry.group, entry.group};
+        for (const GroupEntry& g : listed) {
+            if (g.id == entry.group) group = g;
+        }
+        groups.push_back(group);
     }
+    return groups;
 }
 
-Store::ProductsContainer& CatalogueParts::Load(bw::Scene& scene, const bw::ComponentRegistry& registry,
-                                               const std::string& objectName) {
-    std::vector<std::string> groupIds;
-    std::vector<std::string> typeIds;
-    json fields = {{"_groupStartCost", json::array()},
-                   {"_groupCostStep", json::array()},
-                   {"_groupMaxCost", json::array()},
-                   {"_groupCostCurrentStep", json::array()},
-                   {"_groupCostController", json::array()},
-                   {"_products", json::array()},
-                   {"_productsGroup", json::array()},
-                   {"_groupId", json::array()},
-                   {"_typeId", json::array()},
-                   {"_productsId", json::array()},
-                   {"_pruductIsActive", json::array()},
-                   {"_pruductIsBought", json::array()},
-                   {"_groupTitles", json::array()},
-                   {"_groupLast", json::array()}};
-    json titles = json::array();
-    for (const ProductEntry& entry : _entries) {
-        if (std::find(groupIds.begin(), groupIds.end(), entry.group) == groupIds.end()) {
-            groupIds.push_back(entry.group);
-            GroupEntry group{entry.group, entry.group};
-            for (const GroupEntry& g : _groups) {
-                if (g.id == entry.group) group = g;
-            }
-            fields["_groupId"].push_back(group.id);
-            fields["_groupStartCost"].push_back(group.startCost);
-            fields["_groupCostStep"].push_back(group.costStep);
-            fields["_groupMaxCost"].push_back(group.maxCost);
-            fields["_groupCostCurrentStep"].push_back(1);
-            fields["_groupCostController"].push_back(nullptr);
-            fields["_groupTitles"].push_back("Titles/" + group.id);
-            titles.push_back(
-                {{"name", group.id},
-                 {"components", json::array({{{"type", "Text"}, {"fields", {{"text", group.title}}}}})}});
-        }
-        if (std::find(typeIds.begin(), typeIds.end(), entry.type) == typeIds.end()) {
-            typeIds.push_back(entry.type);
-            fields["_typeId"].push_back(entry.type);
-        }
-        fields["_products"].push_back(entry.name);
-        fields["_productsGroup"].push_back(entry.group);
-        fields["_productsId"].push_back(entry.id);
-        fields["_pruductIsActive"].push_back(entry.active);
-        fields["_pruductIsBought"].push_back(entry.bought);
+std::vector<ProductEntry> WithModels(const std::vector<ProductEntry>& given) {
+    std::vector<ProductEntry> entries = given;
+    for (ProductEntry& entry : entries) {
+        entry.model = ModelTemplate(entry.name);
+        entry.position = {1, 2, 3};
+        entry.rotation = {0, 90, 0};
+        entry.scale = {2, 2, 2};
     }
-    const json tree = {
-        {"name", objectName},
-        {"tag", "ProductsContainer"},
-        {"components", json::array({{{"type", Store::ProductsContainer::TypeName}, {"fields", fields}}})},
-        {"children", json::array({{{"name", "Titles"}, {"active", false}, {"children", titles}}})},
-    };
-    bw::SceneObject& root = bw::ObjectTreeJson::LoadInto(scene, tree, nullptr, {&registry, &library});
-    return *root.GetComponent<Store::ProductsContainer>();
+    return entries;
 }
+
+}  // namespace
+
+CatalogueParts::CatalogueParts(const std::vector<GroupEntry>& groups, const std::vector<ProductEntry>& entries)
+    : TestCatalogue(GroupsInProductOrder(groups, entries), WithModels(entries)) {}
 
 DiamondsPanel::DiamondsPanel(bwtest::package::ScreenTestScene& s) {
     panel = &s.AddRect(s.CanvasObject(), "PanelDiamondNumber", {300, 850}, {300, 100}).Owner();

@@ -2,9 +2,8 @@
 // Pieces the store and shop tests build their scenes from: a catalogue loaded from scene data
 // with products that have small model templates, the diamond counter panel tagged
 // "GlobalDiamonds" with its wallet (built as a composition root builds it), animation
-// controllers with the triggers the store fires, and a fixed network answer.
+// controllers with the triggers the store fires.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,32 +16,17 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/core/AssetLibrary.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/system/NetworkReachability.h"
 #include "platform/ui/Text.h"
 #include "tests/package/core/support/ScreenTestScene.h"
+#include "tests/package/support/TestCatalogue.h"
 
 namespace shoptest {
 
 namespace Store = Packages::Scripts::Runtime::Store;
 namespace RewardUI = Packages::Scripts::Runtime::RewardUI;
 
-struct GroupEntry {
-    std::string id;
-    std::string title;
-    int startCost = 100;
-    int costStep = 0;
-    int maxCost = 100;
-};
-
-struct ProductEntry {
-    std::string name;
-    int id = 0;
-    std::string type;
-    std::string group;
-    // First-run defaults.
-    bool bought = false;
-    bool active = false;
-};
+using GroupEntry = bwtest::package::CatalogueGroup;
+using ProductEntry = bwtest::package::CatalogueProduct;
 
 // `count` products named <prefix>0, <prefix>1, … with ids from `firstId`.
 std::vector<ProductEntry> Products(const std::string& prefix, int count, int firstId, const std::string& type,
@@ -62,28 +46,12 @@ bool TakeTrigger(bw::AnimationController& controller, const std::string& trigger
 // The registry with the platform's UI types and every package type these tests load.
 void RegisterTypes(bw::ComponentRegistry& registry);
 
-// A catalogue on the object `objectName` (tag "ProductsContainer"), loaded from scene data:
-// its products (added to `library` with model templates), the per-group prices and titles
-// (text children "Titles/<group>") and the first-run defaults.
-class CatalogueParts {
+// The shop tests' catalogue: every product with a small model template (ModelTemplate) at
+// position (1, 2, 3), rotation (0, 90, 0) and scale 2, every group titled (by its id unless
+// listed with a title) and in the order its first product comes.
+class CatalogueParts : public bwtest::package::TestCatalogue {
   public:
-    CatalogueParts(std::vector<GroupEntry> groups, std::vector<ProductEntry> entries);
-
-    // Loads the catalogue object into the scene (inside the caller's build, if any).
-    Store::ProductsContainer& Load(bw::Scene& scene, const bw::ComponentRegistry& registry,
-                                   const std::string& objectName = "ProductContainerNew");
-
-    std::shared_ptr<Store::Product> Get(const std::string& name) const { return products.at(name); }
-    // How often each product's SelectedEvent was raised.
-    int Selected(const std::string& name) const { return selected.at(name); }
-
-    bw::AssetLibrary library;
-    std::map<std::string, std::shared_ptr<Store::Product>> products;
-    std::map<std::string, int> selected;
-
-  private:
-    std::vector<GroupEntry> _groups;
-    std::vector<ProductEntry> _entries;
+    CatalogueParts(const std::vector<GroupEntry>& groups, const std::vector<ProductEntry>& entries);
 };
 
 // The diamond counter panel "PanelDiamondNumber" tagged "GlobalDiamonds" under the canvas:
@@ -104,21 +72,6 @@ class DiamondsPanel {
     RewardUI::DynamicChangeableNumberMono* carrier = nullptr;
     Store::DiamondWalletMono* wallet = nullptr;
     std::shared_ptr<RewardUI::DynamicChangeableNumberImpl> counter;
-};
-
-// Puts a fixed network answer in place for its lifetime.
-class FixedNetwork {
-  public:
-    explicit FixedNetwork(bool reachable) : _reachability(reachable) {
-        bw::NetworkReachability::SetActive(&_reachability);
-    }
-    ~FixedNetwork() { bw::NetworkReachability::SetActive(nullptr); }
-    FixedNetwork(const FixedNetwork&) = delete;
-    FixedNetwork& operator=(const FixedNetwork&) = delete;
-    void Set(bool reachable) { _reachability.Set(reachable); }
-
-  private:
-    bw::FixedReachability _reachability;
 };
 
 }  // namespace shoptest

@@ -11,6 +11,7 @@
 #include "package/store/ShopWrapper.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPlatform.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ class ShopWrapperTest : public ::testing::Test {
   protected:
     void SetUp() override {
         store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
-        bw::SettingsStore::SetActive(store.get());
+        platform.UseStore(*store);
     }
-    void TearDown() override { bw::SettingsStore::SetActive(nullptr); }
 
+    bwtest::TestPlatform platform;
     bwtest::TempFolder folder;
     std::unique_ptr<bw::SettingsStore> store;
 };

@@ -13,8 +13,8 @@
 
 namespace shoptest {
 
-StoreScene::StoreScene(StoreSetup given)
-    : setup(std::move(given)), network(setup.network), catalogue(setup.groups, setup.products) {
+StoreScene::StoreScene(StoreSetup given) : setup(std::move(given)), catalogue(setup.groups, setup.products) {
+    network.Set(setup.network);
     RegisterTypes(registry);
     Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl().SetAmount(setup.amount);
     bw::Scene& scene = s.Scene();

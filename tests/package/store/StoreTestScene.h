@@ -63,7 +63,8 @@ class StoreScene {
 
     StoreSetup setup;
     bwtest::package::PackageTestEnvironment env;
-    FixedNetwork network;
+    // The network answer the store's advert button sees.
+    bw::FixedReachability& network = env.Platform().Network();
     bwtest::package::ScreenTestScene s;
     bwtest::package::FakeScreenAds ads;
     bw::ComponentRegistry registry;

@@ -23,6 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScopedPlatform.h"
 #include "tests/platform/audio/AudioTestClips.h"
 #include "tests/support/TempFolder.h"
 
@@ -94,8 +95,9 @@ int PlayOnNullOutput() {
     check.Expect(!device.IsPlaying(voices.back()), "a closed channel plays nothing");
 
     // A sound player in a scene, through the real device.
-    bw::AudioDevice::SetActive(&device);
     {
+        bw::ScopedPlatform platform;
+        platform.Provide<bw::AudioDevice>(&device);
         bw::Engine engine;
         bw::SoundPlayer* player = nullptr;
         engine.Scenes().Register(
@@ -109,7 +111,6 @@ int PlayOnNullOutput() {
         player->Stop();
         check.Expect(!player->IsPlaying(), "the player stops");
     }
-    bw::AudioDevice::SetActive(nullptr);
     return check.ExitCode();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/core/ScopedPlatform.h"
 #include "tests/platform/audio/AudioTestClips.h"
 
 namespace {
@@ -102,9 +103,10 @@ TEST_F(SilentAudioDeviceTest, MasterGainIsClamped) {
 
 TEST(AudioDeviceTest, ActiveDeviceFallsBackToSilence) {
     std::uint64_t serial = 0;
+    bw::ScopedPlatform platform;
     {
         bw::SilentAudioDevice device;
-        bw::AudioDevice::SetActive(&device);
+        platform.Provide<bw::AudioDevice>(&device);
         EXPECT_EQ(&bw::AudioDevice::Active(), &device);
         EXPECT_EQ(bw::AudioDevice::FindBySerial(device.Serial()), &device);
         serial = device.Serial();

@@ -18,6 +18,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "tests/platform/audio/AudioTestClips.h"
+#include "tests/support/TestPlatform.h"
 
 namespace {
 
@@ -43,7 +44,6 @@ class PlayProbe : public bw::Behaviour {
 class SoundPlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        bw::AudioDevice::SetActive(&device);
         engine.Scenes().Register("S", [this](bw::Scene& s) {
             speaker = &s.CreateObject("Speaker");
             player = &speaker->AddComponent<bw::SoundPlayer>();
@@ -51,12 +51,11 @@ class SoundPlayerTest : public ::testing::Test {
         engine.Scenes().LoadNow("S");
         engine.RunFrames(1);
     }
-    void TearDown() override { bw::AudioDevice::SetActive(nullptr); }
-
     bw::Scene& Scene() { return *engine.ActiveScene(); }
 
+    bwtest::TestPlatform platform;
+    bw::SilentAudioDevice& device = platform.Audio();
     bw::Engine engine;
-    bw::SilentAudioDevice device;
     bw::SceneObject* speaker = nullptr;
     bw::SoundPlayer* player = nullptr;
 };
@@ -237,7 +236,7 @@ TEST_F(SoundPlayerTest, SceneReloadStopsTheOldScenesSounds) {
 TEST_F(SoundPlayerTest, FollowsTheActiveDeviceAndSurvivesItsEnd) {
     auto second = std::make_unique<bw::SilentAudioDevice>();
     player->PlayOneShot(ToneClip("first", 1.0));
-    bw::AudioDevice::SetActive(second.get());
+    platform.Provide<bw::AudioDevice>(second.get());
     player->PlayOneShot(ToneClip("second", 1.0));
     ASSERT_EQ(second->Starts().size(), 1u);
     EXPECT_EQ(second->Starts()[0].clip, "second");

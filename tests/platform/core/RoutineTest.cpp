@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,25 @@ TEST_F(RoutineTest, ZeroSecondWaitResumesOnTheNextFrameNotAtOnce) {
     EXPECT_EQ(host->log, (std::vector<std::string>{"before"})) << "runs at once up to its first wait";
     engine.Frame(1.0f / 60);
     EXPECT_EQ(host->log.back(), "after@" + std::to_string(frame + 1));
+}
+
+// Records the frame of each pass; bounded, so that a scheduler that resumes it again in the
+// frame it began waiting fails the test instead of hanging it.
+bw::Routine ZeroSecondLoop(std::vector<std::uint64_t>& frames) {
+    while (frames.size() < 50) {
+        frames.push_back(bw::Time::FrameCount());
+        co_await bw::Wait::Seconds(0);
+    }
+}
+
+TEST_F(RoutineTest, AWaitBegunDuringAFrameNeverResumesInThatFrame) {
+    // Each pass of the loop begins its wait while the frame is resuming routines: the wait is
+    // already due, yet it must wait for the next frame, or the loop would never leave the frame.
+    std::vector<std::uint64_t> frames;
+    const std::uint64_t first = bw::Time::FrameCount();
+    host->StartRoutine(ZeroSecondLoop(frames));
+    for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);
+    EXPECT_EQ(frames, (std::vector<std::uint64_t>{first, first + 1, first + 2, first + 3}));
 }
 
 bw::Routine WaitSeconds(float seconds, double& resumedAt) {

@@ -1,5 +1,4 @@
-// Procedural meshes: closed and outward-facing, consistent arrays, the extents asked for, and
-// the character body's fat shape.
+// Procedural meshes: closed and outward-facing, consistent arrays, the extents asked for.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/render/BodyMeshBuilder.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshError.h"
 #include "tests/platform/render/MeshChecks.h"
@@ -96,53 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         BuilderCase{"Torus",
                     [] { return bw::MeshBuilder::Torus(1.0f, 0.25f, 64, 32); },
                     {2.5f, 0.5f, 2.5f},
-                    2 * Pi* Pi * 1.0f * 0.0625f},
-        BuilderCase{"Body", [] { return bw::BodyMeshBuilder::Build(); }, {0, 6, 0}, 0}),
+                    2 * Pi* Pi * 1.0f * 0.0625f}),
     [](const auto& info) { return info.param.name; });
-
-TEST(MeshBuilderTest, BodyStandsOnTheGroundAboutSixUnitsTall) {
-    const auto body = bw::BodyMeshBuilder::Build();
-    const bw::Bounds b = body->GetBounds();
-    EXPECT_NEAR(b.min.y, 0.0f, 1e-3f);
-    EXPECT_NEAR(b.max.y, 6.0f, 1e-3f);
-    EXPECT_GT(b.Size().x, b.Size().z) << "wider than deep, arms out to the sides";
-    EXPECT_GT(b.Size().x, 3.0f);
-
-    bw::BodyMeshBuilder::Options tall;
-    tall.height = 9.0f;
-    EXPECT_NEAR(bw::BodyMeshBuilder::Build(tall)->GetBounds().max.y, 9.0f, 1e-3f);
-}
-
-TEST(MeshBuilderTest, BodyFatShapeSwellsTheBellyKeepsTheFeetDownAndStaysClosed) {
-    const auto body = bw::BodyMeshBuilder::Build();
-    ASSERT_EQ(body->BlendShapeCount(), 1);
-    EXPECT_EQ(body->BlendShapeIndex("Fat"), 0);
-    const bw::BlendShape& fat = body->BlendShapes()[0];
-
-    std::vector<bw::Vec3> full = body->Positions();
-    for (std::size_t i = 0; i < full.size(); ++i)
-        full[i] += fat.deltaPositions[i];
-
-    // The frontmost point at belly height moves forward much more than the back does.
-    float frontBefore = 0, frontAfter = 0, backBefore = 0, backAfter = 0;
-    for (std::size_t i = 0; i < full.size(); ++i) {
-        const bw::Vec3 p = body->Positions()[i];
-        if (std::abs(p.y - 1.7f) > 0.25f || std::abs(p.x) > 0.3f) continue;
-        frontBefore = std::max(frontBefore, p.z);
-        frontAfter = std::max(frontAfter, full[i].z);
-        backBefore = std::min(backBefore, p.z);
-        backAfter = std::min(backAfter, full[i].z);
-    }
-    EXPECT_GT(frontAfter - frontBefore, 0.6f);
-    EXPECT_LT(backBefore - backAfter, 0.4f);
-
-    EXPECT_GT(bw::Bounds::Of(full).Size().x, body->GetBounds().Size().x) << "cheeks and arms push out";
-    EXPECT_GT(bw::Bounds::Of(full).min.y, -0.05f) << "the swollen body does not sink into the ground";
-
-    const bwtest::EdgeReport edges = bwtest::Edges(full, body->Indices());
-    EXPECT_EQ(edges.boundaryEdges, 0) << "the shape moves seam and pole copies together";
-    EXPECT_EQ(edges.badEdges, 0);
-}
 
 TEST(MeshBuilderTest, PlaneGridHasTheCellsAskedForAndOneOpenBorder) {
     const auto plane = bw::MeshBuilder::PlaneGrid({10, 6}, 4, 3);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/BodyMeshBuilder.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/SkinnedMesh.h"
 #include "tests/platform/render/SceneFixture.h"
 
@@ -81,7 +81,7 @@ TEST_F(SkinnedMeshTest, DeformationIsCachedUntilAWeightOrTheMeshChanges) {
     skin.mesh->MutablePositions()[2].y = 5;
     EXPECT_NEAR(skin.RenderPositions()[2].y, 5.0f, 1e-5f) << "an edited mesh is deformed again";
 
-    skin.mesh = bw::BodyMeshBuilder::Build();
+    skin.mesh = bw::MeshBuilder::Sphere();
     EXPECT_EQ(skin.RenderPositions().size(), skin.mesh->VertexCount()) << "a new mesh is picked up";
 }
 

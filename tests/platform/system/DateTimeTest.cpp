@@ -1,8 +1,7 @@
-// Calendar arithmetic of DateTime and the test clocks.
+// Calendar arithmetic of DateTime.
 
 #include <gtest/gtest.h>
 
-#include "platform/system/Clock.h"
 #include "platform/system/DateTime.h"
 
 namespace {
@@ -45,16 +44,6 @@ TEST(DateTimeTest, ParseAcceptsDatesAndTimesAndRejectsTheRest) {
     for (const char* bad : {"2026-02-30", "2026-13-01", "yesterday", "2026-12-24T25:00", "2026-12-24T10:00:00Z"}) {
         EXPECT_FALSE(bw::DateTime::Parse(bad, t)) << bad;
     }
-}
-
-TEST(ClockTest, FixedClockMovesOnlyWhenTold) {
-    bw::FixedClock clock(bw::DateTime::FromParts(2026, 12, 23, 23, 59, 59));
-    bw::Clock::SetActive(&clock);
-    EXPECT_EQ(bw::Clock::Active().Now().Day(), 23);
-    clock.Advance(1);
-    EXPECT_EQ(bw::Clock::Active().Now().Day(), 24);
-    bw::Clock::SetActive(nullptr);
-    EXPECT_GE(bw::Clock::Active().Now().Year(), 2024) << "the system clock is back";
 }
 
 }  // namespace

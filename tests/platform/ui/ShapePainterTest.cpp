@@ -34,13 +34,13 @@ TEST(ShapePainter, APlacementScalesAndMovesTheShape) {
 }
 
 TEST(ShapePainter, AnAtlasShapePaintsAtTwiceItsSize) {
-    const bw::Vec2 size = bw::UiShapes::PaintedSize(bw::UiShape::Gem);
+    const bw::Vec2 size = bw::UiShapes::PaintedSize(bw::UiShape::Star);
     ASSERT_EQ(size, (bw::Vec2{256, 256}));
     ShapePainter small(256, 256);
-    bw::UiShapes::Paint(bw::UiShape::Gem, small);
+    bw::UiShapes::Paint(bw::UiShape::Star, small);
     ShapePainter large(512, 512);
     large.SetPlacement({0, 0}, 2.0f);
-    bw::UiShapes::Paint(bw::UiShape::Gem, large);
+    bw::UiShapes::Paint(bw::UiShape::Star, large);
     // Away from the edges the big picture shows what the small one shows at half the place.
     int compared = 0;
     for (int j = 8; j < 256; j += 16) {

@@ -1,13 +1,16 @@
 #pragma once
-// The device-edge services a package test runs against, each on its own for the life of the
-// object: a settings store in a real SQLite file, a data folder, and the silent audio device
-// that records what was played. All live in one temporary folder removed afterwards.
+// The platform context a package test runs in, current for the life of the object, with its
+// device-edge services: a settings store in a real SQLite file, a data folder, the silent audio
+// device that records what was played, and the test platform's clock, URL opener and network
+// answer. The files live in one temporary folder removed afterwards. Scenes and engines made
+// after it belong to its context.
 
 #include <memory>
 
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPlatform.h"
 
 namespace bwtest::package {
 
@@ -18,17 +21,18 @@ class PackageTestEnvironment {
     PackageTestEnvironment(const PackageTestEnvironment&) = delete;
     PackageTestEnvironment& operator=(const PackageTestEnvironment&) = delete;
 
+    TestPlatform& Platform() { return _platform; }
     bw::SettingsStore& Store() { return *_store; }
-    bw::SilentAudioDevice& Audio() { return _audio; }
+    bw::SilentAudioDevice& Audio() { return _platform.Audio(); }
     // The data folder in use (inside the temporary folder).
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
     const std::filesystem::path& Root() const { return _folder.Path(); }
 
   private:
+    TestPlatform _platform;
     TempFolder _folder;
     std::filesystem::path _dataFolder;
     std::unique_ptr<bw::SettingsStore> _store;
-    bw::SilentAudioDevice _audio;
 };
 
 }  // namespace bwtest::package

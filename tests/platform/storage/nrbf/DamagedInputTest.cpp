@@ -221,13 +221,12 @@ std::vector<std::uint8_t> RichStream() {
 
 TEST(DamagedInputTest, EveryTruncationFails) {
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> streams{{"rich stream", RichStream()}};
-    if (std::filesystem::is_directory(nrbftest::SamplesFolder())) {
-        for (const auto& entry : std::filesystem::directory_iterator(nrbftest::SamplesFolder())) {
-            if (entry.path().extension() != ".md") {
-                streams.emplace_back(entry.path().filename().string(), nrbftest::ReadBytes(entry.path()));
-            }
+    for (const auto& entry : std::filesystem::directory_iterator(nrbftest::SamplesFolder())) {
+        if (entry.path().extension() != ".md") {
+            streams.emplace_back(entry.path().filename().string(), nrbftest::ReadBytes(entry.path()));
         }
     }
+    ASSERT_GT(streams.size(), 1u) << "no sample files in " << nrbftest::SamplesFolder();
     for (const auto& [name, bytes] : streams) {
         SCOPED_TRACE(name);
         const std::size_t end = nrbf::ReadWithRecords(bytes).records.endOffset;
@@ -242,11 +241,9 @@ TEST(DamagedInputTest, EveryTruncationFails) {
 // raises FormatError; nothing else escapes.
 TEST(DamagedInputTest, ChangedBytesNeverEscapeAsAnythingButFormatError) {
     std::vector<std::vector<std::uint8_t>> streams{RichStream()};
-    if (std::filesystem::is_directory(nrbftest::SamplesFolder())) {
-        for (const char* file :
-             {"primitives.dat", "string_array.dat", "CSharpBinaryFormatterDeserializer_test.bin"}) {
-            streams.push_back(nrbftest::ReadBytes(nrbftest::SamplesFolder() / file));
-        }
+    for (const char* file : {"primitives.dat", "string_array.dat", "CSharpBinaryFormatterDeserializer_test.bin"}) {
+        streams.push_back(nrbftest::ReadBytes(nrbftest::SamplesFolder() / file));
+        ASSERT_FALSE(streams.back().empty()) << file;
     }
     for (const std::vector<std::uint8_t>& original : streams) {
         const std::size_t end = nrbf::ReadWithRecords(original).records.endOffset;

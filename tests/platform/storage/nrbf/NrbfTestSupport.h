@@ -1,6 +1,6 @@
 #pragma once
-// Shared pieces of the NRBF tests: the folder of real files written by .NET, and reading a
-// file's bytes.
+// Shared pieces of the NRBF tests: the folder of real files written by .NET (samples/, with
+// their sources in samples/SOURCES.md), and reading a file's bytes.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +12,7 @@
 namespace nrbftest {
 
 inline std::filesystem::path SamplesFolder() {
-    return std::filesystem::path(BW_SHARED_DIR) / "nrbf-samples";
+    return std::filesystem::path(BW_NRBF_SAMPLES_DIR);
 }
 
 inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {

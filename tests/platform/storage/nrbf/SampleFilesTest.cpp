@@ -25,12 +25,6 @@ const std::string ChipLibrary =
 
 class SampleFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (!std::filesystem::is_directory(SamplesFolder())) {
-            GTEST_SKIP() << "no sample files at " << SamplesFolder()
-                         << " (they live beside the project, not in it)";
-        }
-    }
     static std::vector<std::uint8_t> Load(const std::string& name) {
         const std::vector<std::uint8_t> bytes = ReadBytes(SamplesFolder() / name);
         EXPECT_FALSE(bytes.empty()) << name;

@@ -1,0 +1,74 @@
+#include "tests/platform/render/gl/GlFixture.h"
+
+#include <cstdlib>
+
+#include "platform/core/Layers.h"
+#include "platform/render/gl/GlError.h"
+#include "platform/render/gl/GlWindow.h"
+#include "platform/ui/GlyphAtlas.h"
+#include "platform/ui/InputQueue.h"
+#include "platform/ui/Screen.h"
+
+namespace bwtest {
+
+bw::GlWindow* GlFixture::Window(std::string* reason) {
+    // Kept to the very end of the program: closing it unloads the GL driver, and the leak
+    // checker could then no longer tell the driver's own allocations from ours.
+    static bw::GlWindow* window = nullptr;
+    static std::string failure;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        // No display needed: Mesa's software renderer draws into memory.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        try {
+            bw::GlWindowOptions options;
+            options.title = "render tests";
+            options.width = Width;
+            options.height = Height;
+            options.hidden = true;
+            options.vsync = false;
+            window = new bw::GlWindow(options);
+        } catch (const bw::GlError& error) {
+            failure = error.what();
+        }
+    }
+    if (reason) *reason = failure;
+    return window;
+}
+
+void GlFixture::SetUp() {
+    std::string reason;
+    bw::GlWindow* window = Window(&reason);
+    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << reason;
+    window->MakeCurrent();
+    bw::Screen::Reset();
+    bw::Screen::SetSize(Width, Height);
+    bw::Layers::Reset();
+    bw::InputQueue::Main().Clear();
+    engine.Scenes().Register("Render", [](bw::Scene&) {});
+    engine.Scenes().LoadNow("Render");
+    scene = engine.ActiveScene();
+    bw::GlRendererOptions options;
+    options.present = false;
+    renderer = std::make_unique<bw::GlRenderer>(options);
+    renderer->SetTargetSize(Width, Height);
+    engine.SetRenderer(renderer.get());
+}
+
+void GlFixture::TearDown() {
+    if (renderer) {
+        EXPECT_EQ(bw::GlRenderer::TakeErrors(), std::vector<std::string>{}) << "the frames raised GL errors";
+    }
+    engine.SetRenderer(nullptr);
+    engine.Scenes().Unload();
+    renderer.reset();
+    bw::Screen::Reset();
+}
+
+bw::FrameImage GlFixture::Draw(int frames) {
+    engine.RunFrames(frames, 1.0f / 60.0f);
+    return renderer->ReadFrame();
+}
+
+}  // namespace bwtest
