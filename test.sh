@@ -39,6 +39,8 @@ build() {
   cmake --build "$dir" -j "$jobs"
 }
 
+# The format and clang-tidy checks first: they take a fraction of a build.
+step "style check" scripts/check-style.sh
 step "normal build" build normal build
 step "normal tests" bash -c "cd build && ctest --output-on-failure -j $jobs"
 

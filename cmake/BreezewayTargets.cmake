@@ -1,9 +1,17 @@
 # Shared settings of every target of our own code.
 
+# The warnings of every target of our own code, errors all. -Wconversion means GCC's C++ meaning
+# everywhere: clang's also turns on -Wsign-conversion, which GCC's leaves out for C++, so clang
+# drops it again and both compilers report the same implicit narrowings.
+set(BW_WARNING_OPTIONS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND BW_WARNING_OPTIONS -Wno-sign-conversion)
+endif()
+
 # bw_apply_defaults(<target> [TESTS]): warnings, the language level and the shared precompiled
 # header (for TESTS: the tests' one, with GoogleTest, and the test programs' optimisation).
 function(bw_apply_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror ${BW_UNITY_WARNING_OPTIONS})
+  target_compile_options(${target} PRIVATE ${BW_WARNING_OPTIONS} ${BW_UNITY_WARNING_OPTIONS})
   target_compile_features(${target} PUBLIC cxx_std_20)
   if("TESTS" IN_LIST ARGN)
     target_compile_options(${target} PRIVATE ${BW_TEST_OPTIONS})

@@ -18,6 +18,8 @@ packages=(
   # the sanitizer build of test.sh and fuzz.sh: clang with libFuzzer, the sanitizer runtimes
   # and the stack trace symbolizer
   clang-16 libclang-rt-16-dev llvm-16
+  # the style check of test.sh (scripts/check-style.sh)
+  clang-format clang-tidy
   # the web build: Emscripten (its JS optimiser needs acorn) and tclsh to make SQLite's
   # single-file build; the browser tests run in Chromium
   emscripten node-acorn tcl chromium

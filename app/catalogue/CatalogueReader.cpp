@@ -244,8 +244,8 @@ Catalogue ReadCatalogueFile(const std::filesystem::path& file, const CatalogueCo
     json data;
     try {
         data = json::parse(text.str());
-    } catch (const json::exception& error) {
-        throw CatalogueError(source + ": the file is not valid JSON (" + std::string(error.what()) + ")");
+    } catch (const json::exception& invalid) {
+        throw CatalogueError(source + ": the file is not valid JSON (" + std::string(invalid.what()) + ")");
     }
     return ReadCatalogue(data, context, source);
 }

@@ -175,8 +175,8 @@ PointerScript PointerScript::Load(const std::filesystem::path& file, std::option
     nlohmann::json events;
     try {
         in >> events;
-    } catch (const nlohmann::json::exception& error) {
-        throw PointerScriptError("'" + file.string() + "' is not valid JSON: " + error.what());
+    } catch (const nlohmann::json::exception& invalid) {
+        throw PointerScriptError("'" + file.string() + "' is not valid JSON: " + invalid.what());
     }
     return FromJson(events, "'" + file.string() + "'", window);
 }

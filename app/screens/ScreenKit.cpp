@@ -142,8 +142,8 @@ UiNode ScreenKit::ActionButton(bw::SceneObject& parent, const std::string& name,
         const float group = side + gap + textWidth;
         Place(button, "Icon", Centre, {(side - group) * 0.5f, 0}, {side, side}).Icon(icon, look.text);
         if (text) {
-            UiNode caption = UiNode::Wrap(*text);
-            caption.Anchors(Centre, Centre)
+            UiNode captionNode = UiNode::Wrap(*text);
+            captionNode.Anchors(Centre, Centre)
                 .Pivot({0.5f, 0.5f})
                 .Size({textWidth, size.y - 16})
                 .At({(group - textWidth) * 0.5f, 0});

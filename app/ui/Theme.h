@@ -24,7 +24,7 @@ enum class ButtonStyle { Primary, Accent, Secondary, Danger, Muted, Round, Ghost
 struct ButtonLook {
     bw::Color fill;
     bw::Color text;
-    bw::UiShape shape;
+    bw::UiShape shape{};
 };
 
 ButtonLook LookOf(ButtonStyle style);

@@ -109,7 +109,9 @@ WebGame::WebGame(const PageOptions& options)
             const GameFlow* flow = _game->Flow();
             if (!flow) return;
             if (flow->CurrentState() != GameFlow::State::Race) {
-                if (_screenPilot) _screenPilot->Update();
+                // A pause waits for the player, even in a self-playing page: it is what a page
+                // that went out of sight comes back to.
+                if (_screenPilot && flow->CurrentState() != GameFlow::State::Paused) _screenPilot->Update();
                 return;
             }
             if (!_autopilot) return;

@@ -77,7 +77,7 @@ struct BusyScreen {
         bar.Owner().AddComponent<Image>().sprite = UiShapes::Get(UiShape::Rounded32);
         for (int i = 0; i < 3; ++i) {
             Image& icon = Picture(bar.Owner(), "Icon", i == 0 ? art::Icons::Gem() : art::Icons::Key(),
-                                  {-400.0f + 300 * i, 0}, {90, 90});
+                                  {-400.0f + 300.0f * static_cast<float>(i), 0}, {90, 90});
             Label(icon.Owner(), std::to_string(1250 + i), 44);
         }
 
@@ -119,8 +119,8 @@ struct BusyScreen {
 
         // Buttons along the bottom, and a progress bar.
         for (int i = 0; i < 4; ++i) {
-            Image& button =
-                Picture(root, "Button", UiShape::Rounded32, {-390.0f + 260 * i, -860}, {240, 120});
+            Image& button = Picture(root, "Button", UiShape::Rounded32,
+                                    {-390.0f + 260.0f * static_cast<float>(i), -860}, {240, 120});
             button.type = Image::Type::Sliced;
             button.Owner().AddComponent<Button>();
             Label(button.Owner(), i == 0 ? "<b>Play</b>" : "Store", 48);

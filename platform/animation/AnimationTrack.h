@@ -22,7 +22,12 @@ namespace bw {
 
 enum class TrackProperty { Position, Rotation, Scale, Active, Field };
 
+// GCC's -Wshadow takes these scoped enumerators for shadows of the vector types of the same
+// names, which they cannot be: they are only ever named as ValueKind::Vec2.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class ValueKind { Float, Int, Bool, Vec2, Vec3, Color };
+#pragma GCC diagnostic pop
 
 struct Keyframe {
     float time = 0.0f;

@@ -67,7 +67,7 @@ float ReadSample(const std::uint8_t* p, const Format& f) {
     float v;
     switch (f.bits) {
         case 8:
-            v = (static_cast<int>(p[0]) - 128) / 127.0f;
+            v = static_cast<float>(static_cast<int>(p[0]) - 128) / 127.0f;
             break;
         case 16:
             v = static_cast<std::int16_t>(GetU16(p)) / 32767.0f;

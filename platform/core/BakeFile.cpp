@@ -72,7 +72,8 @@ std::optional<BakeFile> BakeFile::Open(const std::filesystem::path& path, std::s
     if (length < static_cast<std::streamoff>(sizeof(BakeMagic) + 8)) return std::nullopt;
     in.seekg(0, std::ios::beg);
     file._data.resize(static_cast<std::size_t>(length));
-    if (!in.read(reinterpret_cast<char*>(file._data.data()), length)) return std::nullopt;
+    if (!in.read(reinterpret_cast<char*>(file._data.data()), static_cast<std::streamsize>(file._data.size())))
+        return std::nullopt;
 
     const std::size_t body = file._data.size() - 8;
     BakeCursor tail{file._data, body};

@@ -16,6 +16,7 @@ public:
     virtual ~Object();
     // A copy is a new object with its own identity.
     Object(const Object&);
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the identity stays, nothing is copied
     Object& operator=(const Object&) { return *this; }
 
     std::uint64_t InstanceId() const { return _instanceId; }

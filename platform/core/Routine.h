@@ -29,7 +29,7 @@ class RoutineScheduler;
 
 class Routine {
 public:
-    struct promise_type {
+    struct promise_type {  // NOLINT(readability-identifier-naming): the name coroutines look up
         RoutineRecord* record = nullptr;
         std::exception_ptr error;
 

@@ -73,9 +73,9 @@ private:
         std::uint64_t generation;
     };
     struct TimedEntry {
-        double wake;
-        std::uint64_t sequence;
-        std::uint64_t frame;
+        double wake = 0;
+        std::uint64_t sequence = 0;
+        std::uint64_t frame = 0;
         Entry entry;
         bool operator>(const TimedEntry& other) const {
             return wake != other.wake ? wake > other.wake : sequence > other.sequence;
@@ -96,8 +96,8 @@ private:
     enum class WaitKind { Seconds, NextFrame, PhysicsStep, EndOfFrame, Until };
     struct HeldEntry {
         Entry entry;
-        WaitKind kind;
-        double remaining;
+        WaitKind kind = WaitKind::Seconds;
+        double remaining = 0;
     };
     static bool OwnerPaused(const RoutineRecord& record);
     void Hold(Entry entry, WaitKind kind, double remaining = 0);

@@ -198,7 +198,7 @@ private:
     SpareLists<Ref<Component>> _startLists;
     struct PendingDestroy {
         Ref<Object> target;
-        double when;
+        double when = 0;
     };
     std::vector<PendingDestroy> _pendingDestroy;
     std::vector<PendingDestroy> _dueDestroy;

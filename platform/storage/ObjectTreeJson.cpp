@@ -75,7 +75,7 @@ Color ParseColor(const json& j, const std::string& where) {
         if ((s.size() == 6 || s.size() == 8) && s.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
             const unsigned long v = std::stoul(s, nullptr, 16);
             if (s.size() == 6) return Color::Hex(static_cast<unsigned>(v));
-            return Color::Hex(static_cast<unsigned>(v >> 8), (v & 0xFF) / 255.0f);
+            return Color::Hex(static_cast<unsigned>(v >> 8), static_cast<float>(v & 0xFF) / 255.0f);
         }
         throw SceneDataError(where + ": '" + j.get<std::string>() + "' is not a colour");
     }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
 
 namespace bw {
 namespace {
@@ -43,7 +44,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::string name, std::vector<std::uint8_t> bytes) {
-    std::shared_ptr<Font> font(new Font(name));
+    std::shared_ptr<Font> font(new Font(std::move(name)));
     Impl& impl = *font->_impl;
     impl.bytes = std::move(bytes);
     const int offset = impl.bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl.bytes.data(), 0);
@@ -82,13 +83,13 @@ void Font::SetVariants(std::shared_ptr<Font> bold, std::shared_ptr<Font> italic)
 }
 
 float Font::Ascent(float size) const {
-    return _impl->ascent * _impl->Scale(size);
+    return static_cast<float>(_impl->ascent) * _impl->Scale(size);
 }
 float Font::Descent(float size) const {
-    return -_impl->descent * _impl->Scale(size);
+    return static_cast<float>(-_impl->descent) * _impl->Scale(size);
 }
 float Font::LineGap(float size) const {
-    return _impl->lineGap * _impl->Scale(size);
+    return static_cast<float>(_impl->lineGap) * _impl->Scale(size);
 }
 
 int Font::GlyphIndex(char32_t codePoint) const {
@@ -109,12 +110,12 @@ float Font::Advance(int glyph, float size) const {
         stbtt_GetGlyphHMetrics(&_impl->info, glyph, &advance, &bearing);
         _impl->advances.emplace(glyph, advance);
     }
-    return advance * _impl->Scale(size);
+    return static_cast<float>(advance) * _impl->Scale(size);
 }
 
 float Font::Kerning(int left, int right, float size) const {
     if (left <= 0 || right <= 0) return 0;
-    return stbtt_GetGlyphKernAdvance(&_impl->info, left, right) * _impl->Scale(size);
+    return static_cast<float>(stbtt_GetGlyphKernAdvance(&_impl->info, left, right)) * _impl->Scale(size);
 }
 
 Font::Bitmap Font::Rasterise(int glyph, float pixelSize) const {

@@ -88,7 +88,9 @@ GlyphAtlas::Glyph GlyphAtlas::Get(const Font& font, int glyph, int pixelSize) {
         entry.width = bitmap.width;
         entry.height = bitmap.height;
         const float size = static_cast<float>(PageSize);
-        entry.uv = {x / size, y / size, (x + bitmap.width) / size, (y + bitmap.height) / size};
+        entry.uv = {static_cast<float>(x) / size, static_cast<float>(y) / size,
+                    static_cast<float>(x + bitmap.width) / size,
+                    static_cast<float>(y + bitmap.height) / size};
     }
     return _glyphs.emplace(key, entry).first->second;
 }

@@ -43,8 +43,10 @@ Vec2 GridLayoutGroup::PreferredSize() const {
     int columns = 1;
     int rows = 1;
     GridShape(count, columns, rows);
-    return {padding.Horizontal() + columns * cellSize.x + std::max(0, columns - 1) * spacing.x,
-            padding.Vertical() + rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
+    const float across = static_cast<float>(columns);
+    const float down = static_cast<float>(rows);
+    return {padding.Horizontal() + across * cellSize.x + std::max(0.0f, across - 1) * spacing.x,
+            padding.Vertical() + down * cellSize.y + std::max(0.0f, down - 1) * spacing.y};
 }
 
 void GridLayoutGroup::SetLayout() {
@@ -57,8 +59,10 @@ void GridLayoutGroup::SetLayout() {
     int rows = 1;
     GridShape(count, columns, rows);
     const Vec2 size = self->Size();
-    const Vec2 required{columns * cellSize.x + (columns - 1) * spacing.x,
-                        rows * cellSize.y + (rows - 1) * spacing.y};
+    const float across = static_cast<float>(columns);
+    const float down = static_cast<float>(rows);
+    const Vec2 required{across * cellSize.x + (across - 1) * spacing.x,
+                        down * cellSize.y + (down - 1) * spacing.y};
     const Vec2 inner{size.x - padding.Horizontal(), size.y - padding.Vertical()};
     const Vec2 start{padding.left + (inner.x - required.x) * AlignmentFraction(0),
                      padding.top + (inner.y - required.y) * AlignmentFraction(1)};
@@ -76,7 +80,9 @@ void GridLayoutGroup::SetLayout() {
         if (corner % 2 == 1) x = columns - 1 - x;
         if (corner / 2 == 1) y = rows - 1 - y;
         Place(*children[static_cast<std::size_t>(i)],
-              {start.x + (cellSize.x + spacing.x) * x, start.y + (cellSize.y + spacing.y) * y}, cellSize);
+              {start.x + (cellSize.x + spacing.x) * static_cast<float>(x),
+               start.y + (cellSize.y + spacing.y) * static_cast<float>(y)},
+              cellSize);
     }
 }
 

@@ -26,7 +26,7 @@ void LayoutGroup::Place(UiRect& child, Vec2 position, Vec2 size) const {
 float LayoutGroup::AlignmentFraction(int axis) const {
     const int a = static_cast<int>(childAlignment);
     const int index = axis == 0 ? a % 3 : a / 3;
-    return index * 0.5f;
+    return static_cast<float>(index) * 0.5f;
 }
 
 }  // namespace bw

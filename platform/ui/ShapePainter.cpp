@@ -34,12 +34,15 @@ void ShapePainter::Fill(const Distance& shape, const Paint& paint) {
     const float reach = Tile * 0.7072f + 0.5f;
     for (int tj = 0; tj < _height; tj += Tile) {
         for (int ti = 0; ti < _width; ti += Tile) {
-            if (shape(Place({ti + Tile * 0.5f, tj + Tile * 0.5f})) * _unit > reach) continue;
+            if (shape(Place({static_cast<float>(ti) + Tile * 0.5f, static_cast<float>(tj) + Tile * 0.5f})) *
+                    _unit >
+                reach)
+                continue;
             const int jEnd = std::min(_height, tj + Tile);
             const int iEnd = std::min(_width, ti + Tile);
             for (int j = tj; j < jEnd; ++j) {
                 for (int i = ti; i < iEnd; ++i) {
-                    const Vec2 p = Place({i + 0.5f, j + 0.5f});
+                    const Vec2 p = Place({static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f});
                     // One pixel of smooth edge, centred on the outline.
                     const float coverage = std::clamp(0.5f - shape(p) * _unit, 0.0f, 1.0f);
                     if (coverage > 0) Blend(j * _width + i, paint(p), coverage);
@@ -52,7 +55,8 @@ void ShapePainter::Fill(const Distance& shape, const Paint& paint) {
 void ShapePainter::FillCoverage(const std::function<float(Vec2)>& coverage, Color color) {
     for (int j = 0; j < _height; ++j) {
         for (int i = 0; i < _width; ++i) {
-            const float c = std::clamp(coverage(Place({i + 0.5f, j + 0.5f})), 0.0f, 1.0f);
+            const float c = std::clamp(
+                coverage(Place({static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f})), 0.0f, 1.0f);
             if (c > 0) Blend(j * _width + i, color, c);
         }
     }
@@ -61,7 +65,9 @@ void ShapePainter::FillCoverage(const std::function<float(Vec2)>& coverage, Colo
 void ShapePainter::Erase(const Distance& shape) {
     for (int j = 0; j < _height; ++j) {
         for (int i = 0; i < _width; ++i) {
-            const float coverage = std::clamp(0.5f - shape(Place({i + 0.5f, j + 0.5f})) * _unit, 0.0f, 1.0f);
+            const float coverage = std::clamp(
+                0.5f - shape(Place({static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f})) * _unit,
+                0.0f, 1.0f);
             if (coverage > 0) _pixels[j * _width + i] *= (1.0f - coverage);
         }
     }

@@ -92,8 +92,10 @@ void Text::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) {
             const GlyphAtlas::Glyph picture = atlas.Get(*g.font, g.glyph, pixels);
             if (picture.width == 0 || !picture.page) continue;
             const float k = g.size / static_cast<float>(picture.pixelSize);
-            const Rectangle quad{g.pen.x + picture.left * k, g.pen.y - (picture.top + picture.height) * k,
-                                 picture.width * k, picture.height * k};
+            const Rectangle quad{g.pen.x + static_cast<float>(picture.left) * k,
+                                 g.pen.y - static_cast<float>(picture.top + picture.height) * k,
+                                 static_cast<float>(picture.width) * k,
+                                 static_cast<float>(picture.height) * k};
             const RichText::Style& style = _parsed.styles[g.style];
             Color c = color;
             if (style.hasColor)

@@ -26,14 +26,16 @@ void Bevelled(P& p, const P::Distance& d, float rim = 10.0f) {
 }
 
 void PaintRounded(P& p, float radius) {
-    const Vec2 half{p.Width() * 0.5f - 1.0f, p.Height() * 0.5f - 1.0f};
-    const Vec2 c{p.Width() * 0.5f, p.Height() * 0.5f};
+    const Vec2 half{static_cast<float>(p.Width()) * 0.5f - 1.0f,
+                    static_cast<float>(p.Height()) * 0.5f - 1.0f};
+    const Vec2 c{static_cast<float>(p.Width()) * 0.5f, static_cast<float>(p.Height()) * 0.5f};
     p.Fill([=](Vec2 q) { return P::Box(q, c, half, radius); }, Color::White());
 }
 
 void PaintFrame(P& p, float radius, float thickness) {
-    const Vec2 half{p.Width() * 0.5f - 1.0f, p.Height() * 0.5f - 1.0f};
-    const Vec2 c{p.Width() * 0.5f, p.Height() * 0.5f};
+    const Vec2 half{static_cast<float>(p.Width()) * 0.5f - 1.0f,
+                    static_cast<float>(p.Height()) * 0.5f - 1.0f};
+    const Vec2 c{static_cast<float>(p.Width()) * 0.5f, static_cast<float>(p.Height()) * 0.5f};
     p.Fill(
         [=](Vec2 q) {
             const float outer = P::Box(q, c, half, radius);
@@ -47,7 +49,7 @@ void PaintFrame(P& p, float radius, float thickness) {
 std::vector<Vec2> StarPoints(Vec2 c, float outer, float inner) {
     std::vector<Vec2> points;
     for (int k = 0; k < 10; ++k) {
-        const float a = (90.0f + 36.0f * k) * std::numbers::pi_v<float> / 180.0f;
+        const float a = (90.0f + 36.0f * static_cast<float>(k)) * std::numbers::pi_v<float> / 180.0f;
         const float r = (k % 2 == 0) ? outer : inner;
         points.push_back(c + Vec2{std::cos(a), std::sin(a)} * r);
     }
@@ -109,7 +111,7 @@ std::vector<Vec2> ShieldPoints() {
     std::vector<Vec2> points{{40, 212}, {128, 234}, {216, 212}, {216, 132}};
     auto curve = [&](Vec2 a, Vec2 c, Vec2 b) {
         for (int i = 1; i <= 12; ++i) {
-            const float t = i / 12.0f;
+            const float t = static_cast<float>(i) / 12.0f;
             points.push_back(a * (1 - t) * (1 - t) + c * 2.0f * t * (1 - t) + b * t * t);
         }
     };
@@ -224,7 +226,7 @@ struct ShapeAtlas {
         const std::size_t i = entries.size();
         places.push_back({static_cast<float>(atX + Pad), static_cast<float>(atY + Pad)});
         // The plain square is sampled well inside its edges, so it stays white when stretched.
-        rects.push_back(i == 0 ? Vec4{atX + Pad + 4.0f, atY + Pad + 4.0f, 8.0f, 8.0f}
+        rects.push_back(i == 0 ? Vec4{static_cast<float>(atX + Pad) + 4.0f, static_cast<float>(atY + Pad) + 4.0f, 8.0f, 8.0f}
                                : Vec4{static_cast<float>(atX + Pad), static_cast<float>(atY + Pad),
                                       static_cast<float>(e.width), static_cast<float>(e.height)});
         sprites.push_back(nullptr);

@@ -156,8 +156,8 @@ FlowReport GameRun::Headless(double seconds) {
         _reference = report;
         _referenceSeconds = seconds;
         return report;
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what() << "\n" << result.output;
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << failure.what() << "\n" << result.output;
         return {};
     }
 }
@@ -213,8 +213,8 @@ Screenshot GameRun::Shoot(const std::string& screen, double seconds) {
     EXPECT_FALSE(error) << "the screenshot could not be put at " << shot.file << ": " << error.message();
     try {
         shot.report = FlowReport::Load(_lastRun / "flow.json");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what() << "\n" << result.output;
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << failure.what() << "\n" << result.output;
     }
     if (_reference) ExpectSameFlow(*_reference, shot.report, std::min(seconds, _referenceSeconds) - 0.05);
     return shot;

@@ -19,8 +19,11 @@ TEST_F(CharacterMovementTest, TheStagedStartReleasesOneBotNumberPerSignal) {
         Road(s, {0, -2, 0}, {400, 4, 4000});
         Track(s, {{0, 3.1f, 500}, {0, 3.1f, 700}});
         for (int i = 0; i < 3; ++i) {
-            bots.push_back(
-                Character(s, {"Bot " + std::to_string(i), false, {-40.0f + 40.0f * i, 3.1f, 0}, 45, i}));
+            bots.push_back(Character(s, {"Bot " + std::to_string(i),
+                                         false,
+                                         {-40.0f + 40.0f * static_cast<float>(i), 3.1f, 0},
+                                         45,
+                                         i}));
         }
     });
     Frames(2);

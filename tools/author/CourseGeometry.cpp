@@ -138,7 +138,7 @@ std::vector<bw::Vec2> PathWaypoints(const std::vector<CourseEdge>& edges) {
         const bw::Vec2 a = corners[i - 1], b = corners[i];
         const int parts = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / AnchorSpacing)));
         for (int k = 1; k <= parts; ++k)
-            anchors.push_back(glm::mix(a, b, static_cast<float>(k) / parts));
+            anchors.push_back(glm::mix(a, b, static_cast<float>(k) / static_cast<float>(parts)));
     }
     return anchors;
 }

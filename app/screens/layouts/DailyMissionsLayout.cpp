@@ -72,7 +72,7 @@ UiNode Panel(bw::SceneObject& screen, const std::string& name, bw::Vec2 at, floa
         dots.Object().AddComponent<DM::DotProgressPanel>();
         for (int d = 0; d < Tasks; ++d) {
             UiNode dot = ScreenKit::Place(dots, "Dot" + std::to_string(d + 1), {0, 0.5f},
-                                          {45.0f + 100.0f * d, 0}, {70, 70});
+                                          {45.0f + 100.0f * static_cast<float>(d), 0}, {70, 70});
             dot.Image(bw::Color(1, 1, 1, 0.7f), bw::UiShape::Circle).Outline(bw::Color::Hex(0xD9A400), 4);
             UiNode mark = ScreenKit::Place(dot, "Mark", ScreenKit::Centre, {0, 0}, {44, 44});
             mark.Icon(bw::UiShape::Check);

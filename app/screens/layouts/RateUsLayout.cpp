@@ -26,7 +26,7 @@ void BuildRateUs(ScreenContext& context) {
     for (int i = 0; i < 5; ++i) {
         const float size = i == 2 ? 150.0f : 120.0f;
         ScreenKit::Place(stars, "Star" + std::to_string(i + 1), ScreenKit::Centre,
-                         {-290.0f + 145.0f * i, i == 2 ? 10.0f : 0.0f}, {size, size})
+                         {-290.0f + 145.0f * static_cast<float>(i), i == 2 ? 10.0f : 0.0f}, {size, size})
             .Icon(bw::UiShape::Star, Palette::Gold)
             .Outline(Palette::Ink, 4);
     }

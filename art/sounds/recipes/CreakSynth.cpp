@@ -19,7 +19,7 @@ void CreakSynth::AddCreak(bw::SynthSignal& out, double at, double length, float 
     const double fromHz = random.Range(28.0f, 36.0f);
     const double toHz = random.Range(70.0f, 90.0f);
     for (std::size_t i = 0; i < creak.Size(); ++i) {
-        const double u = static_cast<double>(i) / creak.Size();
+        const double u = static_cast<double>(i) / static_cast<double>(creak.Size());
         const double hz = fromHz + (toHz - fromHz) * std::sin(0.5 * std::numbers::pi * u);
         phase += hz * (1.0 + 0.1 * random.Gauss()) / rate;
         if (phase >= 1.0) {
@@ -36,7 +36,7 @@ void CreakSynth::AddCreak(bw::SynthSignal& out, double at, double length, float 
     for (int m = 0; m < 3; ++m)
         modes[m].BandPass(hz[m], q[m], rate);
     for (std::size_t i = 0; i < creak.Size(); ++i) {
-        const double u = static_cast<double>(i) / creak.Size();
+        const double u = static_cast<double>(i) / static_cast<double>(creak.Size());
         const double envelope = std::sin(std::numbers::pi * std::clamp(u, 0.0, 1.0));
         const float x = creak[i];
         float y = 0;

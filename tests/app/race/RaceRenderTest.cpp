@@ -20,7 +20,9 @@
 
 // The game's window opens and closes the GL driver, which then unloads with allocations of
 // its own that the leak checker can no longer tell from ours; memory errors are still checked.
-extern "C" int __lsan_is_turned_off() { return 1; }
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}  // NOLINT(bugprone-reserved-identifier): LeakSanitizer's hook
 
 namespace {
 
@@ -73,8 +75,8 @@ TEST(RaceRenderTest, TheAutopilotRaceAtFrame120ShowsTheRoadAndThePlayer) {
     ASSERT_NE(body, nullptr);
     const bwtest::PixelRect rect = bwtest::PictureChecks::RegionOf(*camera, body->WorldBounds(), image);
     ASSERT_FALSE(rect.Empty());
-    const float centreX = (rect.x0 + rect.x1) * 0.5f / static_cast<float>(image.Width());
-    const float centreY = (rect.y0 + rect.y1) * 0.5f / static_cast<float>(image.Height());
+    const float centreX = static_cast<float>(rect.x0 + rect.x1) * 0.5f / static_cast<float>(image.Width());
+    const float centreY = static_cast<float>(rect.y0 + rect.y1) * 0.5f / static_cast<float>(image.Height());
     EXPECT_NEAR(centreX, 0.5f, 0.2f);
     EXPECT_GT(centreY, 0.3f);
     EXPECT_LT(centreY, 0.9f);

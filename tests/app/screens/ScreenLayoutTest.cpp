@@ -102,8 +102,8 @@ TEST_P(ScreenLayoutTest, ShownElementsStayOnScreenAndButtonsDoNotOverlap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayoutTest, ::testing::ValuesIn(Sizes), [](const auto& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayoutTest, ::testing::ValuesIn(Sizes), [](const auto& test) {
+    return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
 });
 
 // Flying diamonds are parented to the canvas and aimed at the counter's place in the shared

@@ -84,7 +84,7 @@ TEST_P(ScreenShowTest, EveryScreenShowsAndHidesWithItsElementsAtRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AdvertStates, ScreenShowTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "AdvertReady" : "NoAdvert"; });
+                         [](const auto& test) { return test.param ? "AdvertReady" : "NoAdvert"; });
 
 TEST(ScreenPlayTest, TheFinalRewardFliesIntoTheCounterWhichTicksWhileItCounts) {
     ScreensScene s;

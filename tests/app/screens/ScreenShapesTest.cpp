@@ -323,14 +323,13 @@ TEST_P(ScreenShapesTest, EveryLayoutFitsItsButtonsAndTextsOnTheScreen) {
     if (!window) GTEST_SKIP() << "checked, but no pictures: no OpenGL ES 3.0 context (" << noContext << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ScreenShapesTest, ::testing::ValuesIn(Shapes()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 if (c == '-') c = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenShapesTest, ::testing::ValuesIn(Shapes()), [](const auto& test) {
+    std::string name = test.param.name;
+    for (char& c : name) {
+        if (c == '-') c = '_';
+    }
+    return name;
+});
 
 }  // namespace
 }  // namespace screenstest

@@ -214,8 +214,8 @@ TEST_F(ChestBoxScreenTest, TheAnimationsMomentsPlayTheFourSoundsOnceEach) {
     EXPECT_EQ(c.Sounds(), (std::vector<std::string>{"Key", "FallChest", "OpenChest", "Flash"}));
     const auto& starts = c.env.Audio().Starts();
     ASSERT_EQ(starts.size(), 4u);
-    using A = CB::ChestBoxAnimator;
-    const float at[] = {A::KeyTime, A::FallTime, A::LidTime, A::FlashTime};
+    using Animator = CB::ChestBoxAnimator;
+    const float at[] = {Animator::KeyTime, Animator::FallTime, Animator::LidTime, Animator::FlashTime};
     for (std::size_t i = 0; i < starts.size(); ++i) {
         EXPECT_NEAR(starts[i].time - opened, at[i], 2 * FrameSeconds) << starts[i].clip;
         EXPECT_EQ(starts[i].volume, 1.0f);

@@ -23,8 +23,8 @@ constexpr float Dt = 0.0025f;
 class ProgressPanelTest : public ::testing::Test {
   protected:
     ProgressPanelTest() {
-        holder.textProgress = &s.AddText(panel, "TextProgress");
-        holder.fillSprite = &s.AddImage(panel, "FillSprite");
+        holder.textProgress = &s.AddText(panelObject, "TextProgress");
+        holder.fillSprite = &s.AddImage(panelObject, "FillSprite");
         holder.fillingSpeed = 0.01f;
         holder.setFinalValueTime = 0.5f;
     }
@@ -44,9 +44,9 @@ class ProgressPanelTest : public ::testing::Test {
     float Fill() const { return holder.fillSprite->fillAmount; }
 
     bwtest::package::ScreenTestScene s;
-    bw::SceneObject& panel = s.AddRect(s.AddScreen("FinalScreen"), "PanelChestBoxProgress").Owner();
+    bw::SceneObject& panelObject = s.AddRect(s.AddScreen("FinalScreen"), "PanelChestBoxProgress").Owner();
     ChestBoxProgressPanelReferenceHolderMono& holder =
-        panel.AddComponent<ChestBoxProgressPanelReferenceHolderMono>();
+        panelObject.AddComponent<ChestBoxProgressPanelReferenceHolderMono>();
     std::vector<std::string> shown;
 };
 
@@ -150,7 +150,7 @@ TEST_F(ProgressPanelTest, APanelGoneMidwayStopsQuietly) {
     bw::LogCapture log;
     ChestBoxProgressPanelImpl other(holder, s.Pending(), 10);
     other.SetProgress(50);
-    bw::DestroyImmediate(panel);
+    bw::DestroyImmediate(panelObject);
     s.RunFor(1.0, Dt);
     for (const auto& line : log.Lines())
         EXPECT_NE(line.level, bw::LogLevel::Error) << line.text;

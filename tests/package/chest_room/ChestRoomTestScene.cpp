@@ -137,8 +137,8 @@ RoomScene::RoomScene(int chestCount) {
     next = &s.AddButton(*screen, "ButtonNext", {300, -850});
     keysPanel = &s.AddRect(*screen, "Keys", {0, 700}, {400, 100}).Owner();
     for (int k = 0; k < 3; ++k)
-        keys.push_back(
-            &s.AddImage(*keysPanel, "Key" + std::to_string(k + 1), {-120.0f + 120.0f * k, 0}, {80, 80}));
+        keys.push_back(&s.AddImage(*keysPanel, "Key" + std::to_string(k + 1),
+                                   {-120.0f + 120.0f * static_cast<float>(k), 0}, {80, 80}));
     objectPlace = &s.AddRect(*screen, "ObjectPlace", {0, 450}, {300, 300}).Owner();
     panelChests = &s.AddRect(*screen, "PanelChests", {0, -100}, {900, 900}).Owner();
     for (int i = 0; i < chestCount; ++i)

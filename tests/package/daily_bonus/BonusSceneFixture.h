@@ -159,7 +159,8 @@ class BonusSceneTest : public ::testing::Test {
         auto& days = row.AddComponent<Bonus::DaysInfoView>();
         for (int i = 0; i < TileCount; ++i) {
             bw::SceneObject& tileObject =
-                Rect(row, "Day" + std::to_string(i + 1), {-360.0f + 180.0f * i, 0}).Owner();
+                Rect(row, "Day" + std::to_string(i + 1), {-360.0f + 180.0f * static_cast<float>(i), 0})
+                    .Owner();
             tileObject.AddComponent<bw::Image>().sprite = defaultDay;
             auto& tile = tileObject.AddComponent<Bonus::CompletedDaysSkin>();
             bw::SceneObject& overlay = Rect(tileObject, "Completed").Owner();

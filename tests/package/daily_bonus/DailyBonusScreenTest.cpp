@@ -70,12 +70,12 @@ TEST_F(BonusSceneTest, BonusStatusAsksTheCollectedDaysAndCountsTheWaitingDay) {
 TEST_F(BonusSceneTest, SecondStartOnTheSameDayHidesTheScreenAndRecordsNothing) {
     LaunchOn(2026, 12, 23, 8);
     ASSERT_TRUE(s.dailyScreen->ActiveSelf());
-    const std::string json = StoredJson();
+    const std::string stored = StoredJson();
 
     dailyScreenStartsActive = true;
     LaunchOn(2026, 12, 23, 23);
     EXPECT_FALSE(s.dailyScreen->ActiveSelf());
-    EXPECT_EQ(StoredJson(), json);
+    EXPECT_EQ(StoredJson(), stored);
     EXPECT_EQ(s.screen->completedDaysViewList.size(), 1u);
     EXPECT_TRUE(CurrentTiles().empty());
     EXPECT_FALSE(s.panelAnimator->GetTrigger(Bonus::DailyBonusController::ShowDailyBonusTrigger));

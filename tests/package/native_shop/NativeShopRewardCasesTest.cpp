@@ -108,8 +108,9 @@ struct CasesScene {
     Case AddCase(bw::SceneObject& rowObject, int index, bw::SceneObject& freeTable,
                  bw::SceneObject& advertTable) {
         Case c;
-        bw::SceneObject& object =
-            s.AddRect(rowObject, "Case" + std::to_string(index), {300.0f * index - 300, 0}).Owner();
+        bw::SceneObject& object = s.AddRect(rowObject, "Case" + std::to_string(index),
+                                            {300.0f * static_cast<float>(index) - 300, 0})
+                                      .Owner();
         c.holder = &AddTriggers(s.AddRect(object, "Holder").Owner(), {"UpdateCasePositionTrigger"});
         bw::SceneObject& model = s.AddRect(object, "Model").Owner();
         c.model = &AddTriggers(model, {"OpenCaseTrigger"});

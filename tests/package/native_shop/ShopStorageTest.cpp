@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "package/core/ScreenPropertiesImpl.h"
@@ -43,7 +44,7 @@ std::shared_ptr<bw::Sprite> Picture(const std::string& name) {
 // layer.
 struct StorageScene {
     explicit StorageScene(std::vector<ProductEntry> entries = Entries())
-        : catalogue({{"Blades", "Blades"}}, entries) {
+        : catalogue({{"Blades", "Blades"}}, std::move(entries)) {
         RegisterTypes(registry);
         NativeShop::RegisterNativeShopTypes(registry);
         bw::Scene& scene = s.Scene();
@@ -262,13 +263,13 @@ TEST(ShopStorage, ABladeWithoutItsMarkerIsReported) {
 }
 
 TEST(ShopStorage, TheStorageButtonWaitsForItsLevel) {
-    struct Case {
+    struct LevelCase {
         int storedLevel;
         int targetLevel;
         bool shown;
     };
-    const Case cases[] = {{3, 5, false}, {4, 5, true}, {0, 1, true}, {0, 2, false}, {10, 5, true}};
-    for (const Case& c : cases) {
+    const LevelCase cases[] = {{3, 5, false}, {4, 5, true}, {0, 1, true}, {0, 2, false}, {10, 5, true}};
+    for (const LevelCase& c : cases) {
         bwtest::package::PackageTestEnvironment env;
         Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl().SetLevel(c.storedLevel);
         bwtest::package::ScreenTestScene s;

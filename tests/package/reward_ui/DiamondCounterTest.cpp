@@ -19,7 +19,6 @@ using Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl;
 using Packages::Scripts::Runtime::RewardUI::DynamicChangeableNumberImpl;
 using Packages::Scripts::Runtime::RewardUI::DynamicChangeableNumberSound;
 using Packages::Scripts::Runtime::RewardUI::DynamicChangeableNumberSoundImpl;
-using Packages::Scripts::Runtime::RewardUI::DynamicChangeableNumberSoundReferenceHolderMono;
 
 constexpr float Dt = 0.01f;
 // Times below are compared within a quarter of a frame.
@@ -158,14 +157,14 @@ TEST(DiamondCounterRunTest, ARunTicksEveryTenthOfASecondAndEndsOnTheExactTotal) 
         std::vector<Change> expected;
         if (c.ticks.empty()) expected.push_back({begin, std::to_string(c.stored), true});
         for (std::size_t i = 0; i < c.ticks.size(); ++i)
-            expected.push_back({begin + 0.1 * i, c.ticks[i], true});
+            expected.push_back({begin + 0.1 * static_cast<double>(i), c.ticks[i], true});
         expected.push_back({end, c.total, false});
         ExpectChanges(changes, expected);
 
         const std::vector<double> sounds = scene.TickSounds(from);
         ASSERT_EQ(sounds.size(), c.ticks.size()) << "one tick sound per tick";
         for (std::size_t i = 0; i < sounds.size(); ++i)
-            EXPECT_NEAR(sounds[i], begin + 0.1 * i, Near);
+            EXPECT_NEAR(sounds[i], begin + 0.1 * static_cast<double>(i), Near);
         for (const auto& start : scene.env.Audio().Starts())
             EXPECT_EQ(start.volume, 1.0f);
         // The counter never writes the stored balance.
@@ -182,7 +181,7 @@ TEST_F(DiamondCounterTest, ASecondChangeWhileCountingAddsTheFirstAtOnceAndCounts
     ASSERT_EQ(TickSounds(first).size(), 3u);
 
     const double second = bw::Time::Now();
-    counter->SetDeltaNumber(0.2, 0.3, 10, false);
+    counter->SetDeltaNumber(0.2f, 0.3f, 10, false);
     const std::vector<Change> changes = Record(second, 1.5);
     // Nothing changes until the new run begins; "Tick" stays on in between. The new run starts
     // from 150 (50 + the whole first change) and its own final step shows 160; the first run's
@@ -195,7 +194,7 @@ TEST_F(DiamondCounterTest, ASecondChangeWhileCountingAddsTheFirstAtOnceAndCounts
     EXPECT_NEAR(sounds[0], 0.2, Near);
 
     // Once idle, a change starts a fresh run from the total.
-    counter->SetDeltaNumber(0, 0.2, -60, false);
+    counter->SetDeltaNumber(0, 0.2f, -60, false);
     s.RunFor(0.5, Dt);
     EXPECT_EQ(panel.text->text, "100");
 }

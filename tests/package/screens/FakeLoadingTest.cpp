@@ -147,7 +147,7 @@ TEST(FakeLoadingTest, TheStagedFillMovesOneFullBarPerStageAndEndsOneStepAfterThe
         // One full bar per slice of the loading time; the checkpoints do not slow it down. A
         // step comes at the first frame at or after its 0.02 s, so the bar lags by up to a step
         // and a frame.
-        const double slice = loadingTime / d.count;
+        const double slice = loadingTime / static_cast<float>(d.count);
         const double lag = FakeLoading::StageStepSeconds + 2 * dt;
         for (float checkpoint : d.checkpoints) {
             const std::optional<double> at = scene.FirstTimeAt(checkpoint);

@@ -79,7 +79,8 @@ TEST(StoreShelves, OneGroupOfTwentyFiveFillsThreeShelvesAndWidensTheStrip) {
         EXPECT_EQ(shelf.Name(), "Shelf" + std::to_string(i));
         EXPECT_TRUE(shelf.ActiveSelf());
         EXPECT_EQ(shelf.Parent(), &store.content->Owner());
-        EXPECT_FLOAT_EQ(shelf.GetComponent<bw::UiRect>()->AnchoredPosition().x, 410.0f + 820.0f * i);
+        EXPECT_FLOAT_EQ(shelf.GetComponent<bw::UiRect>()->AnchoredPosition().x,
+                        410.0f + 820.0f * static_cast<float>(i));
         EXPECT_EQ(store.Shelf(i).Products.size(), perShelf[i]);
         EXPECT_EQ(store.Shelf(i).FirstShelf(), i == 0);
     }

@@ -13,9 +13,9 @@ namespace Store = Packages::Scripts::Runtime::Store;
 using nlohmann::json;
 
 TestCatalogue::TestCatalogue(std::vector<CatalogueGroup> groups,
-                             const std::vector<CatalogueProduct>& products)
+                             const std::vector<CatalogueProduct>& productList)
     : _groups(std::move(groups)) {
-    for (const CatalogueProduct& entry : products)
+    for (const CatalogueProduct& entry : productList)
         Add(entry);
 }
 

@@ -135,7 +135,8 @@ TEST_F(ClipTracksTest, EditingAPlayingClipOrControllerTakesEffect) {
     c.SetController(asset);
     Frames(3);
     for (int i = 0; i < 20; ++i)
-        clip->Field("", "Tint", "glows[" + std::to_string(i % 2) + "].strength").Key(0.0f, 3.0f + i);
+        clip->Field("", "Tint", "glows[" + std::to_string(i % 2) + "].strength")
+            .Key(0.0f, 3.0f + static_cast<float>(i));
     clip->Scale("Lid").Key(0.0f, bw::Vec3{2, 2, 2});
     Frames(1);
     EXPECT_EQ(Child(c, "Lid").Node().LocalScale(), bw::Vec3(2, 2, 2));

@@ -15,14 +15,14 @@ namespace {
 
 using Reader = std::from_chars_result (*)(const char*, const char*, float&);
 
-struct Case {
+struct FloatCase {
     std::string text;
     std::errc error;
     std::size_t consumed;
     float value;
 };
 
-const Case Cases[] = {
+const FloatCase Cases[] = {
     {"1.5", std::errc{}, 3, 1.5f},
     {"-0.25", std::errc{}, 5, -0.25f},
     {"42", std::errc{}, 2, 42.0f},
@@ -43,7 +43,7 @@ const Case Cases[] = {
 };
 
 void ExpectReads(Reader read, const char* name) {
-    for (const Case& c : Cases) {
+    for (const FloatCase& c : Cases) {
         float value = 7.0f;
         const auto result = read(c.text.data(), c.text.data() + c.text.size(), value);
         SCOPED_TRACE(std::string(name) + " reading \"" + c.text + "\"");

@@ -18,7 +18,7 @@ namespace {
 
 // A plain owner that hands a guarded listener to an event that outlives it.
 struct Listener {
-    explicit Listener(bw::Event<int>& event, std::string name) : name(std::move(name)) {
+    explicit Listener(bw::Event<int>& event, std::string listenerName) : name(std::move(listenerName)) {
         event.Subscribe(
             lifetime.Guard([this](int value) { heard->push_back(this->name + std::to_string(value)); }));
     }

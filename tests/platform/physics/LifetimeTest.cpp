@@ -142,11 +142,12 @@ TEST_F(LifetimeTest, ReloadingTheSceneTearsTheWorldDownAndBuildsAFreshOne) {
         ++builds;
         Box(s, "Road", {0, -1, 0}, {120, 2, 400}).SetTag("Road");
         for (int i = 0; i < 20; ++i) {
-            Box(s, "Food" + std::to_string(i), {0, 3, 5.0f + 10.0f * i}, {3, 3, 3}, true)
+            Box(s, "Food" + std::to_string(i), {0, 3, 5.0f + 10.0f * static_cast<float>(i)}, {3, 3, 3}, true)
                 .AddComponent<ExitCounter>();
         }
         for (int i = 0; i < 6; ++i) {
-            bw::Body& bot = Character(s, "Bot" + std::to_string(i), {-30.0f + 10.0f * i, 3, 5});
+            bw::Body& bot =
+                Character(s, "Bot" + std::to_string(i), {-30.0f + 10.0f * static_cast<float>(i), 3, 5});
             bot.SetConstraints(bw::BodyConstraints::FreezePositionY | bw::BodyConstraints::FreezeRotation);
             bot.Owner().SetLayer(bw::Layers::Characters);
             bot.Owner().AddComponent<PushEveryStep>();

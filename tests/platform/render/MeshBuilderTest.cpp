@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return bw::MeshBuilder::Torus(1.0f, 0.25f, 64, 32); },
                     {2.5f, 0.5f, 2.5f},
                     2 * Pi* Pi * 1.0f * 0.0625f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(MeshBuilderTest, PlaneGridHasTheCellsAskedForAndOneOpenBorder) {
     const auto plane = bw::MeshBuilder::PlaneGrid({10, 6}, 4, 3);

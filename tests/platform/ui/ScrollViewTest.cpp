@@ -31,7 +31,7 @@ class ScrollViewTest : public UiTestScene {
         Down(start);
         Frame();
         for (int i = 1; i <= steps; ++i) {
-            Move(start + Vec2{dx * i / steps, 0});
+            Move(start + Vec2{dx * static_cast<float>(i) / static_cast<float>(steps), 0});
             Frame();
         }
         if (release) {

@@ -14,7 +14,8 @@
 
 namespace bwtest::package {
 
-// Assigns `value` to the plain field named `wanted` when its type can take it.
+// Assigns `value` to the plain field named `wanted` when its type holds it without narrowing
+// (a float never lands in an int field, nor a number in a string as one character).
 template <class T>
 class FieldAssigner final : public bw::FieldVisitor {
   public:
@@ -35,7 +36,10 @@ class FieldAssigner final : public bw::FieldVisitor {
   private:
     template <class F>
     void Assign(std::string_view name, F& field) {
-        if constexpr (std::is_assignable_v<F&, const T&>) {
+        if constexpr (requires(F & f, const T& v) {
+                          F{v};
+                          f = v;
+                      }) {
             if (name == _wanted) {
                 field = _value;
                 _found = true;

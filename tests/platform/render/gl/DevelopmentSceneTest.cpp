@@ -34,7 +34,8 @@ TEST_F(DevelopmentSceneTest, ThePlayerIsSeenWhereTheCameraPutsIt) {
         PictureChecks::RegionOf(*parts.camera, parts.player->WorldBounds(), frame);
     ASSERT_FALSE(player.Empty());
     // Near the middle of the picture, as a chase camera keeps it.
-    EXPECT_NEAR((player.x0 + player.x1) * 0.5f, frame.Width() * 0.5f, frame.Width() * 0.1f);
+    const float width = static_cast<float>(frame.Width());
+    EXPECT_NEAR(static_cast<float>(player.x0 + player.x1) * 0.5f, width * 0.5f, width * 0.1f);
     // Its purple, lit and shaded, fills a good part of its box.
     auto purple = [](bw::Color c) { return c.b > c.g + 0.15f && c.r > c.g + 0.05f; };
     EXPECT_GT(PictureChecks::Coverage(frame, player, purple), 0.3);

@@ -11,10 +11,12 @@ namespace {
 
 PixelRect ToPixels(const bw::FrameImage& image, Region r) {
     auto clampX = [&](float f) {
-        return std::clamp(static_cast<int>(std::lround(f * image.Width())), 0, image.Width());
+        return std::clamp(static_cast<int>(std::lround(f * static_cast<float>(image.Width()))), 0,
+                          image.Width());
     };
     auto clampY = [&](float f) {
-        return std::clamp(static_cast<int>(std::lround(f * image.Height())), 0, image.Height());
+        return std::clamp(static_cast<int>(std::lround(f * static_cast<float>(image.Height()))), 0,
+                          image.Height());
     };
     return {clampX(r.left), clampY(r.top), clampX(r.right), clampY(r.bottom)};
 }
@@ -123,13 +125,15 @@ PixelRect PictureChecks::DifferenceBounds(const bw::FrameImage& a, const bw::Fra
     return r.Empty() ? PixelRect{} : r;
 }
 
-PixelRect PictureChecks::FromScreen(float x, float y, float width, float height, int imageHeight) {
+PixelRect PictureChecks::FromScreen(float x, float y, float width, float height, int imagePixelsHigh) {
+    const float imageHeight = static_cast<float>(imagePixelsHigh);
     return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(imageHeight - (y + height))),
             static_cast<int>(std::ceil(x + width)), static_cast<int>(std::ceil(imageHeight - y))};
 }
 
 bw::Vec2 PictureChecks::FromViewport(bw::Vec3 viewport, const bw::FrameImage& image) {
-    return {viewport.x * image.Width(), (1.0f - viewport.y) * image.Height()};
+    return {viewport.x * static_cast<float>(image.Width()),
+            (1.0f - viewport.y) * static_cast<float>(image.Height())};
 }
 
 PixelRect PictureChecks::RegionOf(const bw::Camera& camera, const bw::Bounds& box,

@@ -136,7 +136,8 @@ void BuildWorld(bw::Scene& scene, TestScene& parts) {
     Shape(scene, "Road Far", bw::MeshBuilder::Box({16, 5, 160}), road, {0, -2.5f, 260});
     auto stripe = Lit("Stripe", 0xFFF3E0);
     for (int i = 0; i < 10; ++i) {
-        Shape(scene, "Stripe", bw::MeshBuilder::Box({0.7f, 0.06f, 4}), stripe, {0, 0.0f, -10.0f + i * 11.0f});
+        Shape(scene, "Stripe", bw::MeshBuilder::Box({0.7f, 0.06f, 4}), stripe,
+              {0, 0.0f, -10.0f + static_cast<float>(i) * 11.0f});
     }
 
     auto waterMaterial =
@@ -270,7 +271,8 @@ void BuildUi(bw::Scene& scene, TestScene& parts) {
     parts.strip = &strip;
     const unsigned tiles[] = {0xFF6B8B, 0xFFC247, 0x52D6A4, 0x6B9BFF, 0xC17BFF};
     for (int i = 0; i < 5; ++i) {
-        bw::UiRect& tile = Element(strip.Owner(), "Tile", {0, 0.5f}, {20.0f + i * 140.0f, 0}, {120, 120});
+        bw::UiRect& tile = Element(strip.Owner(), "Tile", {0, 0.5f},
+                                   {20.0f + static_cast<float>(i) * 140.0f, 0}, {120, 120});
         Picture(tile, bw::UiShape::Rounded16, Color::Hex(tiles[i]));
     }
 }

@@ -112,8 +112,9 @@ TEST_F(UiRenderTest, TextStaysCrispOnADenseScreen) {
         renderer->SetTargetSize(Width * scale, Height * scale);
         canvas->GetComponent<bw::Canvas>()->scaleFactor = static_cast<float>(scale);
         const bw::FrameImage frame = Draw();
-        const PixelRect rect = PictureChecks::FromScreen(70.0f * scale, 420.0f * scale, 400.0f * scale,
-                                                         120.0f * scale, frame.Height());
+        const float k = static_cast<float>(scale);
+        const PixelRect rect =
+            PictureChecks::FromScreen(70.0f * k, 420.0f * k, 400.0f * k, 120.0f * k, frame.Height());
         const double ink = PictureChecks::Coverage(frame, rect, IsInk);
         const double edge =
             PictureChecks::Coverage(frame, rect, [](Color c) { return c.r >= 0.35f && c.r < 0.85f; });
@@ -140,9 +141,9 @@ TEST_F(UiRenderTest, ModelUnderAUiElementIsDrawnInsideItsRectangle) {
     model.SetLayer(bw::Layers::UI);
     model.Node().SetLocalEulerAngles({20, 30, 0});
     model.Node().SetLocalScale({0.01f, 0.01f, 0.01f});
-    auto& renderer = model.AddComponent<bw::MeshRenderer>();
-    renderer.mesh = bw::MeshBuilder::Box({3, 3, 3});
-    renderer.SetSharedMaterial(
+    auto& meshRenderer = model.AddComponent<bw::MeshRenderer>();
+    meshRenderer.mesh = bw::MeshBuilder::Box({3, 3, 3});
+    meshRenderer.SetSharedMaterial(
         std::make_shared<bw::Material>("Product", bw::ShadingKind::Lit, Color::Hex(0xE03030)));
 
     const bw::FrameImage with = Draw();
@@ -172,9 +173,9 @@ TEST_F(UiRenderTest, TextInsideAModelIsDrawnWithTheModel) {
     Fill(card, Color::White());
     bw::SceneObject& model = card.Owner().CreateChild("Prize");
     model.SetLayer(bw::Layers::UI);
-    auto& renderer = model.AddComponent<bw::MeshRenderer>();
-    renderer.mesh = bw::MeshBuilder::Box({1, 1, 1});
-    renderer.SetSharedMaterial(
+    auto& prizeRenderer = model.AddComponent<bw::MeshRenderer>();
+    prizeRenderer.mesh = bw::MeshBuilder::Box({1, 1, 1});
+    prizeRenderer.SetSharedMaterial(
         std::make_shared<bw::Material>("Gem", bw::ShadingKind::Unlit, Color::Hex(0x40A0FF)));
     bw::SceneObject& holder = model.CreateChild("Label");
     holder.Node().SetLocalPosition({0, -0.75f, -0.6f});
@@ -204,9 +205,9 @@ TEST_F(UiRenderTest, ModelDrawsBetweenTheElementsBeforeAndAfterIt) {
     Fill(card, Color::White());
     bw::SceneObject& model = card.Owner().CreateChild("Model");
     model.SetLayer(bw::Layers::UI);
-    auto& renderer = model.AddComponent<bw::MeshRenderer>();
-    renderer.mesh = bw::MeshBuilder::Sphere(1, 24, 16);
-    renderer.SetSharedMaterial(
+    auto& meshRenderer = model.AddComponent<bw::MeshRenderer>();
+    meshRenderer.mesh = bw::MeshBuilder::Sphere(1, 24, 16);
+    meshRenderer.SetSharedMaterial(
         std::make_shared<bw::Material>("Ball", bw::ShadingKind::Unlit, Color::Hex(0x2040E0)));
     // A badge drawn after the model covers its middle.
     bw::UiRect& badge = Element(*canvas, 250, 460, 40, 40);

@@ -63,10 +63,10 @@ class WorldRenderTest : public bwtest::GlFixture {
                                bw::ShadingKind kind = bw::ShadingKind::Lit) {
         bw::SceneObject& object = scene->CreateObject("Shape");
         object.Node().SetPosition(position);
-        auto& renderer = object.AddComponent<bw::MeshRenderer>();
-        renderer.mesh = std::move(mesh);
-        renderer.SetSharedMaterial(std::make_shared<bw::Material>("Shape", kind, color));
-        return renderer;
+        auto& meshRenderer = object.AddComponent<bw::MeshRenderer>();
+        meshRenderer.mesh = std::move(mesh);
+        meshRenderer.SetSharedMaterial(std::make_shared<bw::Material>("Shape", kind, color));
+        return meshRenderer;
     }
 
     // The pixel where a world point is drawn by `camera` (after a frame has set its aspect).
@@ -77,7 +77,9 @@ class WorldRenderTest : public bwtest::GlFixture {
         return frame.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
     Region Around(const bw::FrameImage& frame, Vec2 pixel, float half = 0.02f) {
-        return Region::Around({pixel.x / frame.Width(), pixel.y / frame.Height()}, half);
+        return Region::Around(
+            {pixel.x / static_cast<float>(frame.Width()), pixel.y / static_cast<float>(frame.Height())},
+            half);
     }
 };
 
@@ -305,10 +307,10 @@ TEST_F(WorldRenderTest, SpriteRenderersDrawFlatOrFacingTheCamera) {
         bw::SceneObject& object = scene->CreateObject("Sprite");
         object.Node().SetPosition({0, 0, 10});
         object.Node().SetEulerAngles({0, c.turn, 0});
-        auto& renderer = object.AddComponent<bw::SpriteRenderer>();
-        renderer.SetSprite(sprite);
-        renderer.size = {3, 3};
-        renderer.billboard = c.billboard;
+        auto& spriteRenderer = object.AddComponent<bw::SpriteRenderer>();
+        spriteRenderer.SetSprite(sprite);
+        spriteRenderer.size = {3, 3};
+        spriteRenderer.billboard = c.billboard;
         const bw::FrameImage frame = Draw();
         const double green = PictureChecks::ColourCoverage(frame, Region::Around({0.5f, 0.5f}, 0.05f),
                                                            Color::Hex(0x20D040), 0.05f);
@@ -394,7 +396,8 @@ TEST_F(WorldRenderTest, ChangedTexturesAndMeshesAreSentAgain) {
 TEST_F(WorldRenderTest, DestroyedObjectsAndDroppedAssetsLeaveNothingBehind) {
     AddCamera({0, 0, 0}, {0, 0, 1});
     for (int i = 0; i < 20; ++i) {
-        auto& shape = AddShape(bw::MeshBuilder::Sphere(0.5f), Color::White(), {i - 10.0f, 0, 10});
+        auto& shape =
+            AddShape(bw::MeshBuilder::Sphere(0.5f), Color::White(), {static_cast<float>(i) - 10.0f, 0, 10});
         auto texture = std::make_shared<bw::Texture>("t", 1, 1);
         texture->SetPixel(0, 0, Color::Hex(0xFFAA00));
         shape.SharedMaterial()->SetTexture(texture);
@@ -404,8 +407,8 @@ TEST_F(WorldRenderTest, DestroyedObjectsAndDroppedAssetsLeaveNothingBehind) {
         skin.SetBlendShapeWeight(0, 50);
     }
     EXPECT_FALSE(PictureChecks::IsBlank(Draw(2)));
-    for (bw::MeshRenderer* renderer : scene->FindObjectsOf<bw::MeshRenderer>()) {
-        if (renderer->Owner().Name() == "Shape") bw::DestroyImmediate(renderer->Owner());
+    for (bw::MeshRenderer* meshRenderer : scene->FindObjectsOf<bw::MeshRenderer>()) {
+        if (meshRenderer->Owner().Name() == "Shape") bw::DestroyImmediate(meshRenderer->Owner());
     }
     // Fresh meshes may reuse the addresses of the dropped ones.
     for (int i = 0; i < 20; ++i)
@@ -439,10 +442,10 @@ TEST_F(WorldRenderTest, WhatADrawnFrameShowsCountsAsSeenAndWhatItLeavesOutDoesNo
         if (c.mesh) {
             part.AddComponent<bw::MeshRenderer>().mesh = bw::MeshBuilder::Sphere(0.5f);
         } else {
-            auto& renderer = part.AddComponent<bw::SpriteRenderer>();
-            renderer.SetSprite(sprite);
-            renderer.size = {1, 1};
-            renderer.billboard = true;
+            auto& picture = part.AddComponent<bw::SpriteRenderer>();
+            picture.SetSprite(sprite);
+            picture.size = {1, 1};
+            picture.billboard = true;
         }
         root.AddComponent<SeenProbe>();
         part.AddComponent<SeenProbe>();

@@ -36,7 +36,7 @@ Bytes BoxStart(std::int32_t id = 1) {
     return b;
 }
 
-struct Case {
+struct DamageCase {
     const char* name;
     Bytes bytes;
     const char* problem;      // part of the message
@@ -44,8 +44,8 @@ struct Case {
     const char* record = "";  // the record named, when one is
 };
 
-std::vector<Case> Cases() {
-    std::vector<Case> cases;
+std::vector<DamageCase> Cases() {
+    std::vector<DamageCase> cases;
     cases.push_back({"empty input", Bytes(), "truncated", 0});
     cases.push_back({"not a stream", Bytes().Raw({'{', '}'}), "not an NRBF stream", 0});
     cases.push_back({"header starts with another record", Bytes().U8(11), "first record is MessageEnd", 0});
@@ -174,7 +174,7 @@ std::vector<Case> Cases() {
 }
 
 TEST(DamagedInputTest, EachDamageFailsWithAnErrorNamingWhereAndWhat) {
-    for (const Case& c : Cases()) {
+    for (const DamageCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         const nrbf::FormatError error = ReadError(c.bytes);
         EXPECT_NE(error.Problem().find(c.problem), std::string::npos) << error.what();
