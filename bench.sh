@@ -10,3 +10,8 @@ for program in $(find build-bench/bench -maxdepth 3 -type f -name 'bench_*' -per
   echo "== $program"
   "$program" "$@"
 done
+# The page's figures (headless Chromium) when the web build is there: ./scripts/build-web.sh.
+if [ -f build-web/dist/breezeway.wasm ] && [ -d web/node_modules ]; then
+  echo "== web/bench/page-figures.js"
+  BW_WEB_BUILD="$PWD/build-web" node web/bench/page-figures.js
+fi

@@ -1,6 +1,6 @@
 # Installing the game and packing it as a .deb:
 #
-#   cmake --install build --prefix /usr/local     # bin/breezeway, share/breezeway/assets
+#   cmake --install build --prefix /usr/local     # bin/breezeway, share/breezeway/{assets,baked}
 #   (cd build && cpack)                           # build/breezeway_<version>_<arch>.deb
 #
 # The program finds its assets beside itself (../share/breezeway/assets), so an installed or
@@ -13,6 +13,10 @@ endif()
 # The course descriptions are the authoring tool's sources; the game reads the built courses.
 install(DIRECTORY ${BW_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/breezeway/assets
   PATTERN descriptions EXCLUDE)
+# What the build made ahead of time (the baked sounds); a program that finds none makes them.
+if(TARGET bw_baked_sounds)
+  install(FILES ${BW_BAKED_DIR}/sounds.bake DESTINATION ${CMAKE_INSTALL_DATADIR}/breezeway/baked)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME breezeway)

@@ -41,7 +41,8 @@ bw::Vec3 Autopilot::Target(bw::Vec3 at, bw::Vec3 waypoint) {
     if (_framesToFoodLookup-- <= 0) {
         _framesToFoodLookup = 30;
         _food.clear();
-        for (const Runtime::Eat* food : _scene.FindObjectsOf<Runtime::Eat>())
+        _scene.FindObjectsOf(_eats);
+        for (const Runtime::Eat* food : _eats)
             _food.emplace_back(food->Owner());
     }
     const bw::Vec3 way{waypoint.x - at.x, 0.0f, waypoint.z - at.z};
@@ -54,6 +55,9 @@ bw::Vec3 Autopilot::Target(bw::Vec3 at, bw::Vec3 waypoint) {
         if (!food || !food->ActiveInHierarchy()) continue;
         const bw::Vec3 p = food->Node().Position();
         const bw::Vec3 d{p.x - at.x, 0.0f, p.z - at.z};
+        // Food a whole reach off on either axis is no nearer than the best so far (the length
+        // is at least each side), so its length is not worked out.
+        if (std::abs(d.x) >= bestDistance || std::abs(d.z) >= bestDistance) continue;
         const float distance = glm::length(d);
         if (distance < 1.0f || distance >= bestDistance) continue;
         if (glm::dot(d, way) / (distance * wayLength) < cosLimit) continue;

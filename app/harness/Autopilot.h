@@ -17,6 +17,10 @@ class InputQueue;
 class Scene;
 }  // namespace bw
 
+namespace Runtime {
+class Eat;
+}
+
 namespace app {
 
 class Autopilot {
@@ -56,6 +60,7 @@ class Autopilot {
     bw::Vec2 _pointer{0, 0};
     // The course's food, looked up again now and then (eaten food is gone from the scene).
     std::vector<bw::Ref<bw::SceneObject>> _food;
+    std::vector<Runtime::Eat*> _eats;
     int _framesToFoodLookup = 0;
 };
 

@@ -126,6 +126,9 @@ int PlayHeadlessGame(const HeadlessGameOptions& options, std::ostream& out) {
 
     std::unique_ptr<Autopilot> autopilot;
     std::unique_ptr<ScreenPilot> screens;
+    // The flow is looked up once per scene (a look-up walks the whole scene), and again only
+    // when its object is no longer there to find.
+    bw::Ref<GameFlow> flow;
     int recordedLoad = -1;
     bool recording = true;
     HeadlessLaunches launches(options, cursor);
@@ -148,14 +151,17 @@ int PlayHeadlessGame(const HeadlessGameOptions& options, std::ostream& out) {
                    now >= options.longestRun) {
             break;
         }
-        const GameFlow* flow = launches.CurrentGame().Flow();
+        if (!flow || !flow->Owner().ActiveInHierarchy()) flow = launches.CurrentGame().Flow();
         const bool racing = flow && flow->CurrentState() == GameFlow::State::Race;
         if (autopilot && racing) autopilot->Update();
         if (screens && flow && !racing) screens->Update();
         const int launch = launches.Launches();
         launches.Frame();
         // The race report follows the first race only; a reload or a relaunch ends it.
-        if (launches.Launches() != launch) recording = false;
+        if (launches.Launches() != launch) {
+            recording = false;
+            flow = nullptr;  // the next launch's game has a flow of its own
+        }
         if (recording && launches.CurrentEngine().Scenes().LoadCount() == recordedLoad) recorder.AfterFrame();
     }
     recorder.Finish();

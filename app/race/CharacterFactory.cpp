@@ -46,7 +46,10 @@ std::shared_ptr<bw::Template> Character(bw::AssetLibrary& library, const Charact
     auto& capsule = root.AddComponent<bw::CapsuleCollider>();
     capsule.SetRadius(RaceDesign::CharacterRadius);
     capsule.SetHeight(RaceDesign::CharacterHeight);
-    root.AddComponent<bw::AnimationController>().controller = animators.character;
+    auto& animator = root.AddComponent<bw::AnimationController>();
+    animator.controller = animators.character;
+    // The body's bobbing and turning is for the eye only.
+    animator.cullingMode = bw::AnimatorCullingMode::CullUpdateTransforms;
 
     // The body: its parent node swells with the fat.
     bw::SceneObject& model = root.CreateChild(art::RaceAnimators::CharacterBody);

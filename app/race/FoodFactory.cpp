@@ -22,8 +22,10 @@ std::vector<std::shared_ptr<bw::Template>> FoodFactory::Make(bw::AssetLibrary& l
         auto& trigger = root.AddComponent<bw::SphereCollider>();
         trigger.SetIsTrigger(true);
         trigger.SetRadius(TriggerRadius);
-        root.AddComponent<bw::AnimationController>().controller =
-            library.Find<bw::AnimatorAsset>(art::RaceAnimators::FoodSpin);
+        auto& spin = root.AddComponent<bw::AnimationController>();
+        spin.controller = library.Find<bw::AnimatorAsset>(art::RaceAnimators::FoodSpin);
+        // Food spins for the eye only.
+        spin.cullingMode = bw::AnimatorCullingMode::CullUpdateTransforms;
         root.AddComponent<Runtime::Eat>().particle = library.Find<bw::Template>(art::RaceEffects::EatBurst);
         // The spinning part holds the model.
         bw::SceneObject& visual = root.CreateChild(art::RaceAnimators::FoodVisual);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/race/CharacterFactory.h"
@@ -65,5 +66,14 @@ std::shared_ptr<bw::Template> LoadCourseFile(const std::filesystem::path& file, 
 
 // Throws bw::SceneDataError naming the file when a course cannot be read.
 RaceAssets LoadRaceAssets(const RaceAssetOptions& options = {});
+
+// Where an installed program finds what its build made ahead of time, relative to its folder.
+inline constexpr std::string_view InstalledBakedFolder = "../share/breezeway/baked";
+// What the build made ahead of time: $BREEZEWAY_BAKED when that is set, else the installed
+// folder beside the program when there is one, else the build's own.
+std::filesystem::path BakedFolder();
+// The game's sounds for `seed`: the ones the build baked when they are of this seed and of the
+// synthesis code as it is now, else synthesised here.
+bw::SoundBank MakeSounds(std::uint64_t seed);
 
 }  // namespace app

@@ -19,12 +19,15 @@ std::shared_ptr<bw::Sprite> ScreenSprites::Tinted(bw::UiShape shape, bw::Color c
     const int height = std::max(1, static_cast<int>(std::lround(rect.w)));
 
     auto texture = std::make_shared<bw::Texture>(name, width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bw::Color c = atlas->GetPixel(x0 + x, y0 + y);
-            texture->SetPixel(x, y, {c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a});
+    // Painted from the atlas when first drawn, which paints the shape there first.
+    texture->SetPainter([atlas, x0, y0, color](bw::Texture& into) {
+        for (int y = 0; y < into.Height(); ++y) {
+            for (int x = 0; x < into.Width(); ++x) {
+                const bw::Color c = atlas->GetPixel(x0 + x, y0 + y);
+                into.SetPixel(x, y, {c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a});
+            }
         }
-    }
+    });
     auto sprite = std::make_shared<bw::Sprite>(name, texture);
     sprite->border = source->border;
     sprite->pivot = source->pivot;

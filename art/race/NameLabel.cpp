@@ -17,13 +17,33 @@ constexpr int Rim = 3;
 }  // namespace
 
 std::shared_ptr<bw::Sprite> NameLabel::Make(const std::string& name) {
-    const bw::Font* font = nullptr;
+    std::shared_ptr<const bw::Font> font;
     try {
-        font = bw::Font::Default().get();
+        font = bw::Font::Default();
     } catch (const bw::FontError& error) {
         bw::Log::Error(std::string("Name labels are left empty: ") + error.what());
         return nullptr;
     }
+    // The size comes from the letters' advances; the letters themselves are drawn only when
+    // the label is first drawn (a race nobody watches draws none).
+    float pen = 0.0f;
+    int previous = -1;
+    for (const char c : name) {
+        const int glyph = font->GlyphIndex(static_cast<unsigned char>(c));
+        if (previous >= 0) pen += font->Kerning(previous, glyph, PixelSize);
+        pen += font->Advance(glyph, PixelSize);
+        previous = glyph;
+    }
+    const int width = static_cast<int>(std::ceil(pen)) + 2 * Rim + 2;
+    const int height = static_cast<int>(std::ceil(font->LineHeight(PixelSize))) + 2 * Rim;
+    auto texture = std::make_shared<bw::Texture>("Name " + name, width, height);
+    texture->SetPainter([font, name](bw::Texture& into) { Paint(*font, name, into); });
+    auto sprite = std::make_shared<bw::Sprite>("Name " + name, texture);
+    sprite->pixelsPerUnit = static_cast<float>(height) / Height;
+    return sprite;
+}
+
+void NameLabel::Paint(const bw::Font& font, const std::string& name, bw::Texture& texture) {
     // Lay the glyphs out on one line (the names are plain ASCII).
     struct Placed {
         bw::Font::Bitmap bitmap;
@@ -33,17 +53,17 @@ std::shared_ptr<bw::Sprite> NameLabel::Make(const std::string& name) {
     float pen = 0.0f;
     int previous = -1;
     for (const char c : name) {
-        const int glyph = font->GlyphIndex(static_cast<unsigned char>(c));
-        if (previous >= 0) pen += font->Kerning(previous, glyph, PixelSize);
-        bw::Font::Bitmap bitmap = font->Rasterise(glyph, PixelSize);
+        const int glyph = font.GlyphIndex(static_cast<unsigned char>(c));
+        if (previous >= 0) pen += font.Kerning(previous, glyph, PixelSize);
+        bw::Font::Bitmap bitmap = font.Rasterise(glyph, PixelSize);
         const int x = static_cast<int>(std::lround(pen)) + bitmap.left;
         glyphs.push_back({std::move(bitmap), x});
-        pen += font->Advance(glyph, PixelSize);
+        pen += font.Advance(glyph, PixelSize);
         previous = glyph;
     }
-    const int ascent = static_cast<int>(std::ceil(font->Ascent(PixelSize)));
-    const int width = static_cast<int>(std::ceil(pen)) + 2 * Rim + 2;
-    const int height = static_cast<int>(std::ceil(font->LineHeight(PixelSize))) + 2 * Rim;
+    const int ascent = static_cast<int>(std::ceil(font.Ascent(PixelSize)));
+    const int width = texture.Width();
+    const int height = texture.Height();
 
     // Coverage of the letters, then a rim around them.
     std::vector<float> cover(static_cast<std::size_t>(width * height), 0.0f);
@@ -59,7 +79,6 @@ std::shared_ptr<bw::Sprite> NameLabel::Make(const std::string& name) {
             }
         }
     }
-    auto texture = std::make_shared<bw::Texture>("Name " + name, width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             float rim = 0.0f;
@@ -72,12 +91,9 @@ std::shared_ptr<bw::Sprite> NameLabel::Make(const std::string& name) {
             }
             const float letter = cover[static_cast<std::size_t>(y * width + x)];
             const float shade = 0.15f + 0.85f * letter;
-            texture->SetPixel(x, y, {shade, shade, shade, std::max(letter, rim * 0.85f)});
+            texture.SetPixel(x, y, {shade, shade, shade, std::max(letter, rim * 0.85f)});
         }
     }
-    auto sprite = std::make_shared<bw::Sprite>("Name " + name, texture);
-    sprite->pixelsPerUnit = static_cast<float>(height) / Height;
-    return sprite;
 }
 
 }  // namespace art

@@ -1,6 +1,11 @@
 #include "art/sounds/SoundSynth.h"
 
 #include <stdexcept>
+#include <string>
+
+#ifndef BW_SYNTH_SOURCE_KEY
+#define BW_SYNTH_SOURCE_KEY "unknown"
+#endif
 
 #include "art/sounds/recipes/BurpSynth.h"
 #include "art/sounds/recipes/ChimeSynth.h"
@@ -88,6 +93,17 @@ std::shared_ptr<bw::SoundClip> SoundSynth::Make(std::string_view name) const {
         return std::move(signal).ToClip(std::string(name));
     }
     throw std::invalid_argument("No sound recipe named \"" + std::string(name) + "\"");
+}
+
+std::string SoundSynth::Key() const {
+    // Appended piece by piece: GCC 12 sees an out-of-bounds copy in the chained operator+.
+    std::string key = "sounds;code=";
+    key += BW_SYNTH_SOURCE_KEY;
+    key += ";seed=";
+    key += std::to_string(_seed);
+    key += ";rate=";
+    key += std::to_string(_sampleRate);
+    return key;
 }
 
 bw::SoundBank SoundSynth::MakeAll() const {

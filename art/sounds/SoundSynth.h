@@ -34,6 +34,10 @@ class SoundSynth {
 
     std::uint64_t Seed() const { return _seed; }
     int SampleRate() const { return _sampleRate; }
+    // What the clips depend on: a fingerprint of the synthesis code (of its sources, taken by
+    // the build), the seed and the sample rate. Sounds made ahead under this key are the ones
+    // this synth would make.
+    std::string Key() const;
 
   private:
     std::uint64_t _seed;

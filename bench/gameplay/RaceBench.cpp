@@ -6,74 +6,15 @@
 
 #include <memory>
 
-#include "app/harness/Autopilot.h"
-#include "app/race/RaceAssets.h"
-#include "app/race/RaceScene.h"
-#include "gameplay/Path.h"
-#include "platform/audio/SilentAudioDevice.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Random.h"
+#include "bench/gameplay/RaceFixture.h"
 #include "platform/core/Scene.h"
-#include "platform/core/ScopedPlatform.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/storage/SettingsStore.h"
-#include "platform/ui/InputQueue.h"
 
 namespace {
 
-const app::RaceAssets& Assets() {
-    static const app::RaceAssets assets = app::LoadRaceAssets();
-    return assets;
-}
-
-// The level whose course has the longest path.
-int LongestCourse() {
-    int best = 0;
-    float longest = 0.0f;
-    for (std::size_t i = 0; i < Assets().courses.size(); ++i) {
-        float length = 0.0f;
-        const bw::SceneObject& root = Assets().courses[i]->Root();
-        if (const bw::SceneNode* track = root.Node().Find("Track")) {
-            for (std::size_t p = 1; p < track->ChildCount(); ++p) {
-                length += glm::length(track->Child(p).Position() - track->Child(p - 1).Position());
-            }
-        }
-        if (length > longest) {
-            longest = length;
-            best = static_cast<int>(i);
-        }
-    }
-    return best;
-}
-
-// One race on the longest course, in its own platform context, engine, store and audio device.
-struct Race {
-    bw::ScopedPlatform platform;
-    std::unique_ptr<bw::SettingsStore> store = bw::SettingsStore::InMemory();
-    bw::SilentAudioDevice audio;
-    bw::Engine engine;
-    std::unique_ptr<app::Autopilot> autopilot;
-
-    Race() {
-        platform.Provide<bw::SettingsStore>(store.get());
-        platform.Provide<bw::AudioDevice>(&audio);
-        store->SetInt("Level", LongestCourse());
-        bw::Random::Seed(1);
-        bw::InputQueue::Main().Clear();
-        engine.Scenes().Register("Race", [](bw::Scene& s) { app::BuildRaceScene(s, Assets()); });
-        engine.Scenes().LoadNow("Race");
-        autopilot = std::make_unique<app::Autopilot>(*engine.ActiveScene(), bw::InputQueue::Main());
-    }
-    ~Race() {
-        autopilot.reset();
-        engine.Scenes().Unload();
-    }
-    void Frame(float dt = bw::Engine::DefaultStep) {
-        autopilot->Update();
-        engine.Frame(dt);
-    }
-};
+using benchbw::Assets;
+using benchbw::Race;
 
 // Each iteration races `range(0)` seconds from the start (the scene load is not timed), in
 // frames of 1/60 s as the headless harness steps, or (range(1) = 1) in frames of one physics

@@ -1,6 +1,8 @@
-// The game program itself, run headless as a child process: the autopilot race with the whole
+// The game program itself, run as a child process: the headless autopilot race with the whole
 // program's start and end in the time, the peak memory (maximum resident set) of the run, the
-// time from nothing to the first frame (a run of one frame), and the size of the program file.
+// time from nothing to the first frame (a run of one frame, headless and drawn), and the size
+// of the program file. The floor is the same program answering --help: starting a process of
+// this size with its shared libraries and ending it, which no start-up work can go below.
 
 #include <benchmark/benchmark.h>
 
@@ -30,14 +32,15 @@ struct Run {
     double maxRssMiB = 0;
 };
 
-// Runs the game headless for `seconds` of game time with a data folder of its own (a fresh
-// first launch each time) and its output thrown away.
-Run RunGame(const std::string& seconds) {
+// Runs the game with `args` and a data folder of its own (a fresh first launch each time),
+// its output thrown away.
+Run RunProgram(std::vector<std::string> args) {
     const fs::path data = fs::temp_directory_path() / ("bw-bench-" + std::to_string(getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
-    std::vector<std::string> args = {BW_GAME_PROGRAM, "--headless", "--autoplay", "--seconds", seconds,
-                                     "--data-dir",    data.string()};
+    args.insert(args.begin(), BW_GAME_PROGRAM);
+    args.push_back("--data-dir");
+    args.push_back(data.string());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -66,14 +69,34 @@ Run RunGame(const std::string& seconds) {
     return run;
 }
 
+Run RunGame(const std::string& seconds) {
+    return RunProgram({"--headless", "--autoplay", "--seconds", seconds});
+}
+
+// The floor of every figure here, taken again in each benchmark's own run: the median wall
+// time of `runs` starts of the program that only print its help.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+double FloorSeconds(int runs = 5) {
+    std::vector<double> walls;
+    for (int i = 0; i < runs; ++i) walls.push_back(RunProgram({"--help"}).wallSeconds);
+    return Median(walls);
+}
+
 // A whole headless race of range(0) game seconds, program start and end included.
 void HeadlessRace(benchmark::State& state) {
     const double seconds = static_cast<double>(state.range(0));
+    const double floor = FloorSeconds();
+    std::vector<double> walls;
     double peak = 0;
     double cpu = 0;
     for (auto _ : state) {
         const Run run = RunGame(std::to_string(state.range(0)));
         state.SetIterationTime(run.wallSeconds);
+        walls.push_back(run.wallSeconds);
         peak = std::max(peak, run.maxRssMiB);
         cpu += run.cpuSeconds;
     }
@@ -85,23 +108,56 @@ void HeadlessRace(benchmark::State& state) {
     state.counters["cpu_s"] = cpu / runs;
     state.counters["race_s_per_cpu_s"] = seconds * runs / cpu;
     state.counters["max_rss_MiB"] = peak;
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["median_ms"] = Median(walls) * 1e3;
 }
+// 60 game seconds five times (read the median with --benchmark_repetitions, or the mean of
+// the five here), and the 120 s run of the peak memory figure.
+BENCHMARK(HeadlessRace)->Arg(60)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(HeadlessRace)->Arg(120)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // From starting the program to the end of its first frame and back out: a run of one frame.
 void StartToFirstFrameHeadless(benchmark::State& state) {
+    const double floor = FloorSeconds();
+    std::vector<double> walls;
     double peak = 0;
     double cpu = 0;
     for (auto _ : state) {
         const Run run = RunGame("0.01");
         state.SetIterationTime(run.wallSeconds);
+        walls.push_back(run.wallSeconds);
         peak = std::max(peak, run.maxRssMiB);
         cpu += run.cpuSeconds;
     }
     state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
     state.counters["max_rss_MiB"] = peak;
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["median_ms"] = Median(walls) * 1e3;
 }
 BENCHMARK(StartToFirstFrameHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// From starting the program to its first drawn frame at 540 x 960 and back out: a screenshot
+// run of one frame in a hidden window (SDL's offscreen driver and Mesa's software renderer
+// unless SDL_VIDEODRIVER names another), the window, the shaders, the GPU's copies of the
+// meshes and glyphs, the frame and writing it as PNG.
+void StartToFirstFrameDrawn(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const fs::path picture = fs::temp_directory_path() / ("bw-bench-first-" + std::to_string(getpid()) + ".png");
+    const double floor = FloorSeconds();
+    std::vector<double> walls;
+    double cpu = 0;
+    for (auto _ : state) {
+        const Run run = RunProgram({"--screenshot", picture.string(), "--frames", "1", "--window", "540x960"});
+        state.SetIterationTime(run.wallSeconds);
+        walls.push_back(run.wallSeconds);
+        cpu += run.cpuSeconds;
+    }
+    fs::remove(picture);
+    state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["median_ms"] = Median(walls) * 1e3;
+}
+BENCHMARK(StartToFirstFrameDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The program file as built (no timing: one pass that reports its size).
 void ProgramSize(benchmark::State& state) {

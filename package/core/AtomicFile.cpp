@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 #include <string>
 #include <system_error>
 
@@ -57,7 +59,25 @@ std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path)
     return temp;
 }
 
+bool AtomicFile::Holds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) != bytes.size() || error) return false;
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) return false;
+    std::vector<std::uint8_t> held(bytes.size());
+    std::size_t read = 0;
+    while (read < held.size()) {
+        const ssize_t result = ::read(file.Get(), held.data() + read, held.size() - read);
+        if (result < 0 && errno == EINTR) continue;
+        if (result <= 0) return false;
+        read += static_cast<std::size_t>(result);
+    }
+    return std::equal(held.begin(), held.end(), bytes.begin());
+}
+
 void AtomicFile::Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    // A save that changes nothing (the same progress saved again) costs a read, not two flushes.
+    if (Holds(path, bytes)) return;
     const std::filesystem::path temp = TempPathFor(path);
     try {
         Descriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));

@@ -14,7 +14,10 @@ class AtomicFile {
     // The temporary file used while `path` is replaced ("<path>.tmp").
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
     // Throws bw::StorageError when the bytes cannot be written; `path` is then left as it was.
+    // A file that holds these very bytes already is left alone.
     static void Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // Whether the file holds exactly `bytes`.
+    static bool Holds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace Packages::Scripts::Runtime::ScreenUtils

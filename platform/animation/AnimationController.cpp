@@ -48,7 +48,29 @@ struct ClipBinding {
     const AnimationClip* clip;
     std::uint64_t version;
     std::vector<Binding> tracks;
+    // Whether some track writes an active flag or a field (written even when culled).
+    bool writesOthers = false;
 };
+
+bool IsTransform(TrackProperty property) {
+    return property == TrackProperty::Position || property == TrackProperty::Rotation ||
+           property == TrackProperty::Scale;
+}
+
+// Which tracks a pass over a clip writes.
+enum class TrackSet { All, Transforms, Others };
+
+bool Writes(TrackSet set, TrackProperty property) {
+    switch (set) {
+        case TrackSet::All:
+            return true;
+        case TrackSet::Transforms:
+            return IsTransform(property);
+        case TrackSet::Others:
+            return !IsTransform(property);
+    }
+    return true;
+}
 
 // A value as it was before the controller animated it.
 struct PoseEntry {
@@ -211,6 +233,14 @@ struct AnimationController::Runtime {
     float blendDuration = 0.0f;
     std::vector<std::optional<Vec4>> blendFrom;  // per track of the current clip
 
+    // Culling: the transforms of the current state's clip at this time and cross-fade weight
+    // were held back (the nodes still show an older pose).
+    bool poseHeld = false;
+    // The last Advance was a quiet one (see Quiet); a change of state or asset ends that.
+    bool quiet = false;
+    double heldTime = 0.0;
+    float heldWeight = 1.0f;
+
     static bool Holds(const ParameterValue& p, const CompiledCondition& c) {
         const float value = p.type == ParameterType::Int ? static_cast<float>(p.integer) : p.number;
         switch (c.mode) {
@@ -270,6 +300,10 @@ struct AnimationController::Runtime {
     }
 
     void Bind() {
+        quiet = false;
+        // A new asset starts from the pose the old one left on the nodes.
+        CatchUp();
+        poseHeld = false;
         asset = self.controller;
         assetVersion = asset ? asset->Version() : 0;
         states.clear();
@@ -284,7 +318,10 @@ struct AnimationController::Runtime {
         if (!asset) return;
         ResetParameters();
         for (const auto& clip : asset->Clips()) {
-            clips.push_back({clip.get(), clip->Version(), std::vector<Binding>(clip->Tracks().size())});
+            ClipBinding binding{clip.get(), clip->Version(), std::vector<Binding>(clip->Tracks().size())};
+            for (const AnimationTrack& track : clip->Tracks())
+                binding.writesOthers = binding.writesOthers || !IsTransform(track.Property());
+            clips.push_back(std::move(binding));
         }
         auto compile = [&](const AnimatorTransition& t) {
             CompiledTransition compiled{&t, asset->StateIndex(t.destination), {}};
@@ -399,6 +436,9 @@ struct AnimationController::Runtime {
     }
 
     void Enter(int state, float duration, float normalizedOffset) {
+        quiet = false;
+        // The cross-fade starts from, and the new clip leaves untouched, what is on the nodes.
+        CatchUp();
         const CompiledState& next = states[static_cast<std::size_t>(state)];
         blending = false;
         blendFrom.clear();
@@ -495,32 +535,112 @@ struct AnimationController::Runtime {
         }
     }
 
-    // Writes the current state's clip at the current time, cross-faded while a blend runs.
-    void Sample() {
+    float BlendWeight() const { return blending ? std::min(1.0f, blendElapsed / blendDuration) : 1.0f; }
+
+    // Writes the tracks of `set` of the current state's clip at `at` seconds, cross-faded by
+    // `w`. False when a write ran hooks that changed this controller.
+    bool Write(double at, float w, TrackSet set) {
         const CompiledState* s = Current();
-        if (!s || s->clip < 0) return;
         const AnimationClip& clip = *clips[static_cast<std::size_t>(s->clip)].clip;
         const double length = clip.Length();
-        const float local = static_cast<float>(clip.Looping() ? LoopTime(std::max(0.0, time), length)
-                                                              : std::clamp(time, 0.0, length));
-        const float w = blending ? std::min(1.0f, blendElapsed / blendDuration) : 1.0f;
+        const float local = static_cast<float>(clip.Looping() ? LoopTime(std::max(0.0, at), length)
+                                                              : std::clamp(at, 0.0, length));
         const std::uint64_t startSerial = serial;
         for (std::size_t t = 0; t < clip.Tracks().size(); ++t) {
+            const AnimationTrack& track = clip.Tracks()[t];
+            if (!Writes(set, track.Property())) continue;
             Binding* b = Target(s->clip, t);
             if (!b) continue;
             SceneObject* object = b->object.Get();
             if (!object) continue;
-            const AnimationTrack& track = clip.Tracks()[t];
             Vec4 value = Sampled(track, local);
             if (w < 1.0f && t < blendFrom.size() && blendFrom[t])
                 value = Blend(track, *blendFrom[t], value, w);
             WriteValue(*object, b->component.Get(), track.Property(), track.FieldPath(), value);
             // Switching an object off may have run hooks that changed this controller.
-            if (serial != startSerial) return;
+            if (serial != startSerial) return false;
         }
+        return true;
+    }
+
+    // A cross-fade that has run its course ends with the frame that reached it.
+    void EndBlend(float w) {
         if (w >= 1.0f) {
             blending = false;
             blendFrom.clear();
+        }
+    }
+
+    // Writes the current state's clip at the current time, cross-faded while a blend runs.
+    void Sample() {
+        const CompiledState* s = Current();
+        if (!s || s->clip < 0) return;
+        poseHeld = false;
+        const float w = BlendWeight();
+        if (!Write(time, w, TrackSet::All)) return;
+        EndBlend(w);
+    }
+
+    // Sample out of sight: everything but the transforms, which are remembered for CatchUp.
+    void SampleCulled() {
+        const CompiledState* s = Current();
+        if (!s || s->clip < 0) return;
+        const ClipBinding& clip = clips[static_cast<std::size_t>(s->clip)];
+        const float w = BlendWeight();
+        Hold(w);
+        if (clip.writesOthers) {
+            if (!Write(time, w, TrackSet::Others)) return;
+        } else {
+            // Bindings are still made when they would have been: that is when a track's
+            // object has its pose taken for Rebind.
+            for (std::size_t t = 0; t < clip.tracks.size(); ++t) {
+                if (!clip.tracks[t].object) Target(s->clip, t);
+            }
+        }
+        EndBlend(w);
+    }
+
+    // Whether a frame in `state` can do nothing but move the clock on: no cross-fade runs, no
+    // transition leads out, its clip (if any) has no events, and either writes nothing or
+    // only transforms while culled.
+    bool Quiet(const CompiledState& state) const {
+        if (blending || !state.transitions.empty() || !anyState.empty()) return false;
+        if (state.clip < 0) return true;
+        const ClipBinding& clip = clips[static_cast<std::size_t>(state.clip)];
+        if (clip.writesOthers || !clip.clip->Events().empty() || !Culled()) return false;
+        // A track whose object is missing looks for it again in a full sample.
+        for (const Binding& binding : clip.tracks) {
+            if (!binding.object) return false;
+        }
+        return true;
+    }
+
+    // Notes the transforms a culled sample leaves out.
+    void Hold(float w) {
+        poseHeld = true;
+        heldTime = time;
+        heldWeight = w;
+    }
+
+    // Puts the transforms held back by the last culled sample on the nodes.
+    void CatchUp() {
+        if (!poseHeld) return;
+        poseHeld = false;
+        if (Current() && Current()->clip >= 0) Write(heldTime, heldWeight, TrackSet::Transforms);
+    }
+
+    bool Culled() const {
+        if (self.cullingMode != AnimatorCullingMode::CullUpdateTransforms) return false;
+        const SceneObject& owner = self.Owner();
+        const Scene* scene = owner.GetScene();
+        return scene && !scene->WasSeen(owner);
+    }
+
+    void SampleOrCull() {
+        if (Culled()) {
+            SampleCulled();
+        } else {
+            Sample();
         }
     }
 };
@@ -532,6 +652,7 @@ AnimationController::AnimationController(const AnimationController& other)
       controller(other.controller),
       speed(other.speed),
       unscaledTime(other.unscaledTime),
+      cullingMode(other.cullingMode),
       _runtime(std::make_unique<Runtime>(*this)) {}
 
 AnimationController::~AnimationController() = default;
@@ -664,6 +785,8 @@ void AnimationController::Play(std::string_view stateName, float normalizedTime)
 
 void AnimationController::Rebind() {
     Runtime& r = *_runtime;
+    // The pose held back while culled is overwritten by the one the tree started with.
+    r.poseHeld = false;
     r.RestorePose();
     r.pose.clear();
     r.stopped = false;
@@ -672,7 +795,36 @@ void AnimationController::Rebind() {
 }
 
 void AnimationController::StopPlayback() {
+    // A stopped controller shows the pose it stopped in, seen or not.
+    _runtime->CatchUp();
     _runtime->stopped = true;
+}
+
+void AnimationController::CatchUpPoseIfSeen() {
+    if (_runtime->poseHeld && !_runtime->Culled()) _runtime->CatchUp();
+}
+
+bool AnimationController::PoseCulled() const {
+    return _runtime->poseHeld;
+}
+
+bool AnimationController::Parkable() const {
+    return _runtime->quiet && !_runtime->stopped;
+}
+
+bool AnimationController::AdvanceParked(float dt) {
+    Runtime& r = *_runtime;
+    // What a full Advance would look at first: the asset as bound, playing, still culled (a
+    // parked controller is in a scene nobody draws, where culling asks only for the mode).
+    if (!r.quiet || r.stopped || r.asset != controller || r.Changed()) return false;
+    const CompiledState& state = r.states[static_cast<std::size_t>(r.current)];
+    if (state.clip >= 0 && cullingMode != AnimatorCullingMode::CullUpdateTransforms) return false;
+    const double step = static_cast<double>(dt) * speed;
+    r.fresh = false;
+    r.time += step * StateRate(state);
+    if (!(state.state->clip && state.state->clip->Looping())) r.time = std::max(0.0, r.time);
+    if (state.clip >= 0) r.Hold(1.0f);
+    return true;
 }
 
 bool AnimationController::IsPlaying() const {
@@ -698,10 +850,21 @@ void AnimationController::Advance(float dt) {
     Runtime& r = *_runtime;
     if (!r.EnsureBound() || r.stopped) return;
     if (r.current < 0) r.EnterDefault();
-    LifeWatch alive(*this);
-
     const CompiledState& state = r.states[static_cast<std::size_t>(r.current)];
     const double step = static_cast<double>(dt) * speed;
+    if (r.Quiet(state)) {
+        // Nothing but the clock can change in this frame: the state fires no events, leads
+        // nowhere and writes nothing (or only transforms, which stay held back out of sight).
+        r.fresh = false;
+        r.time += step * StateRate(state);
+        if (!(state.state->clip && state.state->clip->Looping())) r.time = std::max(0.0, r.time);
+        if (state.clip >= 0) r.Hold(1.0f);
+        r.quiet = true;
+        return;
+    }
+    r.quiet = false;
+    LifeWatch alive(*this);
+
     const double before = r.time;
     const double normalizedBefore = r.Normalized();
     const bool fresh = r.fresh;
@@ -712,7 +875,7 @@ void AnimationController::Advance(float dt) {
     const std::uint64_t serial = r.serial;
     if (!r.FireEvents(alive, state, before, r.time, fresh)) {
         if (alive.Destroyed()) return;
-        if (r.serial != serial && !r.stopped && IsActiveAndEnabled()) r.Sample();
+        if (r.serial != serial && !r.stopped && IsActiveAndEnabled()) r.SampleOrCull();
         return;
     }
 
@@ -727,7 +890,7 @@ void AnimationController::Advance(float dt) {
             if (r.serial == entered) return;
         }
     }
-    r.Sample();
+    r.SampleOrCull();
 }
 
 void AnimationController::OnCreated() {
@@ -742,6 +905,9 @@ void AnimationController::OnEnabled() {
 }
 
 void AnimationController::OnDisabled() {
+    // What it leaves on its nodes is the pose it was in; a scene that ends shows nothing more.
+    if (const Scene* scene = GetScene(); scene && !scene->TearingDown()) _runtime->CatchUp();
+    _runtime->poseHeld = false;
     for (ParameterValue& p : _runtime->parameters) {
         if (p.type == ParameterType::Trigger) p.number = 0.0f;
     }

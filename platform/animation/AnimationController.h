@@ -13,6 +13,14 @@
 // Switching the object on starts the default state again (an appearing box plays its
 // appearance clip); switching it off clears pending triggers.
 // Setting a parameter the asset does not have does nothing and is logged once per name.
+//
+// Culling: with `cullingMode` CullUpdateTransforms the controller writes no positions,
+// rotations or scales while its object is out of sight (nothing of it was drawn in the last
+// frame, or nobody draws the scene at all, as in a headless run). Its clock, states,
+// parameters, cross-fades and clip events go on exactly as when it writes them, other tracks
+// (active flags, fields) are still written, and the pose it held back is put on the nodes
+// whenever it would matter: on the next frame in sight, and before a state change, a stop or
+// a switch-off, so that what is seen afterwards is the pose it would have had.
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +32,11 @@
 #include "platform/core/Component.h"
 
 namespace bw {
+
+enum class AnimatorCullingMode {
+    AlwaysAnimate,         // the pose is written every frame, seen or not
+    CullUpdateTransforms,  // out of sight, no position, rotation or scale is written
+};
 
 class AnimationController : public Component {
     BW_COMPONENT(AnimationController)
@@ -43,6 +56,8 @@ class AnimationController : public Component {
     std::shared_ptr<AnimatorAsset> controller;
     float speed = 1.0f;
     bool unscaledTime = false;
+    // Set by the code that builds the object (it is not part of scene data); copies keep it.
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
 
     void Fields(FieldVisitor& v) override;
 
@@ -96,6 +111,8 @@ class AnimationController : public Component {
     // Time in the current state over its clip's length: 0.5 half way, 2.0 after two loops.
     float NormalizedTime() const;
     bool IsInTransition() const;
+    // Whether the nodes lack the pose of the last frame, held back out of sight.
+    bool PoseCulled() const;
 
     // Moves the controller on by `dt` seconds; the animation system calls it every frame.
     void Advance(float dt);
@@ -106,6 +123,7 @@ class AnimationController : public Component {
     void OnDestroyed() override;
 
   private:
+    friend class AnimationSystem;
     struct ParameterValue;
     struct Runtime;
 
@@ -113,6 +131,15 @@ class AnimationController : public Component {
     // The current value of that parameter; nullptr when it is missing or of another type.
     const ParameterValue* FindParameterValue(int hash, ParameterType type) const;
     static float NumberOf(const ParameterValue* value);
+    // Puts the pose held back while culled on the nodes once they are in sight again (for a
+    // paused controller, which does not advance).
+    void CatchUpPoseIfSeen();
+    // Whether the last Advance found a state that can do nothing but move the clock on, so
+    // that the system may park it.
+    bool Parkable() const;
+    // A parked controller's frame: the clock moves on as Advance would move it. False (and
+    // nothing done) when anything changed that needs a full Advance.
+    bool AdvanceParked(float dt);
 
     std::unique_ptr<Runtime> _runtime;
 };

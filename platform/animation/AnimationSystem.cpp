@@ -10,16 +10,17 @@ namespace bw {
 
 void AnimationSystem::Add(AnimationController& controller) {
     for (const auto& c : _controllers) {
-        if (c.Get() == &controller) return;
+        if (c.controller.Get() == &controller) return;
     }
-    _controllers.emplace_back(controller);
+    _controllers.push_back({Ref<AnimationController>(controller), nullptr});
 }
 
 void AnimationSystem::Remove(AnimationController& controller) {
     // Only emptied here: the list may be being walked by FrameStep.
     for (auto& c : _controllers) {
-        if (c.Get() == &controller) {
-            c.Reset();
+        if (c.controller.Get() == &controller || c.parked == &controller) {
+            c.controller.Reset();
+            c.parked = nullptr;
             _removed = true;
         }
     }
@@ -27,29 +28,48 @@ void AnimationSystem::Remove(AnimationController& controller) {
 
 std::size_t AnimationSystem::Count() const {
     return static_cast<std::size_t>(std::count_if(_controllers.begin(), _controllers.end(),
-                                                  [](const auto& c) { return c.Get() != nullptr; }));
+                                                  [](const Entry& c) { return c.controller.Get() != nullptr; }));
 }
 
 void AnimationSystem::FrameStep(float delta) {
+    // Parking holds only in a scene nobody draws and while no object's pause changed.
+    const bool parking = !_scene.IsDrawn();
+    const bool pausesChanged = _scene.PauseChanges() != _pausesSeen;
+    _pausesSeen = _scene.PauseChanges();
     // Controllers switched on during the walk start next frame.
     const std::size_t count = _controllers.size();
     bool gone = _removed;
     for (std::size_t i = 0; i < count; ++i) {
-        AnimationController* controller = _controllers[i].Get();
+        if (AnimationController* parked = _controllers[i].parked) {
+            if (parking && !pausesChanged) {
+                const float dt = parked->unscaledTime ? Time::UnscaledDeltaTime() : delta;
+                if (parked->AdvanceParked(dt)) continue;
+            }
+            _controllers[i].parked = nullptr;
+        }
+        AnimationController* controller = _controllers[i].controller.Get();
         if (!controller) {
             gone = true;
             continue;
         }
-        if (!controller->IsActiveAndEnabled() || controller->Owner().IsPaused()) continue;
+        if (!controller->IsActiveAndEnabled()) continue;
+        if (controller->Owner().IsPaused()) {
+            // Paused, it stands still in the pose it would have had; once seen, it shows it.
+            controller->CatchUpPoseIfSeen();
+            continue;
+        }
         const float dt = controller->unscaledTime ? Time::UnscaledDeltaTime() : delta;
         Scene::Guard(*controller, "animation", [&] { controller->Advance(dt); });
+        // The step may have removed entries or added some (the list may have moved).
+        if (parking && _controllers[i].controller.Get() == controller && controller->Parkable())
+            _controllers[i].parked = controller;
     }
     // Entries emptied meanwhile (by Remove, or their controller's end) leave the list; a frame
     // without any does not walk it a second time.
     if (_removed || gone) {
-        _controllers.erase(
-            std::remove_if(_controllers.begin(), _controllers.end(), [](const auto& c) { return !c; }),
-            _controllers.end());
+        _controllers.erase(std::remove_if(_controllers.begin(), _controllers.end(),
+                                          [](const Entry& c) { return !c.controller; }),
+                           _controllers.end());
         _removed = false;
     }
 }

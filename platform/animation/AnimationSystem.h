@@ -3,6 +3,7 @@
 // frame hooks and before the routines (frame step 4), in the order they were switched on.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -15,7 +16,7 @@ class Scene;
 
 class AnimationSystem : public SceneSystem {
   public:
-    explicit AnimationSystem(Scene&) {}
+    explicit AnimationSystem(Scene& scene) : _scene(scene) {}
 
     void Add(AnimationController& controller);
     void Remove(AnimationController& controller);
@@ -24,7 +25,17 @@ class AnimationSystem : public SceneSystem {
     void FrameStep(float delta) override;
 
   private:
-    std::vector<Ref<AnimationController>> _controllers;
+    struct Entry {
+        Ref<AnimationController> controller;
+        // In a scene nobody draws, a controller whose state can do nothing but move its clock
+        // is parked: it is only moved on, without the checks a full step makes. Whatever
+        // could change that (being switched off, paused, another state, a drawn scene) takes
+        // it out of the parked state first.
+        AnimationController* parked = nullptr;
+    };
+    Scene& _scene;
+    std::vector<Entry> _controllers;
+    std::uint64_t _pausesSeen = 0;
     bool _removed = false;  // an entry was emptied since the last frame step
 };
 

@@ -40,16 +40,16 @@ AudioDevice::VoiceId SilentAudioDevice::Start(ChannelId channel, const std::shar
     _starts.push_back({clip->Name(), ClampVolume(settings.volume), pitch, settings.loop, now, channel, id});
     if (clip->SampleCount() == 0) return id;
     const double end = settings.loop ? std::numeric_limits<double>::infinity() : now + clip->Length() / pitch;
-    _voices[id] = Voice{channel, now, end};
+    _voices.push_back(Voice{id, channel, now, end});
     return id;
 }
 
 void SilentAudioDevice::Stop(VoiceId voice) {
-    _voices.erase(voice);
+    std::erase_if(_voices, [&](const Voice& v) { return v.id == voice; });
 }
 
 void SilentAudioDevice::StopChannel(ChannelId channel) {
-    std::erase_if(_voices, [&](const auto& entry) { return entry.second.channel == channel; });
+    std::erase_if(_voices, [&](const Voice& v) { return v.channel == channel; });
 }
 
 bool SilentAudioDevice::Plays(const Voice& voice, double now) const {
@@ -58,13 +58,15 @@ bool SilentAudioDevice::Plays(const Voice& voice, double now) const {
 }
 
 bool SilentAudioDevice::IsPlaying(VoiceId voice) const {
-    auto it = _voices.find(voice);
-    return it != _voices.end() && Plays(it->second, _clock());
+    for (const Voice& v : _voices) {
+        if (v.id == voice) return Plays(v, _clock());
+    }
+    return false;
 }
 
 bool SilentAudioDevice::IsChannelPlaying(ChannelId channel) const {
     const double now = _clock();
-    for (const auto& [id, voice] : _voices) {
+    for (const Voice& voice : _voices) {
         if (voice.channel == channel && Plays(voice, now)) return true;
     }
     return false;
@@ -72,13 +74,13 @@ bool SilentAudioDevice::IsChannelPlaying(ChannelId channel) const {
 
 void SilentAudioDevice::Update() {
     const double now = _clock();
-    std::erase_if(_voices, [&](const auto& entry) { return !Plays(entry.second, now); });
+    std::erase_if(_voices, [&](const Voice& voice) { return !Plays(voice, now); });
 }
 
 std::size_t SilentAudioDevice::PlayingCount() const {
     const double now = _clock();
     std::size_t count = 0;
-    for (const auto& [id, voice] : _voices)
+    for (const Voice& voice : _voices)
         count += Plays(voice, now) ? 1 : 0;
     return count;
 }

@@ -52,6 +52,7 @@ class SilentAudioDevice final : public AudioDevice {
 
   private:
     struct Voice {
+        VoiceId id;
         ChannelId channel;
         double start;
         double end;  // infinity for a loop
@@ -62,7 +63,9 @@ class SilentAudioDevice final : public AudioDevice {
     ChannelId _nextChannel = 1;
     VoiceId _nextVoice = 1;
     std::unordered_map<ChannelId, bool> _channels;
-    std::unordered_map<VoiceId, Voice> _voices;
+    // In start order; a list (not a map) so that starting a sound allocates nothing once it
+    // has grown to the voices that play at once.
+    std::vector<Voice> _voices;
     std::vector<StartRecord> _starts;
 };
 

@@ -52,6 +52,7 @@ void Engine::Frame(float dt) {
     t.now += t.delta;
 
     if (Scene* scene = _scenes.Active()) {
+        scene->SetDrawn(_renderer != nullptr);
         // 1. Start steps.
         scene->RunStarts();
         // 2. Input.

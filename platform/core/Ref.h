@@ -54,8 +54,8 @@ public:
 
     T& Checked() const {
         T* target = Get();
-        if (!target) throw MissingReferenceError("The object of type " + std::string(TypeLabel()) +
-                                                 " has been destroyed or was never assigned");
+        if (!target) [[unlikely]]
+            ThrowMissing();
         return *target;
     }
 
@@ -87,6 +87,11 @@ public:
 
 private:
     static const char* TypeLabel() { return typeid(T).name(); }
+    // Out of line, so that the checked access itself stays small enough to inline.
+    [[noreturn]] __attribute__((noinline, cold)) static void ThrowMissing() {
+        throw MissingReferenceError("The object of type " + std::string(TypeLabel()) +
+                                    " has been destroyed or was never assigned");
+    }
     static Object* AsObject(T* target) {
         if (!target) return nullptr;
         if constexpr (std::is_base_of_v<Object, T>) {

@@ -211,9 +211,10 @@ void RoutineScheduler::ReleaseHeld() {
 }
 
 void RoutineScheduler::ResumeList(std::vector<Entry>& list, WaitKind kind) {
-    std::vector<Entry> batch;
-    batch.swap(list);
-    for (Entry& entry : batch) {
+    // The waits that come in while these resume go to `list` again, in a spare list's storage.
+    auto batch = _lists.Lend();
+    batch->swap(list);
+    for (Entry& entry : *batch) {
         if (!Current(entry)) continue;
         if (OwnerPaused(*entry.record)) {
             Hold(std::move(entry), kind);
@@ -229,9 +230,11 @@ void RoutineScheduler::ResumeFrame() {
     ReleaseHeld();
     const double now = Time::Now() + Epsilon;
     const std::uint64_t frame = Time::FrameCount();
-    std::vector<TimedEntry> notYet;
+    std::vector<TimedEntry>& notYet = _notYet;
+    notYet.clear();
     while (!_seconds.empty() && _seconds.top().wake <= now) {
-        TimedEntry timed = _seconds.top();
+        // Moved out of the top, which pop takes away next (it moves the last entry up).
+        TimedEntry timed = std::move(const_cast<TimedEntry&>(_seconds.top()));
         _seconds.pop();
         if (!Current(timed.entry)) continue;
         if (timed.frame >= frame) {
@@ -246,12 +249,13 @@ void RoutineScheduler::ResumeFrame() {
         Resume(timed.entry.record);
     }
     for (auto& timed : notYet) _seconds.push(std::move(timed));
+    notYet.clear();
 
     ResumeList(_nextFrame, WaitKind::NextFrame);
 
-    std::vector<Entry> waiting;
-    waiting.swap(_until);
-    for (Entry& entry : waiting) {
+    auto waiting = _lists.Lend();
+    waiting->swap(_until);
+    for (Entry& entry : *waiting) {
         if (!Current(entry)) continue;
         if (OwnerPaused(*entry.record)) {
             Hold(std::move(entry), WaitKind::Until);
@@ -268,7 +272,7 @@ void RoutineScheduler::ResumeFrame() {
             entry.record->condition = nullptr;
             Resume(entry.record);
         } else {
-            _until.push_back(entry);
+            _until.push_back(std::move(entry));
         }
     }
 }
@@ -305,27 +309,30 @@ void RoutineScheduler::FireInvokes() {
     const std::uint64_t frame = Time::FrameCount();
     _firingInvokes = true;
     for (std::size_t i = 0; i < _invokes.size(); ++i) {
-        // Copy: firing may add invokes (and move the vector).
-        InvokeEntry e = _invokes[i];
-        if (e.cancelled || !e.alive) continue;
-        if (Behaviour* owner = e.alive.Get(); owner && owner->Owner().IsPaused()) {
-            _invokes[i].wake += Time::DeltaTime();  // paused time does not count
+        // Firing may add invokes (and move the vector): nothing is held across the call but
+        // what is copied for it.
+        InvokeEntry& e = _invokes[i];
+        if (e.cancelled) continue;
+        Behaviour* owner = e.alive.Get();
+        if (!owner) continue;
+        if (owner->Owner().IsPaused()) {
+            e.wake += Time::DeltaTime();  // paused time does not count
             continue;
         }
         if (e.wake > now) continue;
         // An invoke added while invokes fire waits for the next frame.
         if (e.addedWhileFiring && e.frame >= frame) continue;
         if (e.period >= 0.0f) {
-            _invokes[i].wake = e.wake + std::max(e.period, 1e-4f);
-            _invokes[i].frame = frame;
-            _invokes[i].addedWhileFiring = true;
+            e.wake = e.wake + std::max(e.period, 1e-4f);
+            e.frame = frame;
+            e.addedWhileFiring = true;
         } else {
-            _invokes[i].cancelled = true;
+            e.cancelled = true;
         }
-        Behaviour* owner = e.alive.Get();
-        if (owner && owner->IsActiveAndEnabled()) {
-            if (!owner->CallOperation(e.operation)) {
-                Log::Error("Trying to Invoke method: " + e.operation + " couldn't be called on '" +
+        if (owner->IsActiveAndEnabled()) {
+            const std::string operation = e.operation;
+            if (!owner->CallOperation(operation)) {
+                Log::Error("Trying to Invoke method: " + operation + " couldn't be called on '" +
                            owner->Owner().Name() + "'");
                 _invokes[i].cancelled = true;
             }

@@ -11,6 +11,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SpareLists.h"
 
 namespace bw {
 
@@ -116,6 +117,9 @@ private:
     std::vector<Entry> _until;
     std::vector<HeldEntry> _held;
     std::vector<InvokeEntry> _invokes;
+    // Lists kept for their storage, so that the waits of every frame allocate nothing.
+    SpareLists<Entry> _lists;
+    std::vector<TimedEntry> _notYet;
     std::unordered_map<const Behaviour*, std::vector<std::shared_ptr<RoutineRecord>>> _owned;
     std::uint64_t _sequence = 0;
     std::size_t _running = 0;

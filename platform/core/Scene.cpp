@@ -32,19 +32,6 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     return owner->CreateChild(std::move(name));
 }
 
-void Scene::VisitActive(const std::function<bool(SceneObject&)>& visit) const {
-    std::vector<SceneObject*> stack;
-    for (auto it = _root._node._children.rbegin(); it != _root._node._children.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->_activeInHierarchy || o->_destroying) continue;
-        if (!visit(*o)) return;
-        const auto& children = o->_node._children;
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
-    }
-}
-
 SceneObject* Scene::Find(std::string_view path) const {
     if (path.empty()) return nullptr;
     const bool anchored = path.front() == '/';
@@ -238,9 +225,9 @@ void Scene::QueueStart(Component& c) {
 void Scene::RunStarts() {
     // Starts may create objects whose own starts run in this same step.
     while (!_startQueue.empty()) {
-        std::vector<Ref<Component>> queue;
-        queue.swap(_startQueue);
-        for (auto& ref : queue) {
+        auto queue = _startLists.Lend();
+        queue->swap(_startQueue);
+        for (auto& ref : *queue) {
             Component* c = ref.Get();
             if (!c) continue;
             c->_startQueued = false;
@@ -295,10 +282,21 @@ void Scene::EndFrame() {
     _routines.ResumeEndOfFrame();
     if (!_pendingDestroy.empty()) {
         const double now = Time::Now() + 1e-6;
+        // Due ones leave the list (in its order) before any goes: destroying runs hooks that
+        // may ask for more. The list keeps its storage, and so does the one of those due.
         std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (auto& p : _pendingDestroy) (p.when <= now ? due : later).push_back(std::move(p));
-        _pendingDestroy = std::move(later);
+        due.swap(_dueDestroy);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _pendingDestroy.size(); ++i) {
+            PendingDestroy& p = _pendingDestroy[i];
+            if (p.when <= now) {
+                due.push_back(std::move(p));
+            } else {
+                if (kept != i) _pendingDestroy[kept] = std::move(p);
+                ++kept;
+            }
+        }
+        _pendingDestroy.erase(_pendingDestroy.begin() + static_cast<std::ptrdiff_t>(kept), _pendingDestroy.end());
         for (auto& p : due) {
             Object* target = p.target.Get();
             if (!target) continue;
@@ -308,6 +306,8 @@ void Scene::EndFrame() {
                 DestroyImmediate(*component);
             }
         }
+        due.clear();
+        due.swap(_dueDestroy);
     }
     _componentGraveyard.clear();
     _graveyard.clear();
@@ -330,6 +330,15 @@ void Scene::NotifyAppPaused(bool paused) {
         Component* c = _hooked[i];
         if (c && c->IsActiveAndEnabled()) Guard(*c, "OnAppPaused", [&] { c->OnAppPaused(paused); });
     }
+}
+
+std::uint64_t Scene::BeginDrawPass() {
+    _drawPassFrame = Time::FrameCount();
+    return ++_drawPass;
+}
+
+std::uint64_t Scene::CurrentFrame() {
+    return Time::FrameCount();
 }
 
 void Scene::ReportHookError(Component& component, const char* hook, const char* what) {

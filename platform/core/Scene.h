@@ -2,6 +2,7 @@
 // A live scene: the objects of one load, their lifecycle, their routines and the systems
 // that serve them. A race is one load of the game scene; reloading builds a new Scene.
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/core/SpareLists.h"
 
 namespace bw {
 
@@ -50,14 +52,28 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOf() const {
         std::vector<T*> result;
-        VisitActive([&](SceneObject& o) {
-            for (T* c : o.GetComponents<T>()) result.push_back(c);
-            return true;
-        });
+        FindObjectsOf(result);
         return result;
     }
+    // The same into `into` (emptied first), for a caller that keeps its list between calls.
+    template <class T>
+    void FindObjectsOf(std::vector<T*>& into) const {
+        into.clear();
+        VisitActive([&](SceneObject& o) {
+            for (const auto& c : o._components) {
+                if (c->_destroyed) continue;
+                if (auto* typed = ComponentCast<T>(c.get())) into.push_back(typed);
+            }
+            return true;
+        });
+    }
     // Visits the active objects depth first, in hierarchy order, while `visit` returns true.
-    void VisitActive(const std::function<bool(SceneObject&)>& visit) const;
+    template <class Fn>
+    void VisitActive(Fn&& visit) const {
+        for (const auto& root : _root._node._children) {
+            if (!VisitSubtree(*root, visit)) return;
+        }
+    }
 
     // Destroys at the end of the frame, or `delay` seconds later.
     void Destroy(SceneObject& object, float delay = 0.0f);
@@ -89,6 +105,23 @@ public:
     }
 
     RoutineScheduler& Routines() { return _routines; }
+    // Grows whenever an object of this scene moves to another layer.
+    std::uint64_t LayerChanges() const { return _layerChanges; }
+    // Grows whenever an object of this scene becomes paused or runs again.
+    std::uint64_t PauseChanges() const { return _pauseChanges; }
+
+    // Drawing. Each frame the engine says whether a renderer draws this scene; a renderer
+    // counts its passes over it and marks the objects it put on screen (SceneObject::MarkSeen).
+    // Work that only the picture needs asks WasSeen: never in a scene that nobody draws, and
+    // always while nothing is known (no pass yet, or none in the frame before).
+    void SetDrawn(bool drawn) { _drawn = drawn; }
+    bool IsDrawn() const { return _drawn; }
+    std::uint64_t BeginDrawPass();
+    bool WasSeen(const SceneObject& object) const {
+        if (!_drawn) return false;
+        if (_drawPass == 0 || _drawPassFrame + 1 != CurrentFrame()) return true;
+        return object._seenInPass == _drawPass;
+    }
 
     // Frame steps, called by the engine in its frame order.
     void RunStarts();
@@ -116,6 +149,20 @@ public:
 private:
     friend class SceneObject;
     friend class SceneNode;
+
+    static std::uint64_t CurrentFrame();
+    // VisitActive below `object`; false once `visit` has asked to stop.
+    template <class Fn>
+    static bool VisitSubtree(SceneObject& object, Fn& visit) {
+        if (!object._activeInHierarchy || object._destroying) return true;
+        if (!visit(object)) return false;
+        const auto& children = object._node._children;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (!VisitSubtree(*children[i], visit)) return false;
+        }
+        return true;
+    }
+
     friend class Component;
     friend struct ObjectFactory;
 
@@ -148,17 +195,24 @@ private:
     };
     HookList _hookLists[Component::HookKinds];
     std::vector<Ref<Component>> _startQueue;
+    SpareLists<Ref<Component>> _startLists;
     struct PendingDestroy {
         Ref<Object> target;
         double when = 0;
     };
     std::vector<PendingDestroy> _pendingDestroy;
+    std::vector<PendingDestroy> _dueDestroy;
     std::vector<std::unique_ptr<SceneObject>> _graveyard;
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
     RoutineScheduler _routines;
     std::vector<std::unique_ptr<SceneSystem>> _systems;
     std::unordered_map<std::type_index, SceneSystem*> _systemIndex;
     bool _tearingDown = false;
+    std::uint64_t _layerChanges = 0;
+    std::uint64_t _pauseChanges = 0;
+    bool _drawn = false;
+    std::uint64_t _drawPass = 0;
+    std::uint64_t _drawPassFrame = 0;
 };
 
 // Destroys at the end of the frame, or `delay` seconds later (scene objects and components).

@@ -13,6 +13,8 @@ SceneNode::~SceneNode() = default;
 void SceneNode::MarkWorldDirty() {
     if (_worldDirty) return;  // a dirty node's descendants are dirty already
     _worldDirty = true;
+    _inverseDirty = true;
+    ++_worldVersion;
     for (auto& child : _children) child->_node.MarkWorldDirty();
 }
 
@@ -50,7 +52,14 @@ const Mat4& SceneNode::LocalToWorld() const {
     return _world;
 }
 
-Mat4 SceneNode::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+const Mat4& SceneNode::WorldToLocal() const {
+    const Mat4& world = LocalToWorld();
+    if (_inverseDirty) {
+        _worldInverse = glm::inverse(world);
+        _inverseDirty = false;
+    }
+    return _worldInverse;
+}
 
 Vec3 SceneNode::Position() const { return Vec3(LocalToWorld()[3]); }
 

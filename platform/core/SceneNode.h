@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object in the hierarchy, with its parent and its
 // ordered children. World values are derived from the parents and cached.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,10 @@ public:
     Vec3 LossyScale() const;
 
     const Mat4& LocalToWorld() const;
-    Mat4 WorldToLocal() const;
+    const Mat4& WorldToLocal() const;
+    // Grows whenever the world pose may have changed (this node or a parent was moved, turned,
+    // scaled or put elsewhere), so a reader that kept a copy knows when to look again.
+    std::uint32_t WorldVersion() const { return _worldVersion; }
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
@@ -96,6 +100,9 @@ private:
     mutable Mat4 _world{1.0f};
     mutable Quat _worldRotation{1, 0, 0, 0};
     mutable bool _worldDirty = true;
+    mutable bool _inverseDirty = true;
+    std::uint32_t _worldVersion = 0;
+    mutable Mat4 _worldInverse{1.0f};
 };
 
 }  // namespace bw

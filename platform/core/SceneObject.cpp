@@ -13,7 +13,12 @@ SceneObject::~SceneObject() {
     _components.clear();
 }
 
-void SceneObject::SetLayer(int layer) { _layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void SceneObject::SetLayer(int layer) {
+    const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (clamped == _layer) return;
+    _layer = clamped;
+    if (_scene) ++_scene->_layerChanges;
+}
 
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
@@ -51,6 +56,7 @@ void SceneObject::RefreshPaused() {
     const bool now = _pausedSelf || (parent && parent->_owner->_pausedInHierarchy);
     if (now == _pausedInHierarchy) return;
     _pausedInHierarchy = now;
+    if (_scene) ++_scene->_pauseChanges;
     if (now) _pausedSince = Time::Now();
     for (auto& child : _node._children) child->RefreshPaused();
 }
@@ -88,6 +94,11 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
         }
     }
     return ref;
+}
+
+void SceneObject::MarkSeen(std::uint64_t pass) {
+    // What lies above was marked with this pass already when this object was.
+    for (SceneObject* o = this; o && o->_seenInPass != pass; o = o->Parent()) o->_seenInPass = pass;
 }
 
 bool SceneObject::SendMessage(std::string_view name) {

@@ -2,6 +2,7 @@
 // An object of a scene: a name, a tag, a layer, an active flag, a node in the hierarchy and
 // components. Objects are made by a Scene (live) or a Template (kept outside the scene).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneNode.h"
 
@@ -67,7 +69,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : _components) {
             if (c->_destroyed) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = ComponentCast<T>(c.get())) return typed;
         }
         return nullptr;
     }
@@ -76,7 +78,7 @@ public:
         std::vector<T*> result;
         for (const auto& c : _components) {
             if (c->_destroyed) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) result.push_back(typed);
+            if (auto* typed = ComponentCast<T>(c.get())) result.push_back(typed);
         }
         return result;
     }
@@ -108,6 +110,10 @@ public:
     // Calls the operation named `name` on every component of this object that offers it;
     // false if none does.
     bool SendMessage(std::string_view name);
+
+    // A renderer's pass `pass` over the scene put something of this object on screen: marks
+    // it and its parents (see Scene::WasSeen).
+    void MarkSeen(std::uint64_t pass);
 
 private:
     friend class Scene;
@@ -148,6 +154,8 @@ private:
     Scene* _scene;
     SceneNode _node;
     std::vector<std::unique_ptr<Component>> _components;
+    // The last draw pass that showed this object or something under it.
+    std::uint64_t _seenInPass = 0;
 };
 
 template <class T>

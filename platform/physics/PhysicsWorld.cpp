@@ -26,14 +26,17 @@ void PhysicsWorld::SyncTransforms() {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                 unsigned layerMask) {
-    std::vector<RaycastHit> hits = _impl->CastRay(origin, direction, maxDistance, layerMask, false);
+    std::vector<RaycastHit>& hits = _impl->NearestHits();
+    _impl->CastRay(origin, direction, maxDistance, layerMask, false, hits);
     if (hits.empty()) return std::nullopt;
     return std::move(hits.front());
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                                  unsigned layerMask) {
-    return _impl->CastRay(origin, direction, maxDistance, layerMask, true);
+    std::vector<RaycastHit> hits;
+    _impl->CastRay(origin, direction, maxDistance, layerMask, true, hits);
+    return hits;
 }
 
 std::size_t PhysicsWorld::BodyCount() const {
@@ -46,6 +49,10 @@ std::size_t PhysicsWorld::ColliderCount() const {
 
 std::uint64_t PhysicsWorld::StepCount() const {
     return _impl->StepCount();
+}
+
+std::uint64_t PhysicsWorld::ShapeBuilds() const {
+    return _impl->ShapeBuilds();
 }
 
 }  // namespace bw

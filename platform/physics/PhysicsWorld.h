@@ -45,6 +45,9 @@ class PhysicsWorld final : public SceneSystem {
     std::size_t BodyCount() const;
     std::size_t ColliderCount() const;
     std::uint64_t StepCount() const;
+    // How many times a Bullet shape was built for a collider or a body's colliders, the first
+    // time included (a scale or a shape field that changed builds it again).
+    std::uint64_t ShapeBuilds() const;
 
   private:
     friend class Body;

@@ -215,7 +215,15 @@ void ParticleEffect::Spawn(Vec3 origin, float age) {
     _particles.push_back(p);
 }
 
+void ParticleEffect::Reserve(int more) {
+    // Room for a whole burst at once, not by doubling as particles come in.
+    const std::size_t most = static_cast<std::size_t>(std::max(0, maxParticles));
+    const std::size_t wanted = std::min(_particles.size() + static_cast<std::size_t>(std::max(0, more)), most);
+    if (wanted > _particles.capacity()) _particles.reserve(std::max(wanted, std::min(most, _particles.capacity() * 2)));
+}
+
 void ParticleEffect::Emit(int count) {
+    Reserve(count);
     const Vec3 origin = simulationSpace == SimulationSpace::World ? EmitterPosition() : Vec3{0, 0, 0};
     for (int i = 0; i < count; ++i)
         Spawn(origin, 0.0f);
@@ -243,6 +251,9 @@ void ParticleEffect::EmitBursts(double from, double to, bool includeStart) {
 
 void ParticleEffect::Simulate(float dt) {
     if (dt <= 0) return;
+    // Nothing to age and nothing to emit: where the emitter is only matters once it plays,
+    // and playing starts that afresh.
+    if (!_playing && _particles.empty()) return;
     // Age and move the living particles first, so that new ones start where they are emitted.
     Vec3 gravity{0, -Gravity * gravityModifier, 0};
     if (simulationSpace == SimulationSpace::Local) gravity = glm::inverse(Node().Rotation()) * gravity;
@@ -270,6 +281,7 @@ void ParticleEffect::Simulate(float dt) {
         const int count = static_cast<int>(_emitDebt);
         _emitDebt -= static_cast<float>(count);
         const Vec3 last = _hasLastPosition ? _lastPosition : now;
+        Reserve(count);
         for (int k = 0; k < count; ++k) {
             // Spread over the frame: along the emitter's path in world space, and in age.
             const float f = static_cast<float>(k + 1) / static_cast<float>(count);

@@ -130,6 +130,7 @@ class ParticleEffect : public Component {
     float NextUnit();
     float Draw(Vec2 range);
     void Spawn(Vec3 origin, float age);
+    void Reserve(int more);
     void EmitBursts(double from, double to, bool includeStart);
     Vec3 EmitterPosition() const;
 

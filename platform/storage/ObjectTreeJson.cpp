@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -392,14 +394,29 @@ std::shared_ptr<Template> ObjectTreeJson::LoadTemplate(const json& tree, const C
 }
 
 std::shared_ptr<Template> ObjectTreeJson::LoadTemplateFile(const std::filesystem::path& file, const Context& context) {
-    std::ifstream in(file);
+    return LoadTemplateFrom(ReadTreeFile(file), file, context);
+}
+
+json ObjectTreeJson::ReadTreeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneDataError("'" + file.string() + "' could not be opened");
-    json tree;
+    // Read whole, then parsed from memory: the parser reading a stream character by character
+    // took three times as long over a course file.
+    std::string text;
+    in.seekg(0, std::ios::end);
+    if (const std::streamoff size = in.tellg(); size > 0) text.reserve(static_cast<std::size_t>(size));
+    in.seekg(0, std::ios::beg);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) throw SceneDataError("'" + file.string() + "' could not be read");
     try {
-        in >> tree;
+        return json::parse(text);
     } catch (const json::exception& e) {
         throw SceneDataError("'" + file.string() + "' is not valid JSON: " + e.what());
     }
+}
+
+std::shared_ptr<Template> ObjectTreeJson::LoadTemplateFrom(const json& tree, const std::filesystem::path& file,
+                                                           const Context& context) {
     try {
         return LoadTemplate(tree, context);
     } catch (const SceneDataError& e) {

@@ -141,12 +141,13 @@ bool EventSystem::Handles(PointerEventKind kind, const SceneObject& object) {
 bool EventSystem::Execute(PointerEventKind kind, SceneObject& target, PointerEventData& data) {
     Ref<SceneObject> alive(&target);
     bool handled = false;
-    // Collected first: a handler may add or remove components.
-    std::vector<Ref<Component>> receivers;
+    // Collected first: a handler may add or remove components (or send more events).
+    thread_local SpareLists<Ref<Component>> lists;
+    auto receivers = lists.Lend();
     for (const auto& component : target.Components()) {
-        if (HasHandler(kind, *component)) receivers.emplace_back(component.get());
+        if (HasHandler(kind, *component)) receivers->emplace_back(component.get());
     }
-    for (const Ref<Component>& ref : receivers) {
+    for (const Ref<Component>& ref : *receivers) {
         Component* c = ref.Get();
         if (!c || !alive) continue;
         if (c->GetScene() && !c->IsActiveAndEnabled()) continue;
@@ -186,9 +187,13 @@ void EventSystem::DispatchInput() {
     // Every frame: the screen may have changed, and game code reads UI positions.
     UiLayout::Refresh(_scene);
     if (!_input || _input->Empty()) return;
-    const std::vector<PointerInput> inputs = _input->Take();
+    // Processing may queue more input (for the next frame): the taken list is a list of its own.
+    std::vector<PointerInput> inputs;
+    inputs.swap(_taken);
+    _input->TakeInto(inputs);
     for (const PointerInput& input : inputs)
         Process(input);
+    inputs.swap(_taken);
 }
 
 void EventSystem::Process(const PointerInput& input) {

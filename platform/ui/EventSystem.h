@@ -10,6 +10,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/core/SpareLists.h"
 #include "platform/ui/InputQueue.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/PointerHandlers.h"
@@ -67,6 +68,9 @@ class EventSystem : public SceneSystem {
 
     Scene& _scene;
     InputQueue* _input;
+    // The input of the frame being processed, kept for its storage.
+    std::vector<PointerInput> _taken;
+
     std::map<int, PointerState> _pointers;
 };
 

@@ -40,4 +40,9 @@ std::vector<PointerInput> InputQueue::Take() {
     return taken;
 }
 
+void InputQueue::TakeInto(std::vector<PointerInput>& into) {
+    into.clear();
+    into.swap(_items);
+}
+
 }  // namespace bw

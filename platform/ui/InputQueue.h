@@ -41,6 +41,9 @@ class InputQueue {
     static Vec2 FromTopLeft(Vec2 point);
 
     std::vector<PointerInput> Take();
+    // Moves what waits into `into` (emptied first); the two lists swap their storage, so a
+    // caller that keeps its list allocates nothing in a steady stream of input.
+    void TakeInto(std::vector<PointerInput>& into);
     bool Empty() const { return _items.empty(); }
     std::size_t Size() const { return _items.size(); }
     void Clear() { _items.clear(); }

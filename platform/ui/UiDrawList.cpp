@@ -44,7 +44,7 @@ Mat4 UiDrawList::ScreenProjection() const {
 void UiDrawList::Build(Scene& scene) {
     UiLayout::Refresh(scene);
     _screen = Screen::Size();
-    const std::vector<Canvas*> canvases = scene.System<CanvasRegistry>().RootCanvases();
+    CanvasRegistry::Roots canvases(scene.System<CanvasRegistry>());
     // Glyphs asked for while building may fill the atlas and start it over; the places taken
     // before that are gone, so the list is made once more.
     for (int attempt = 0; attempt < 2; ++attempt) {

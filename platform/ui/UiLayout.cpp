@@ -37,7 +37,8 @@ void Place(SceneObject& object) {
 }  // namespace
 
 void UiLayout::Refresh(Scene& scene) {
-    for (Canvas* canvas : scene.System<CanvasRegistry>().RootCanvases()) {
+    CanvasRegistry::Roots canvases(scene.System<CanvasRegistry>());
+    for (Canvas* canvas : canvases) {
         canvas->Refresh();
         RefreshTree(canvas->Owner());
     }

@@ -24,6 +24,10 @@ struct Walker {
         int canvasIndex;
     };
     std::vector<Found> found;
+    // Only the topmost hit is wanted: each hit is above the ones found before it (canvases come
+    // lowest first, and within one the later graphic is drawn over the earlier).
+    bool topmostOnly = false;
+    UiRaycastHit topmost;
 
     void Walk(SceneObject& object, bool blocks, bool isRoot) {
         if (!object.ActiveInHierarchy()) return;
@@ -47,7 +51,11 @@ struct Walker {
             hit.screenPosition = point;
             hit.sortingOrder = sortingOrder;
             hit.depth = depth;
-            found.push_back({hit, canvasIndex});
+            if (topmostOnly) {
+                topmost = hit;
+            } else {
+                found.push_back({hit, canvasIndex});
+            }
         }
         // A mask hides its children outside it (its own picture is inside it anyway).
         if (masked) return;
@@ -62,7 +70,7 @@ struct Walker {
 std::vector<UiRaycastHit> UiRaycaster::RaycastAll(Scene& scene, Vec2 point) {
     Walker walker;
     walker.point = point;
-    const std::vector<Canvas*> canvases = scene.System<CanvasRegistry>().RootCanvases();
+    CanvasRegistry::Roots canvases(scene.System<CanvasRegistry>());
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         walker.sortingOrder = canvases[i]->sortingOrder;
         walker.canvasIndex = static_cast<int>(i);
@@ -82,8 +90,17 @@ std::vector<UiRaycastHit> UiRaycaster::RaycastAll(Scene& scene, Vec2 point) {
 }
 
 UiRaycastHit UiRaycaster::Raycast(Scene& scene, Vec2 point) {
-    std::vector<UiRaycastHit> hits = RaycastAll(scene, point);
-    return hits.empty() ? UiRaycastHit{} : hits.front();
+    Walker walker;
+    walker.point = point;
+    walker.topmostOnly = true;
+    CanvasRegistry::Roots canvases(scene.System<CanvasRegistry>());
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        walker.sortingOrder = canvases[i]->sortingOrder;
+        walker.canvasIndex = static_cast<int>(i);
+        walker.depth = 0;
+        walker.Walk(canvases[i]->Owner(), true, true);
+    }
+    return walker.topmost;
 }
 
 }  // namespace bw

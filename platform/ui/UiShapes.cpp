@@ -184,13 +184,16 @@ std::vector<Entry> BuiltIn() {
 }
 
 // The atlas: every shape has its place from the moment it is known (the built-in ones from
-// the start, added ones when they are added) and is painted there on first use. The texture
-// and the sprites are made when first asked for: sizes and painters alone need no atlas.
+// the start, added ones when they are added). A shape asked for is painted there once the
+// atlas's pixels are needed (the first time it is drawn), with every other shape asked for by
+// then. The texture and the sprites are made when first asked for: sizes and painters alone
+// need no atlas.
 struct ShapeAtlas {
     std::vector<Entry> entries;
     std::vector<Vec2> places;
     std::vector<Vec4> rects;
     std::vector<std::shared_ptr<Sprite>> sprites;
+    std::vector<bool> wanted;
     std::vector<bool> painted;
     // Where the next shape goes: shapes fill the atlas row by row.
     int x = 0;
@@ -227,6 +230,7 @@ struct ShapeAtlas {
                                : Vec4{static_cast<float>(atX + Pad), static_cast<float>(atY + Pad),
                                       static_cast<float>(e.width), static_cast<float>(e.height)});
         sprites.push_back(nullptr);
+        wanted.push_back(false);
         painted.push_back(false);
         entries.push_back(std::move(e));
         x = atX + w;
@@ -242,15 +246,28 @@ struct ShapeAtlas {
             sprite->border = Vec4{e.border, e.border, e.border, e.border};
             sprites[i] = std::move(sprite);
         }
-        if (!painted[i]) {
+        if (!wanted[i]) {
+            wanted[i] = true;
+            const std::shared_ptr<Texture>& texture = Pixels();
+            if (!texture->WaitsForPainter()) {
+                texture->SetPainter([this](Texture& into) { PaintWanted(into); });
+                // A texture already on the screen is read again for the new shape.
+                texture->MarkChanged();
+            }
+        }
+        return sprites[i];
+    }
+
+    void PaintWanted(Texture& into) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (!wanted[i] || painted[i]) continue;
             painted[i] = true;
             const Entry& e = entries[i];
             P painter(e.width, e.height);
             e.paint(painter);
-            painter.CopyTo(*Pixels(), static_cast<int>(places[i].x), static_cast<int>(places[i].y), Pad,
+            painter.CopyTo(into, static_cast<int>(places[i].x), static_cast<int>(places[i].y), Pad,
                            Color::White());
         }
-        return sprites[i];
     }
 
     // The entry of `shape`; nullptr for one that is not in the atlas.

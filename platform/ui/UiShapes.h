@@ -54,12 +54,13 @@ class UiShapes {
     // The sprite drawn by images that have none: a white square.
     static const std::shared_ptr<Sprite>& White() { return Get(UiShape::Rect); }
     static const std::shared_ptr<Texture>& Atlas();
-    // Adds a shape of the game's own, painted by `paint` at `width` x `height` pixels when
-    // first asked for (`border`: the sliced border of a panel, 0 for an icon), and returns the
-    // shape to ask for it by; its name is found by Find. Throws std::invalid_argument for a
-    // name already taken or an empty size, std::length_error when the atlas is full.
+    // Adds a shape of the game's own, painted by `paint` at `width` x `height` pixels
+    // (`border`: the sliced border of a panel, 0 for an icon), and returns the shape to ask for
+    // it by; its name is found by Find. Throws std::invalid_argument for a name already taken or
+    // an empty size, std::length_error when the atlas is full.
     static UiShape Add(std::string_view name, int width, int height, float border, Painting paint);
-    // Shapes are painted when first asked for; this paints them all (at start-up).
+    // Shapes asked for are painted when the atlas is first drawn, all together; this asks for
+    // every one of them (at start-up), so that none is painted later.
     static void PaintAll();
     // The size a shape is painted at in the atlas, and the shape painted onto `painter` in
     // those units (use ShapePainter::SetPlacement to paint it at another size or place).

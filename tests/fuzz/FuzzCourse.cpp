@@ -44,8 +44,7 @@ struct CourseWorld {
     bw::SilentAudioDevice audio;
     CourseWorld() {
         app::RaceAssetOptions options;
-        options.loadCourses = false;
-        options.makeSounds = false;
+        options.loadCourses = false;  // the sounds stay: the races play them
         assets = app::LoadRaceAssets(options);
     }
 };

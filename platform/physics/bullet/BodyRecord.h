@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct BodyRecord {
     // The node's world matrix and scale when the body last matched it.
     Mat4 lastWorld{0.0f};
     Vec3 lastScale{1, 1, 1};
+    // The node's world version when lastWorld was taken: unchanged, the node has not moved.
+    std::uint32_t lastVersion = 0;
+    bool versionKnown = false;
     // A sleeping body's pose was written to its node once already.
     bool restWritten = false;
     // While its object is paused the body is held still as a kinematic body; its motion is

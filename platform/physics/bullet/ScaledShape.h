@@ -25,6 +25,10 @@ struct ScaledShape {
     int axis = 1;
 
     static ScaledShape From(const ColliderShape& shape, Vec3 lossyScale);
+    // Whether a node's world scale moved away from the one a shape was built with. A node
+    // that only turns reads back a scale a few units in the last place off 1 (the lengths of
+    // its rotated axes), which is no reason to build its shape again.
+    static bool ScaleChanged(Vec3 builtWith, Vec3 now);
     // False for a refused shape: one that is not finite or larger than the world.
     bool Usable() const;
     std::unique_ptr<btCollisionShape> Build() const;

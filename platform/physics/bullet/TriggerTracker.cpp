@@ -16,38 +16,41 @@ TriggerTracker::Change TriggerTracker::ExitOf(const Pair& pair) {
 }
 
 void TriggerTracker::Seen(std::uint32_t firstId, Collider& first, std::uint32_t secondId, Collider& second) {
-    Pair pair;
-    pair.key = Key(firstId, secondId);
-    pair.first = Ref<Collider>(first);
-    pair.second = Ref<Collider>(second);
-    _seen.push_back(std::move(pair));
+    _seen.push_back({Key(firstId, secondId), &first, &second});
 }
 
-std::vector<TriggerTracker::Change> TriggerTracker::EndScan() {
-    std::sort(_seen.begin(), _seen.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
-    _seen.erase(
-        std::unique(_seen.begin(), _seen.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
-        _seen.end());
+const std::vector<TriggerTracker::Change>& TriggerTracker::EndScan() {
+    std::sort(_seen.begin(), _seen.end(), [](const Sighting& a, const Sighting& b) { return a.key < b.key; });
+    _seen.erase(std::unique(_seen.begin(), _seen.end(),
+                            [](const Sighting& a, const Sighting& b) { return a.key == b.key; }),
+                _seen.end());
 
-    std::vector<Change> changes;
+    _changes.clear();
+    _merged.clear();
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < _pairs.size() || j < _seen.size()) {
         if (j == _seen.size() || (i < _pairs.size() && _pairs[i].key < _seen[j].key)) {
-            changes.push_back(ExitOf(_pairs[i++]));
+            _changes.push_back(ExitOf(_pairs[i++]));
         } else if (i == _pairs.size() || _seen[j].key < _pairs[i].key) {
-            const Pair& fresh = _seen[j++];
-            changes.push_back({fresh.key, true, fresh.first, fresh.second, {false, false}});
+            const Sighting& fresh = _seen[j++];
+            Pair pair;
+            pair.key = fresh.key;
+            pair.first = Ref<Collider>(*fresh.first);
+            pair.second = Ref<Collider>(*fresh.second);
+            _changes.push_back({pair.key, true, pair.first, pair.second, {false, false}});
+            _merged.push_back(std::move(pair));
         } else {
-            _seen[j].entered[0] = _pairs[i].entered[0];
-            _seen[j].entered[1] = _pairs[i].entered[1];
+            // Still overlapping: the pair goes on as it was.
+            _merged.push_back(std::move(_pairs[i]));
             ++i;
             ++j;
         }
     }
-    _pairs.swap(_seen);
+    _pairs.swap(_merged);
+    _merged.clear();
     _seen.clear();
-    return changes;
+    return _changes;
 }
 
 TriggerTracker::Pair* TriggerTracker::FindPair(std::uint64_t key) {
@@ -63,13 +66,13 @@ bool TriggerTracker::MarkEntered(std::uint64_t key, int side) {
     return true;
 }
 
-std::vector<TriggerTracker::Change> TriggerTracker::Remove(std::uint32_t id) {
-    std::vector<Change> exits;
+SpareLists<TriggerTracker::Change>::Lent TriggerTracker::Remove(std::uint32_t id) {
+    auto exits = _exitLists.Lend();
     auto involves = [id](const Pair& pair) {
         return static_cast<std::uint32_t>(pair.key >> 32) == id || static_cast<std::uint32_t>(pair.key) == id;
     };
     for (const Pair& pair : _pairs) {
-        if (involves(pair)) exits.push_back(ExitOf(pair));
+        if (involves(pair)) exits->push_back(ExitOf(pair));
     }
     _pairs.erase(std::remove_if(_pairs.begin(), _pairs.end(), involves), _pairs.end());
     return exits;

@@ -105,12 +105,12 @@ void WorldImpl::Deliver(Collider& self, Collider& other, bool enter) {
     for (const Ref<SceneObject>& targetRef : targets) {
         SceneObject* target = targetRef.Get();
         if (!target) continue;
-        // Callbacks may add, remove or destroy components and objects: go by handles.
-        std::vector<Ref<Component>> components;
-        components.reserve(target->Components().size());
+        // Callbacks may add, remove or destroy components and objects (and deliver more
+        // events meanwhile): go by handles, in a list of this delivery's own.
+        auto components = _deliveryLists.Lend();
         for (const auto& component : target->Components())
-            components.emplace_back(component.get());
-        for (const Ref<Component>& handle : components) {
+            components->emplace_back(component.get());
+        for (const Ref<Component>& handle : *components) {
             Component* component = handle.Get();
             Collider* argument = otherRef.Get();
             if (!argument) return;

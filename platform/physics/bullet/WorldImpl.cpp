@@ -226,8 +226,8 @@ void WorldImpl::Remove(Collider& collider) {
     const std::uint32_t id = record->id;
     SwapRemove(_colliders, *record);
     _structureDirty = true;
-    std::vector<TriggerTracker::Change> exits = _triggers.Remove(id);
-    if (!exits.empty() && DeliversRemovalExits()) DeliverRemovalExits(exits);
+    auto exits = _triggers.Remove(id);
+    if (!exits->empty() && DeliversRemovalExits()) DeliverRemovalExits(*exits);
 }
 
 // ---- Structure ----
@@ -274,6 +274,8 @@ void WorldImpl::CreateRigid(BodyRecord& record) {
     rigid.setWorldTransform(pose);
     rigid.setInterpolationWorldTransform(pose);
     record.lastWorld = node.LocalToWorld();
+    record.lastVersion = node.WorldVersion();
+    record.versionKnown = true;
     record.lastScale = node.LossyScale();
     record.shapeDirty = true;
     record.settingsApplied = false;
@@ -340,6 +342,7 @@ void WorldImpl::BuildOwnObject(ColliderRecord& record) {
     record.scale = node.LossyScale();
     record.dims = ScaledShape::From(record.applied, record.scale);
     record.shape = record.dims.Build();
+    ++_shapeBuilds;
     record.object = std::make_unique<btCollisionObject>();
     btCollisionObject& object = *record.object;
     object.setCollisionShape(record.shape.get());
@@ -363,6 +366,7 @@ void WorldImpl::RebuildShape(ColliderRecord& record) {
     record.dims = ScaledShape::From(record.applied, record.scale);
     if (record.shape) _retiredShapes.push_back(std::move(record.shape));
     record.shape = record.dims.Build();
+    ++_shapeBuilds;
     record.object->setCollisionShape(record.shape.get());
     if (wasIn) AddToWorld(record);
 }
@@ -377,6 +381,7 @@ void WorldImpl::RebuildCompound(BodyRecord& record) {
         child->dims = ScaledShape::From(child->applied, child->scale);
         if (child->shape) _retiredShapes.push_back(std::move(child->shape));
         child->shape = child->dims.Build();
+        ++_shapeBuilds;
         Accepted(*child);
         child->local = ChildPose(record, *child);
         compound.addChildShape(child->local, child->shape.get());
@@ -483,8 +488,8 @@ void WorldImpl::Watch(ColliderRecord& record) {
     const SceneNode& node = record.component->Node();
     record.watch = _watched.size();
     const Mat4& matrix = node.LocalToWorld();
-    _watched.push_back({&node, &record.component->Owner(), reinterpret_cast<const char*>(&node) - 16,
-                        reinterpret_cast<const char*>(&matrix), &record, record.proxy.layer, matrix});
+    _watched.push_back(
+        {&node, &record.component->Owner(), &record, record.proxy.layer, node.WorldVersion(), matrix});
 }
 
 void WorldImpl::Unwatch(ColliderRecord& record) {

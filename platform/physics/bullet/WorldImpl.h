@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SpareLists.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/bullet/BodyRecord.h"
 #include "platform/physics/bullet/ColliderRecord.h"
@@ -26,6 +28,7 @@ namespace bw {
 
 class Body;
 class Collider;
+class Component;
 class Scene;
 class SceneNode;
 class SceneObject;
@@ -55,12 +58,17 @@ class WorldImpl {
     Vec3 Gravity() const { return _gravity; }
     void SetGravity(Vec3 gravity);
 
-    std::vector<RaycastHit> CastRay(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask,
-                                    bool all);
+    // The hits into `hits` (emptied first): the nearest only, or all of them nearest first.
+    void CastRay(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask, bool all,
+                 std::vector<RaycastHit>& hits);
+
+    // Where a nearest-hit ray cast puts its hit.
+    std::vector<RaycastHit>& NearestHits() { return _nearest; }
 
     std::size_t BodyCount() const { return _bodies.size(); }
     std::size_t ColliderCount() const { return _colliders.size(); }
     std::uint64_t StepCount() const { return _steps; }
+    std::uint64_t ShapeBuilds() const { return _shapeBuilds; }
     float StepLength() const { return _stepLength; }
 
     // Hands the component's settings to Bullet (the body is built).
@@ -107,7 +115,7 @@ class WorldImpl {
     void Dispatch(const std::vector<TriggerTracker::Change>& changes);
     void DeliverRemovalExits(const std::vector<TriggerTracker::Change>& exits);
     bool DeliversRemovalExits() const;
-    static void Deliver(Collider& self, Collider& other, bool enter);
+    void Deliver(Collider& self, Collider& other, bool enter);
 
     ColliderRecord* ColliderOf(const ProxyInfo& proxy, int childIndex) const;
     void ShapePose(const ColliderRecord& record, Vec3& position, Quat& rotation) const;
@@ -117,6 +125,7 @@ class WorldImpl {
     Vec3 _gravity{0.0f, -9.81f, 0.0f};
     float _stepLength = 0.02f;
     std::uint64_t _steps = 0;
+    std::uint64_t _shapeBuilds = 0;
     std::uint32_t _nextColliderId = 1;
     bool _structureDirty = false;
     std::size_t _joinedSinceBalance = 0;
@@ -133,22 +142,26 @@ class WorldImpl {
     std::vector<std::unique_ptr<BodyRecord>> _bodies;
     std::vector<std::unique_ptr<ColliderRecord>> _colliders;
     // The nodes of the colliders with objects of their own, packed together: every step looks
-    // at each of them for moves and layer changes, so this is the hot loop of a big level.
+    // at each of them for moves (a node's world version) and, when some object of the scene
+    // changed its layer, for layer changes, so this is the hot loop of a big level.
     struct PoseWatch {
         const SceneNode* node;
         const SceneObject* owner;
-        // Where the owner keeps its layer (just before its node) and the node its world matrix.
-        const char* layerLine;
-        const char* matrixLine;
         ColliderRecord* record;
         int layer;
+        std::uint32_t version;
         Mat4 last;
     };
     std::vector<PoseWatch> _watched;
+    std::uint64_t _layerChangesSeen = 0;
     std::vector<ColliderRecord*> _fieldChecks;
     // Shapes replaced in compounds stay alive until the next step has run.
     std::vector<std::unique_ptr<btCollisionShape>> _retiredShapes;
     TriggerTracker _triggers;
+    // Kept for their storage: ray casts and trigger deliveries happen every frame.
+    std::vector<const btCollisionObject*> _rayCandidates;
+    std::vector<RaycastHit> _nearest;
+    SpareLists<Ref<Component>> _deliveryLists;
 };
 
 }  // namespace bw

@@ -14,11 +14,13 @@
 namespace bw {
 namespace {
 
-// Collects every collision object whose bounds the ray crosses.
+// Collects every collision object whose bounds the ray crosses (into a list the world keeps).
 struct BoundsOnRay final : btBroadphaseRayCallback {
-    std::vector<const btCollisionObject*> found;
+    std::vector<const btCollisionObject*>& found;
 
-    BoundsOnRay(const btVector3& from, const btVector3& to) {
+    BoundsOnRay(const btVector3& from, const btVector3& to, std::vector<const btCollisionObject*>& into)
+        : found(into) {
+        found.clear();
         btVector3 direction = to - from;
         direction.normalize();
         for (int i = 0; i < 3; ++i) {
@@ -52,11 +54,11 @@ void WorldImpl::ShapePose(const ColliderRecord& record, Vec3& position, Quat& ro
     rotation = FromBullet(pose.getRotation());
 }
 
-std::vector<RaycastHit> WorldImpl::CastRay(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask,
-                                           bool all) {
-    std::vector<RaycastHit> hits;
+void WorldImpl::CastRay(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask, bool all,
+                        std::vector<RaycastHit>& hits) {
+    hits.clear();
     const float length = glm::length(direction);
-    if (!(length > 1e-12f) || !(maxDistance >= 0.0f) || !std::isfinite(length)) return hits;
+    if (!(length > 1e-12f) || !(maxDistance >= 0.0f) || !std::isfinite(length)) return;
     const Vec3 unit = direction / length;
     EnsureStructure();
 
@@ -67,10 +69,10 @@ std::vector<RaycastHit> WorldImpl::CastRay(Vec3 origin, Vec3 direction, float ma
     const Vec3 slack(BoundsSlack);
     const auto exit =
         RayExitFromBox(FromBullet(boundsMin) - slack, FromBullet(boundsMax) + slack, origin, unit);
-    if (!exit) return hits;
+    if (!exit) return;
     const float reach = std::min(maxDistance, *exit);
 
-    BoundsOnRay candidates(ToBullet(origin), ToBullet(origin + unit * reach));
+    BoundsOnRay candidates(ToBullet(origin), ToBullet(origin + unit * reach), _rayCandidates);
     _broadphase->rayTest(ToBullet(origin), ToBullet(origin + unit * reach), candidates);
 
     auto test = [&](const ColliderRecord& record) {
@@ -109,7 +111,6 @@ std::vector<RaycastHit> WorldImpl::CastRay(Vec3 origin, Vec3 direction, float ma
         std::stable_sort(hits.begin(), hits.end(),
                          [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     }
-    return hits;
 }
 
 }  // namespace bw

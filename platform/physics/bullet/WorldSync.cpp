@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/Scene.h"
 #include "platform/core/SceneNode.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Body.h"
@@ -49,20 +50,23 @@ void WorldImpl::SyncFromScene() {
     EnsureStructure();
     for (auto& body : _bodies)
         SyncPose(*body);
-    // The hot loop of a big level: most colliders never move, so the check stays small and
-    // the work goes to a separate call. The objects lie all over memory, so what the check
-    // reads is asked for a few entries ahead (a hint only: nothing is read through it).
+    // The hot loop of a big level: most colliders never move, so the check stays small (a
+    // node's world version, and its layer only when some object of the scene changed one) and
+    // the work goes to a separate call. The nodes lie all over memory, so what the check reads
+    // is asked for a few entries ahead.
+    const std::uint64_t layerChanges = _scene.LayerChanges();
+    const bool layersMoved = layerChanges != _layerChangesSeen;
+    _layerChangesSeen = layerChanges;
     for (std::size_t i = 0; i < _watched.size(); ++i) {
-        if (i + PrefetchAhead < _watched.size()) {
-            const PoseWatch& next = _watched[i + PrefetchAhead];
-            __builtin_prefetch(next.layerLine);
-            __builtin_prefetch(next.matrixLine);
-            __builtin_prefetch(next.matrixLine + 64);
-        }
-        const PoseWatch& watch = _watched[i];
-        const bool sameLayer = watch.owner->Layer() == watch.layer;
+        if (i + PrefetchAhead < _watched.size()) __builtin_prefetch(_watched[i + PrefetchAhead].node);
+        PoseWatch& watch = _watched[i];
+        const bool sameLayer = !layersMoved || watch.owner->Layer() == watch.layer;
+        if (sameLayer && watch.node->WorldVersion() == watch.version) continue;
         const Mat4& world = watch.node->LocalToWorld();
-        if (sameLayer && std::memcmp(&world, &watch.last, sizeof(Mat4)) == 0) continue;
+        if (sameLayer && std::memcmp(&world, &watch.last, sizeof(Mat4)) == 0) {
+            watch.version = watch.node->WorldVersion();
+            continue;
+        }
         SyncWatched(i);
     }
 }
@@ -110,8 +114,11 @@ void WorldImpl::SyncPose(BodyRecord& record) {
     if (!record.inWorld) return;
     const SceneNode& node = record.component->Node();
     btRigidBody& rigid = *record.rigid;
+    const bool still = record.versionKnown && node.WorldVersion() == record.lastVersion;
     const Mat4& world = node.LocalToWorld();
-    if (world != record.lastWorld) {
+    record.lastVersion = node.WorldVersion();
+    record.versionKnown = true;
+    if (!still && world != record.lastWorld) {
         // Code moved the node (or its parents): the body goes where the node is.
         record.lastWorld = world;
         const btTransform pose = ToBullet(node.Position(), node.Rotation());
@@ -122,7 +129,7 @@ void WorldImpl::SyncPose(BodyRecord& record) {
             record.restWritten = false;
         }
         const Vec3 scale = node.LossyScale();
-        if (scale != record.lastScale) {
+        if (ScaledShape::ScaleChanged(record.lastScale, scale)) {
             record.lastScale = scale;
             RebuildCompound(record);
         } else {
@@ -134,7 +141,7 @@ void WorldImpl::SyncPose(BodyRecord& record) {
         ColliderRecord& child = *record.children[i];
         const SceneNode& childNode = child.component->Node();
         if (&childNode == &node) continue;
-        if (childNode.LossyScale() != child.scale) {
+        if (ScaledShape::ScaleChanged(child.scale, childNode.LossyScale())) {
             RebuildCompound(record);
             break;
         }
@@ -161,10 +168,11 @@ void WorldImpl::SyncWatched(std::size_t index) {
         }
     }
     const Mat4& world = watch.node->LocalToWorld();
+    watch.version = watch.node->WorldVersion();
     if (std::memcmp(&world, &watch.last, sizeof(Mat4)) == 0) return;
     watch.last = world;
     if (!record.inWorld) return;
-    if (watch.node->LossyScale() != record.scale) RebuildShape(record);
+    if (ScaledShape::ScaleChanged(record.scale, watch.node->LossyScale())) RebuildShape(record);
     record.object->setWorldTransform(OwnObjectPose(record));
     if (!record.proxy.mobile) {
         // A collider that code moves starts meeting the other static colliders and triggers.
@@ -203,6 +211,8 @@ void WorldImpl::WriteBack() {
         SceneNode& node = record.component->Node();
         node.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
         record.lastWorld = node.LocalToWorld();
+        record.lastVersion = node.WorldVersion();
+        record.versionKnown = true;
     }
 }
 

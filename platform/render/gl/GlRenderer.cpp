@@ -45,6 +45,26 @@ Vec3 Rgb(Color c) {
     return {c.r, c.g, c.b};
 }
 
+// A box that holds a sprite's quad however a billboard turns to the camera.
+Bounds SpriteBounds(const SpriteDraw& draw) {
+    const SpriteRenderer& sprite = *draw.sprite;
+    const Vec2 pivot = sprite.sprite ? sprite.sprite->pivot : Vec2{0.5f, 0.5f};
+    const Vec2 size = sprite.size;
+    const float x0 = -pivot.x * size.x;
+    const float x1 = (1.0f - pivot.x) * size.x;
+    const float y0 = -pivot.y * size.y;
+    const float y1 = (1.0f - pivot.y) * size.y;
+    if (sprite.billboard) {
+        const Vec3 origin(draw.world[3]);
+        const float reach = std::max(std::abs(x0), std::abs(x1)) * glm::length(Vec3(draw.world[0])) +
+                            std::max(std::abs(y0), std::abs(y1)) * glm::length(Vec3(draw.world[1]));
+        return {origin - Vec3(reach), origin + Vec3(reach)};
+    }
+    const Vec3 corners[4] = {Vec3(draw.world * Vec4(x0, y0, 0, 1)), Vec3(draw.world * Vec4(x0, y1, 0, 1)),
+                             Vec3(draw.world * Vec4(x1, y1, 0, 1)), Vec3(draw.world * Vec4(x1, y0, 0, 1))};
+    return Bounds::Of(corners);
+}
+
 // Something blended, drawn after the opaque world, farthest first.
 struct Transparent {
     enum class Kind { Mesh, Sprite, Text, Particles } kind;
@@ -88,6 +108,8 @@ struct GlRenderer::Impl {
     int height = 960;
     unsigned serial = 0;
     std::uint64_t frames = 0;
+    // This frame's pass over the scene, with which what it draws is marked as seen.
+    std::uint64_t pass = 0;
     std::vector<const MeshDraw*> opaque;
     std::vector<const MeshDraw*> water;
     std::vector<Transparent> transparent;
@@ -101,7 +123,7 @@ struct GlRenderer::Impl {
     void DrawOpaque(const ViewParams& view);
     void DrawShadows(const ViewParams& view, const std::vector<BlobShadow>& discs);
     void DrawWater(const ViewParams& view);
-    void DrawTransparent(const ViewParams& view, const SceneContents& what);
+    void DrawTransparent(const ViewParams& view, const SceneContents& what, bool cull);
     void DrawModel(const UiDrawList::ModelMarker& marker, const ViewParams& look);
 };
 
@@ -127,6 +149,7 @@ void GlRenderer::Impl::Render(Scene& scene) {
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
+    pass = scene.BeginDrawPass();
     collector.Collect(scene, contents);
     lights.Build(contents.lights);
     BlobShadows::Find(contents, shadows);
@@ -210,7 +233,7 @@ void GlRenderer::Impl::DrawWorld(const ViewParams& view, const SceneContents& wh
     DrawOpaque(view);
     DrawShadows(view, discs);
     DrawWater(view);
-    DrawTransparent(view, what);
+    DrawTransparent(view, what, cull);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -229,6 +252,7 @@ void GlRenderer::Impl::SortMeshes(const ViewParams& view, const SceneContents& w
             ++stats.culled;
             continue;
         }
+        m.renderer->Owner().MarkSeen(pass);
         if (m.material->Kind() == ShadingKind::Water) {
             water.push_back(&m);
         } else if (m.material->IsTransparent()) {
@@ -272,11 +296,15 @@ void GlRenderer::Impl::DrawWater(const ViewParams& view) {
 }
 
 // Transparent meshes, sprites and particles together, far to near (then by sorting order),
-// with runs of sprites and particles drawn as one batch of quads.
-void GlRenderer::Impl::DrawTransparent(const ViewParams& view, const SceneContents& what) {
+// with runs of sprites and particles drawn as one batch of quads; sprites out of view are left
+// out when culling, and what is drawn is marked as seen.
+void GlRenderer::Impl::DrawTransparent(const ViewParams& view, const SceneContents& what, bool cull) {
+    const Frustum frustum(view.viewProjection);
     for (std::size_t i = 0; i < what.sprites.size(); ++i) {
         const SpriteDraw& s = what.sprites[i];
         if (!LayerDrawn(view, s.layer)) continue;
+        if (cull && !frustum.Intersects(SpriteBounds(s))) continue;
+        s.sprite->Owner().MarkSeen(pass);
         transparent.push_back(
             {Transparent::Kind::Sprite, i, ViewDepth(view, Vec3(s.world[3])), s.sprite->sortingOrder});
     }

@@ -165,6 +165,34 @@ TEST_F(ClassSerializerTest, ALeftoverTemporaryFileNeitherHidesNorDamagesTheSave)
     EXPECT_EQ(serializer.GetDeserializingClass<SavedDay>(), small);
 }
 
+TEST_F(ClassSerializerTest, SavingWhatIsSavedAlreadyLeavesTheFileAlone) {
+    // Progress saved again unchanged costs no flushes: the very same file stays (a real save
+    // puts a new file in its place).
+    auto inode = [](const std::string& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0);
+        return info.st_ino;
+    };
+    serializer.SerializingClass(large);
+    const std::string path = serializer.GetCurrentPath();
+    const auto first = inode(path);
+    serializer.SerializingClass(large);
+    EXPECT_EQ(inode(path), first);
+    serializer.SerializingClass(small);
+    EXPECT_NE(inode(path), first);
+    EXPECT_EQ(serializer.GetDeserializingClass<SavedDay>(), small);
+
+    // A file changed behind the game's back is written again, even when its size is the same.
+    std::vector<std::uint8_t> bytes = ReadFile(path);
+    bytes.back() ^= 0x01;
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    serializer.SerializingClass(small);
+    EXPECT_EQ(serializer.GetDeserializingClass<SavedDay>(), small);
+    std::filesystem::remove(path);
+    serializer.SerializingClass(small);
+    EXPECT_EQ(serializer.GetDeserializingClass<SavedDay>(), small) << "a file deleted meanwhile is written again";
+}
+
 TEST_F(ClassSerializerTest, AFailedSaveKeepsTheOldFileWhole) {
     serializer.SerializingClass(large);
     const std::string path = serializer.GetCurrentPath();

@@ -78,6 +78,33 @@ TEST_F(BodyMotionTest, VelocitySetEveryStepMovesExactlyOneStepOfItAndKeepsTheFro
         }
 }
 
+TEST_F(BodyMotionTest, TurningANodeKeepsItsShapesAndAScaleChangeRebuildsThem) {
+    // A turned node reads back a world scale a few units in the last place off 1; that is no
+    // new scale, and building its shapes again would throw away the body's contacts.
+    bw::Body* body = nullptr;
+    bw::SceneObject* post = nullptr;
+    Load([&](bw::Scene& s) {
+        body = &RunnerOnRoad(s, 3.0f, false);
+        post = &Box(s, "Post", {30, 5, 0}, {2, 10, 2});
+        post->AddComponent<MoveEveryStep>().step = {0, 0, 0.5f};
+    });
+    Steps(5);
+    const std::uint64_t built = World().ShapeBuilds();
+    for (int i = 0; i < 200; ++i) {
+        body->Node().Rotate({0, 7.3f, 0});
+        post->Node().Rotate({0, 11.1f, 0});
+        Steps(1);
+    }
+    EXPECT_EQ(World().ShapeBuilds(), built);
+
+    for (bw::SceneObject* object : {&body->Owner(), post}) object->Node().SetLocalScale({2, 2, 2});
+    Steps(1);
+    EXPECT_EQ(World().ShapeBuilds(), built + 2) << "a real change of scale builds each shape again";
+    const auto hit = bw::Physics::Raycast(post->Node().Position() + bw::Vec3{0, 30, 0}, bw::Vectors::Down);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, 5.0f + 10.0f, 1e-3f) << "the post is twice as tall";
+}
+
 TEST_F(BodyMotionTest, ClearingTheConstraintsWithGravityAndADownwardVelocityMakesItFall) {
     bw::Body* body = nullptr;
     Load([&](bw::Scene& s) {

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageGeometry.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectMask.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiRaycaster.h"
@@ -156,6 +157,17 @@ TEST_F(DrawListTest, ImagesDrawInHierarchyOrderOnScreen) {
     EXPECT_EQ(list.Vertices()[4].color, (std::array<std::uint8_t, 4>{0, 0, 255, 255}));
     EXPECT_EQ(list.Vertices()[8].position, Vec2(540 + 50, 960 - 50));
     (void)front;
+}
+
+TEST_F(DrawListTest, ShapesArePaintedWhenTheAtlasIsFirstRead) {
+    // Asking for a shape gives its sprite at once; its pixels come when someone reads them.
+    const std::shared_ptr<Sprite>& star = UiShapes::Get(UiShape::Star);
+    const Vec4 rect = star->Rect();
+    const std::shared_ptr<Texture>& atlas = UiShapes::Atlas();
+    EXPECT_EQ(star->GetTexture(), atlas);
+    const Color middle = atlas->GetPixel(static_cast<int>(rect.x + rect.z / 2), static_cast<int>(rect.y + rect.w / 2));
+    EXPECT_GT(middle.a, 0.9f) << "the star is painted by the time its pixels are read";
+    EXPECT_FALSE(atlas->WaitsForPainter());
 }
 
 TEST_F(DrawListTest, CanvasesDrawBySortingOrder) {

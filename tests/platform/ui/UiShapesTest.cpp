@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/ui/ShapePainter.h"
@@ -87,6 +89,20 @@ TEST(UiShapesTest, BadAdditionsAreRefusedAndLeaveTheAtlasAsItWas) {
     EXPECT_EQ(static_cast<int>(after), static_cast<int>(before) + 1) << "the refused ones took no place";
     ExpectNear(Middle(before), Color::Hex(0xFF8000));
     ExpectNear(Middle(after), Color::Hex(0x00A0A0));
+}
+
+TEST(UiShapesTest, AShapeFirstAskedForAfterTheAtlasWasUploadedChangesTheAtlas) {
+    // The renderer uploads the atlas when its version changes, reading its pixels to do so.
+    const std::shared_ptr<bw::Texture>& atlas = UiShapes::Atlas();
+    UiShapes::Get(UiShape::Circle);
+    (void)atlas->Pixels();
+    const std::uint64_t uploaded = atlas->Version();
+
+    const UiShape late = UiShapes::Add("test/late", 40, 40, 0, PaintTeal);
+    EXPECT_EQ(atlas->Version(), uploaded) << "a shape only added changes nothing yet";
+    UiShapes::Get(late);
+    EXPECT_NE(atlas->Version(), uploaded) << "asked for, it must reach the screen";
+    ExpectNear(Middle(late), Color::Hex(0x00A0A0));
 }
 
 TEST(UiShapesTest, AShapeThatIsNotThereDrawsTheWhiteSquare) {

@@ -32,6 +32,14 @@ using bwtest::Region;
 
 constexpr Color Dark{0.08f, 0.08f, 0.1f, 1};
 
+// Notes in each frame whether the scene's last drawn frame showed its object.
+class SeenProbe : public bw::Component {
+    BW_COMPONENT(SeenProbe)
+  public:
+    bool seen = false;
+    void OnFrame() override { seen = GetScene()->WasSeen(Owner()); }
+};
+
 class WorldRenderTest : public bwtest::GlFixture {
   protected:
     bw::Camera& AddCamera(Vec3 position, Vec3 target, bw::CameraClear clear = bw::CameraClear::SolidColor) {
@@ -407,6 +415,50 @@ TEST_F(WorldRenderTest, DestroyedObjectsAndDroppedAssetsLeaveNothingBehind) {
         AddShape(bw::MeshBuilder::Box({0.5f, 0.5f, 0.5f}), Color::White(), {0, 50, 10});
     const bw::FrameImage frame = Draw(3);
     EXPECT_LT(PictureChecks::Distance(PictureChecks::Mean(frame, Region::Whole()), Dark), 0.01f);
+}
+
+TEST_F(WorldRenderTest, WhatADrawnFrameShowsCountsAsSeenAndWhatItLeavesOutDoesNot) {
+    // Seen marks climb to the parents: a character is seen when any part of it is.
+    AddCamera({0, 0, 0}, {0, 0, 1});
+    auto ahead = std::make_shared<bw::Texture>("white", 1, 1);
+    ahead->SetPixel(0, 0, Color::White());
+    auto sprite = std::make_shared<bw::Sprite>("white", ahead);
+    struct Case {
+        const char* name;
+        Vec3 position;
+        bool mesh;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"MeshAhead", {0, 0, 10}, true, true},     {"MeshBehind", {0, 0, -10}, true, false},
+        {"MeshAside", {80, 0, 10}, true, false},   {"SpriteAhead", {1, 1, 10}, false, true},
+        {"SpriteBehind", {0, 0, -10}, false, false}, {"SpriteAside", {0, 90, 10}, false, false},
+    };
+    std::vector<bw::SceneObject*> roots;
+    for (const Case& c : cases) {
+        bw::SceneObject& root = scene->CreateObject(c.name);
+        root.Node().SetPosition(c.position);
+        bw::SceneObject& part = root.CreateChild("Part");
+        if (c.mesh) {
+            part.AddComponent<bw::MeshRenderer>().mesh = bw::MeshBuilder::Sphere(0.5f);
+        } else {
+            auto& picture = part.AddComponent<bw::SpriteRenderer>();
+            picture.SetSprite(sprite);
+            picture.size = {1, 1};
+            picture.billboard = true;
+        }
+        root.AddComponent<SeenProbe>();
+        part.AddComponent<SeenProbe>();
+        roots.push_back(&root);
+    }
+    EXPECT_FALSE(scene->WasSeen(*roots[0])) << "a scene nobody draws shows nothing";
+    // The second frame asks what the first one drew, as an animation does before its picture.
+    Draw(2);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        EXPECT_EQ(roots[i]->GetComponent<SeenProbe>()->seen, cases[i].seen) << cases[i].name;
+        EXPECT_EQ(roots[i]->Node().Child(0).Owner().GetComponent<SeenProbe>()->seen, cases[i].seen)
+            << cases[i].name;
+    }
 }
 
 }  // namespace
