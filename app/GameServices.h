@@ -20,7 +20,7 @@ class UrlOpener;
 namespace app {
 
 class GameServices {
-public:
+  public:
     // Takes the data folder for this game (bw::DataFolderInUse when another game holds it) and
     // opens its settings store (bw::StorageError when it cannot).
     // Headless runs get the silent audio device and a recording URL opener; windowed runs the
@@ -36,7 +36,7 @@ public:
     // Applies the stored sound switch to the whole game's output.
     void ApplySoundSwitch();
 
-private:
+  private:
     // First made, last gone: every service below leaves it before it ends.
     bw::ScopedPlatform _platform;
     std::unique_ptr<bw::DataFolderLock> _lock;

@@ -70,7 +70,8 @@ int PlayWindowed(const ProgramOptions& options, std::ostream& err) {
         script = PointerScript::Load(options.inputFile, bw::Vec2(options.windowWidth, options.windowHeight));
         for (const ScriptedPointerEvent& event : script->Events()) {
             if (event.relaunch)
-                throw PointerScriptError("'" + options.inputFile + "': a relaunch plays headless only (add --headless)");
+                throw PointerScriptError("'" + options.inputFile +
+                                         "': a relaunch plays headless only (add --headless)");
         }
     }
 

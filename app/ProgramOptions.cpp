@@ -30,7 +30,8 @@ std::string UsageOf(const CLI::App* command) {
         if (option->get_positional()) usage += " " + option->get_name();
     }
     for (const CLI::Option* option : command->get_options()) {
-        if (!option->get_positional() && option->get_name() != "--help") usage += " [" + option->get_name() + " ...]";
+        if (!option->get_positional() && option->get_name() != "--help")
+            usage += " [" + option->get_name() + " ...]";
     }
     return usage;
 }
@@ -116,18 +117,24 @@ void DeclareOptions(CLI::App& cli, ProgramOptions& options, CommandLine& line) {
     cli.add_flag("--headless", options.headless, "Run without a window, with a fixed frame step");
     cli.add_option("--seconds", line.seconds, "Game seconds to run headless");
     cli.add_flag("--autoplay", options.autoplay, "The player steers itself along the course");
-    cli.add_option("--input", options.inputFile, "JSON file of scripted pointer events")->check(CLI::ExistingFile);
+    cli.add_option("--input", options.inputFile, "JSON file of scripted pointer events")
+        ->check(CLI::ExistingFile);
     cli.add_option("--report", options.reportFile, "Write the race report (JSON) to this file");
-    cli.add_option("--flow-report", options.flowReportFile, "Write the screens, adverts and stored keys (JSON) here");
-    cli.add_option("--screenshot", options.screenshotFile, "Render --frames frames and write the last as PNG");
-    cli.add_option("--frames", options.frames, "Frames to render before the screenshot")->check(CLI::PositiveNumber);
+    cli.add_option("--flow-report", options.flowReportFile,
+                   "Write the screens, adverts and stored keys (JSON) here");
+    cli.add_option("--screenshot", options.screenshotFile,
+                   "Render --frames frames and write the last as PNG");
+    cli.add_option("--frames", options.frames, "Frames to render before the screenshot")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--window", line.window, "Window size WxH (default 540x960)");
     cli.add_option("--safe-area", line.safeArea, "Emulated safe area x,y,w,h in pixels");
     cli.add_option("--ads", options.ads, "Rewarded adverts: simulated, instant or none")
         ->check(CLI::IsMember({"simulated", "instant", "none"}));
-    cli.add_option("--clock", options.clock, "Start the local clock at this date and time (YYYY-MM-DDTHH:MM)");
+    cli.add_option("--clock", options.clock,
+                   "Start the local clock at this date and time (YYYY-MM-DDTHH:MM)");
     cli.add_option("--app-id", options.appId, "Package identifier used for store pages");
-    cli.add_option("--monkey", options.monkeySteps, "Play STEPS random steps and check the game's rules (headless)")
+    cli.add_option("--monkey", options.monkeySteps,
+                   "Play STEPS random steps and check the game's rules (headless)")
         ->check(CLI::Range(1, 10000));
     cli.add_option("--monkey-report", options.monkeyReportFile, "Write the monkey's report (JSON) here");
 
@@ -145,7 +152,8 @@ void DeclareOptions(CLI::App& cli, ProgramOptions& options, CommandLine& line) {
     line.remove->add_option("KEY", options.key, "Key")->required();
 
     // Options of the program may also follow a subcommand ("store get Level --data-dir d").
-    for (CLI::App* sub : {line.store, line.dump, line.get, line.set, line.remove}) sub->fallthrough();
+    for (CLI::App* sub : {line.store, line.dump, line.get, line.set, line.remove})
+        sub->fallthrough();
 }
 
 // Reads the window size and the safe area into `options`; what is wrong with them otherwise.
@@ -175,8 +183,9 @@ std::string ReadWindow(const CommandLine& line, ProgramOptions& options) {
         // Counted in 64 bits: x + width of two large ints must not wrap into the window.
         if (std::int64_t{area[0]} + area[2] > options.windowWidth ||
             std::int64_t{area[1]} + area[3] > options.windowHeight) {
-            return "--safe-area " + line.safeArea + " reaches outside the " + std::to_string(options.windowWidth) +
-                   "x" + std::to_string(options.windowHeight) + " window";
+            return "--safe-area " + line.safeArea + " reaches outside the " +
+                   std::to_string(options.windowWidth) + "x" + std::to_string(options.windowHeight) +
+                   " window";
         }
         options.safeArea = area;
     }
@@ -188,7 +197,8 @@ std::string ReadWindow(const CommandLine& line, ProgramOptions& options) {
 std::string ReadValues(const CommandLine& line, ProgramOptions& options) {
     if (line.seedOption->count() > 0) {
         const std::optional<std::uint64_t> value = WholeNumber<std::uint64_t>(line.seed);
-        if (!value) return "--seed must be a whole number from 0 to 18446744073709551615, not '" + line.seed + "'";
+        if (!value)
+            return "--seed must be a whole number from 0 to 18446744073709551615, not '" + line.seed + "'";
         options.seed = *value;
     }
     if (!line.seconds.empty()) {
@@ -221,7 +231,8 @@ std::string ReadValues(const CommandLine& line, ProgramOptions& options) {
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     ProgramOptions options;
-    CLI::App cli{"Breezeway: a casual racing game of blobs that run on road and fly over water.", "breezeway"};
+    CLI::App cli{"Breezeway: a casual racing game of blobs that run on road and fly over water.",
+                 "breezeway"};
     CommandLine line;
     DeclareOptions(cli, options, line);
 

@@ -55,7 +55,8 @@ std::string TypeToStore(const bw::SettingsStore& store, const ProgramOptions& op
 
 }  // namespace
 
-int RunStoreCommand(const ProgramOptions& options, bw::SettingsStore& store, std::ostream& out, std::ostream& err) {
+int RunStoreCommand(const ProgramOptions& options, bw::SettingsStore& store, std::ostream& out,
+                    std::ostream& err) {
     switch (options.command) {
         case Command::StoreDump: {
             nlohmann::json dump = nlohmann::json::object();
@@ -82,14 +83,18 @@ int RunStoreCommand(const ProgramOptions& options, bw::SettingsStore& store, std
             if (type == "int") {
                 int value = 0;
                 if (!ParseInt(options.value, value)) {
-                    err << "breezeway: '" << options.value << "' is not a 32-bit integer (usage: breezeway store set KEY VALUE [--type int|float|string])\n";
+                    err << "breezeway: '" << options.value
+                        << "' is not a 32-bit integer (usage: breezeway store set KEY VALUE [--type "
+                           "int|float|string])\n";
                     return 2;
                 }
                 store.SetInt(options.key, value);
             } else if (type == "float") {
                 float value = 0;
                 if (!ParseFloat(options.value, value)) {
-                    err << "breezeway: '" << options.value << "' is not a number (usage: breezeway store set KEY VALUE [--type int|float|string])\n";
+                    err << "breezeway: '" << options.value
+                        << "' is not a number (usage: breezeway store set KEY VALUE [--type "
+                           "int|float|string])\n";
                     return 2;
                 }
                 store.SetFloat(options.key, value);

@@ -12,6 +12,7 @@ class SettingsStore;
 namespace app {
 
 // Runs one store subcommand; returns the exit status (2 for a value that does not fit its type).
-int RunStoreCommand(const ProgramOptions& options, bw::SettingsStore& store, std::ostream& out, std::ostream& err);
+int RunStoreCommand(const ProgramOptions& options, bw::SettingsStore& store, std::ostream& out,
+                    std::ostream& err);
 
 }  // namespace app

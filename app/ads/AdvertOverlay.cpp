@@ -11,10 +11,10 @@
 namespace app {
 
 using ui::ButtonStyle;
+using ui::UiNode;
 using ui::Palette::Accent;
 using ui::Palette::Ink;
 using ui::Palette::Paper;
-using ui::UiNode;
 
 bw::SceneObject& AdvertOverlay::Create(bw::Scene& scene, AdvertProvider& provider) {
     bw::SceneBuild build(scene);
@@ -31,10 +31,16 @@ bw::SceneObject& AdvertOverlay::Create(bw::Scene& scene, AdvertProvider& provide
     card.Centre({0, 60}, {860, 1240}).Panel(bw::Color::Hex(0x7B5CFF));
     card.Child("Sticker").Centre({0, 260}, {420, 420}).Icon(bw::UiShape::Star, ui::Palette::Gold);
     card.Child("Title").Centre({0, -60}, {780, 140}).Label("Blob Kart Mania", ui::TextSize::Heading, Paper);
-    card.Child("Pitch").Centre({0, -200}, {760, 110}).Label("Race. Drift. Squish. Free!", ui::TextSize::Body, Paper);
+    card.Child("Pitch")
+        .Centre({0, -200}, {760, 110})
+        .Label("Race. Drift. Squish. Free!", ui::TextSize::Body, Paper);
     card.Child("Install").Centre({0, -440}, {560, 150}).Button("Install now", ButtonStyle::Primary);
-    card.Child("Badge").Centre({-330, 520}, {180, 70}).Image(bw::Color(0, 0, 0, 0.35f), bw::UiShape::Rounded16)
-        .Child("Text").Fill(6).Label("Ad", ui::TextSize::Small, Paper);
+    card.Child("Badge")
+        .Centre({-330, 520}, {180, 70})
+        .Image(bw::Color(0, 0, 0, 0.35f), bw::UiShape::Rounded16)
+        .Child("Text")
+        .Fill(6)
+        .Label("Ad", ui::TextSize::Small, Paper);
 
     UiNode countdown = backdrop.Child("Countdown");
     countdown.Anchors({0, 1}, {0, 1}).At({150, -150}).Size({170, 170}).Image(Accent, bw::UiShape::Circle);
@@ -43,11 +49,16 @@ bw::SceneObject& AdvertOverlay::Create(bw::Scene& scene, AdvertProvider& provide
     overlay._countdown = seconds.GetText();
 
     UiNode close = backdrop.Child("ButtonClose");
-    close.Anchors({1, 1}, {1, 1}).At({-150, -150}).Size({150, 150}).IconButton(bw::UiShape::Cross, ButtonStyle::Round);
+    close.Anchors({1, 1}, {1, 1})
+        .At({-150, -150})
+        .Size({150, 150})
+        .IconButton(bw::UiShape::Cross, ButtonStyle::Round);
     close.GetButton()->onClick.AddListener([&provider] { provider.CloseEarly(); });
 
     UiNode hint = backdrop.Child("Hint");
-    hint.Anchors({0, 0}, {1, 0}).At({0, 120}).Size({-80, 90})
+    hint.Anchors({0, 0}, {1, 0})
+        .At({0, 120})
+        .Size({-80, 90})
         .Label("Watch to the end to get your reward", ui::TextSize::Small, bw::Color(1, 1, 1, 0.8f));
     (void)Ink;
     return canvas;

@@ -17,13 +17,13 @@ class AdvertProvider;
 // Keeps the countdown text up to date and forwards the close button to the provider.
 class AdvertOverlay : public bw::Behaviour {
     BW_COMPONENT(AdvertOverlay)
-public:
+  public:
     // Builds the overlay at the top of `scene`, for `provider`.
     static bw::SceneObject& Create(bw::Scene& scene, AdvertProvider& provider);
 
     void OnFrame() override;
 
-private:
+  private:
     AdvertProvider* _provider = nullptr;
     bw::Ref<bw::Text> _countdown;
 };

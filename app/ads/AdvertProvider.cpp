@@ -21,9 +21,13 @@ AdvertProvider::AdvertProvider(bw::Engine& engine, AdvertMode mode, std::uint64_
     if (_mode == AdvertMode::Simulated) StartLoading();
 }
 
-AdvertProvider::~AdvertProvider() { _engine.OnFrameEnd.Unsubscribe(_frameHook); }
+AdvertProvider::~AdvertProvider() {
+    _engine.OnFrameEnd.Unsubscribe(_frameHook);
+}
 
-double AdvertProvider::Now() const { return bw::Time::UnscaledNow(); }
+double AdvertProvider::Now() const {
+    return bw::Time::UnscaledNow();
+}
 
 void AdvertProvider::StartLoading() {
     // Its own small generator: adverts must not change the game's random draws.
@@ -33,9 +37,13 @@ void AdvertProvider::StartLoading() {
     _readyAt = Now() + 1.0 + 2.0 * fraction;
 }
 
-bool AdvertProvider::IsReady() const { return _state == State::Ready; }
+bool AdvertProvider::IsReady() const {
+    return _state == State::Ready;
+}
 
-double AdvertProvider::SecondsLeft() const { return _state == State::Showing ? std::max(0.0, _endsAt - Now()) : 0.0; }
+double AdvertProvider::SecondsLeft() const {
+    return _state == State::Showing ? std::max(0.0, _endsAt - Now()) : 0.0;
+}
 
 bool AdvertProvider::Show(std::function<void()> onReward, std::string placement) {
     if (_state != State::Ready) return false;

@@ -23,7 +23,7 @@ namespace app {
 enum class AdvertMode { Simulated, Instant, None };
 
 class AdvertProvider {
-public:
+  public:
     static constexpr double CountdownSeconds = 5.0;
 
     // `mode` as the --ads option names it.
@@ -59,7 +59,7 @@ public:
     };
     const std::vector<Record>& History() const { return _history; }
 
-private:
+  private:
     enum class State { Loading, Ready, Showing };
     void Tick();
     void StartLoading();

@@ -7,7 +7,7 @@
 namespace app {
 
 class PackageScreenAds final : public Packages::Scripts::Runtime::Screens::ScreenUtils::ScreenAds {
-public:
+  public:
     PackageScreenAds(AdvertProvider& provider, std::string placement)
         : _provider(provider), _placement(std::move(placement)) {}
 
@@ -18,9 +18,11 @@ public:
         _provider.OnReady.Unsubscribe(subscription);
     }
     bool RewardIsLoaded() const override { return _provider.IsReady(); }
-    void ActionAfterReward(std::function<void()> action) override { _provider.Show(std::move(action), _placement); }
+    void ActionAfterReward(std::function<void()> action) override {
+        _provider.Show(std::move(action), _placement);
+    }
 
-private:
+  private:
     AdvertProvider& _provider;
     std::string _placement;
 };

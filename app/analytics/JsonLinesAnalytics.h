@@ -12,7 +12,7 @@
 namespace app {
 
 class JsonLinesAnalytics final : public Packages::Scripts::Runtime::Screens::ScreenUtils::ScreenAnalytics {
-public:
+  public:
     explicit JsonLinesAnalytics(std::filesystem::path file);
 
     void GetMoreKeysClicked() override;
@@ -25,7 +25,7 @@ public:
     // Events of the game itself (level started, won, lost, purchases...).
     void Record(const std::string& event, const std::string& argumentsJson = "{}");
 
-private:
+  private:
     std::filesystem::path _file;
     Packages::Scripts::Runtime::Screens::ScreenUtils::ScreenAnalyticsImpl _log;
 };

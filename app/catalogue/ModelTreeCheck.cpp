@@ -54,7 +54,8 @@ class Walk {
 
     json Node(const json& node, const std::string& where, int depth) {
         if (depth > ModelTreeCheck::MaxDepth) FailModelCheck(where, "the model nests deeper than the limit");
-        if (++_objects > ModelTreeCheck::MaxObjects) FailModelCheck(where, "the model has more objects than the limit");
+        if (++_objects > ModelTreeCheck::MaxObjects)
+            FailModelCheck(where, "the model has more objects than the limit");
         if (!node.is_object()) FailModelCheck(where, "an object was expected, not " + Show(node));
         json out = json::object();
         for (const auto& [key, value] : node.items()) {
@@ -67,7 +68,8 @@ class Walk {
                     value.is_string() && bw::Layers::NameToLayer(value.get<std::string>()) >= 0;
                 const bool numbered = value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
                                       value.get<std::int64_t>() < bw::Layers::Count;
-                if (!named && !numbered) FailModelCheck(at, "a layer name or a number from 0 to 31 was expected");
+                if (!named && !numbered)
+                    FailModelCheck(at, "a layer name or a number from 0 to 31 was expected");
                 out[key] = value;
             } else if (key == "active") {
                 if (!value.is_boolean()) FailModelCheck(at, "true or false was expected");
@@ -105,7 +107,8 @@ class Walk {
             const std::string at = where + "[" + std::to_string(i) + "]";
             if (!component.is_object()) FailModelCheck(at, "a component record was expected");
             for (const auto& [key, value] : component.items()) {
-                if (key != "type" && key != "fields") FailModelCheck(at + "." + key, "a component has no such key");
+                if (key != "type" && key != "fields")
+                    FailModelCheck(at + "." + key, "a component has no such key");
             }
             const auto type = component.find("type");
             if (type == component.end() || !type->is_string())

@@ -168,12 +168,12 @@ void GameFlow::BuildSteps() {
     });
     _storage = std::make_unique<StorageStep>(services);
     _offers = std::make_unique<NativeShopStep>(services, [] { return NativeShopStep::Offers; });
-    _nativeShopAfterWin =
-        std::make_unique<NativeShopStep>(services, [levelsWon] { return NativeShopStep::KindAfter(levelsWon()); });
+    _nativeShopAfterWin = std::make_unique<NativeShopStep>(
+        services, [levelsWon] { return NativeShopStep::KindAfter(levelsWon()); });
     _missions = std::make_unique<MissionsStep>(services);
     _chestRoomForAdvert = std::make_unique<ChestRoomStep>(services, ChestRoomStep::Entry::ForAdvert);
-    _chestRoomAfterWin = std::make_unique<ChestRoomStep>(services, ChestRoomStep::Entry::Free,
-                                                         [levelsWon] { return ChestRoomStep::DueAfter(levelsWon()); });
+    _chestRoomAfterWin = std::make_unique<ChestRoomStep>(
+        services, ChestRoomStep::Entry::Free, [levelsWon] { return ChestRoomStep::DueAfter(levelsWon()); });
     _chestBox = std::make_unique<ChestBoxStep>(services);
     bw::Ref<GameFlow> self(*this);
     _vip = std::make_unique<VipOfferStep>(
@@ -323,8 +323,8 @@ void GameFlow::OfferVipLevel() {
 }
 
 bool GameFlow::VipLevelOffered(int level) const {
-    return VipOfferStep::DueBefore(level) && !_context->memory.vipRaceNow && !_context->race.bonusCourses.empty() &&
-           _vip && _vip->Exists();
+    return VipOfferStep::DueBefore(level) && !_context->memory.vipRaceNow &&
+           !_context->race.bonusCourses.empty() && _vip && _vip->Exists();
 }
 
 void GameFlow::ClaimVipLevel() {
@@ -516,8 +516,8 @@ void GameFlow::AskRestart() {
     Pause();
     if (_state != State::Paused) return;
     _restartAskedInRace = true;
-    _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetRestart(), true,
-                                                                false);
+    _screensImpl->pause->ScreenPresetsChanger().SetActivePreset(_screensImpl->pause->ScreenPresetRestart(),
+                                                                true, false);
     _screensImpl->pause->ShowRestartScreen();
     Note("restart asked");
 }
@@ -616,7 +616,8 @@ void GameFlow::BeginExtras() {
         {
             {_chestBox.get(), {}},
             {_chestRoomAfterWin.get(), {}},
-            {_nativeShopAfterWin.get(), [] { return NativeShopStep::DueAfter(ScreenPropertiesImpl().Level()); }},
+            {_nativeShopAfterWin.get(),
+             [] { return NativeShopStep::DueAfter(ScreenPropertiesImpl().Level()); }},
             {_missions.get(), [this] { return _missions->DueAfterWin(); }},
             // Popups come last, one at most, by priority.
             {_popups.get(), {}},

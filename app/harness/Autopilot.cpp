@@ -87,7 +87,8 @@ void Autopilot::Resume() {
         }
     }
     // The nearest one lies behind: the next one is ahead.
-    if (best >= 0 && static_cast<std::size_t>(best) < points.size() && points[static_cast<std::size_t>(best)]) {
+    if (best >= 0 && static_cast<std::size_t>(best) < points.size() &&
+        points[static_cast<std::size_t>(best)]) {
         const bw::Vec3 d = points[static_cast<std::size_t>(best)]->Node().Position() - at;
         if (d.x * forward.x + d.z * forward.z < 0) ++best;
     }

@@ -33,7 +33,10 @@ namespace app {
 class HeadlessLaunches::RunClock final : public bw::Clock {
   public:
     explicit RunClock(const HeadlessLaunches& launches)
-        : _launches(launches), _platform(bw::Platform::Current()), _base(bw::Clock::Active()), _start(_base.Now()) {
+        : _launches(launches),
+          _platform(bw::Platform::Current()),
+          _base(bw::Clock::Active()),
+          _start(_base.Now()) {
         _platform.Provide<bw::Clock>(this);
     }
     ~RunClock() override { _platform.Provide<bw::Clock>(&_base); }
@@ -50,7 +53,8 @@ class HeadlessLaunches::RunClock final : public bw::Clock {
     int _days = 0;
 };
 
-HeadlessLaunches::HeadlessLaunches(const HeadlessGameOptions& options, std::shared_ptr<PointerScriptCursor> cursor)
+HeadlessLaunches::HeadlessLaunches(const HeadlessGameOptions& options,
+                                   std::shared_ptr<PointerScriptCursor> cursor)
     : _options(options), _cursor(std::move(cursor)), _ads(AdvertProvider::ParseMode(options.ads)) {}
 
 void HeadlessLaunches::Start() {
@@ -170,7 +174,8 @@ int PlayHeadlessGame(const HeadlessGameOptions& options, std::ostream& out) {
     if (!options.reportFile.empty()) {
         std::ofstream file(options.reportFile, std::ios::trunc);
         file << report.ToJson().dump(2) << "\n";
-        if (!file.flush()) throw std::runtime_error("the report could not be written to '" + options.reportFile + "'");
+        if (!file.flush())
+            throw std::runtime_error("the report could not be written to '" + options.reportFile + "'");
     }
     if (!options.flowReportFile.empty())
         WriteFlowReport(launches.CurrentGame().Context(), launches.Scene(), options.flowReportFile);

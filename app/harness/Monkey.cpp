@@ -37,7 +37,9 @@ constexpr double Frame = 1.0 / 60.0;
 class Dice {
   public:
     explicit Dice(std::uint64_t seed) : _engine(seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull) {}
-    double Real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(_engine); }
+    double Real(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(_engine);
+    }
     int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_engine); }
     bool Chance(double p) { return Real(0.0, 1.0) < p; }
 
@@ -47,7 +49,8 @@ class Dice {
 
 class Player {
   public:
-    Player(const MonkeyOptions& options, HeadlessLaunches& launches) : _launches(launches), _dice(options.seed) {}
+    Player(const MonkeyOptions& options, HeadlessLaunches& launches)
+        : _launches(launches), _dice(options.seed) {}
 
     // Puts the next step's events into the script; returns the run's time at which the step is
     // over.
@@ -111,7 +114,7 @@ void Player::BeforeFrame() {
         ScriptedPointerEvent touch;
         touch.t = now + Frame * 0.5;
         touch.at = input.position;
-        touch.kind = input.kind == bw::PointerInput::Kind::Down ? bw::PointerEventKind::PointerDown
+        touch.kind = input.kind == bw::PointerInput::Kind::Down   ? bw::PointerEventKind::PointerDown
                      : input.kind == bw::PointerInput::Kind::Move ? bw::PointerEventKind::Drag
                                                                   : bw::PointerEventKind::PointerUp;
         Add(touch);
@@ -201,7 +204,8 @@ double Player::Step() {
     if (racing && roll < 0.50) {
         end = Drag(next);
     } else if (!targets.empty() && roll < 0.80) {
-        const Reach::Target& target = targets[static_cast<std::size_t>(_dice.Int(0, static_cast<int>(targets.size()) - 1))];
+        const Reach::Target& target =
+            targets[static_cast<std::size_t>(_dice.Int(0, static_cast<int>(targets.size()) - 1))];
         end = Tap(next, target);
         // A quick second tap on the same place.
         if (_dice.Chance(0.12)) end = Tap(end + _dice.Real(0.04, 0.3), target);
@@ -240,7 +244,8 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
     MonkeyRules rules;
     // The notes of the launch before: counted once it has ended.
     auto countNotes = [&](Game& game) {
-        for (const auto& mark : game.Context().recorder.Marks()) ++result.notes[mark.what];
+        for (const auto& mark : game.Context().recorder.Marks())
+            ++result.notes[mark.what];
     };
     Player player(options, launches);
     launches.onLaunch = [&](Game&) { rules.NewLaunch(); };
@@ -288,7 +293,8 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
         for (std::size_t i = 0; i < events.size(); ++i)
             out << (i ? ",\n " : "\n ") << events[i].dump();
         out << "\n]\n";
-        if (!out.flush()) throw bw::StorageError("The monkey's replay '" + result.replayFile + "' could not be written");
+        if (!out.flush())
+            throw bw::StorageError("The monkey's replay '" + result.replayFile + "' could not be written");
     }
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return result;
@@ -316,11 +322,12 @@ int PlayMonkey(const MonkeyOptions& options, std::ostream& out, std::ostream& er
         report["replayCommand"] = replay.str();
         std::ofstream file(options.reportFile, std::ios::trunc);
         file << report.dump(2) << "\n";
-        if (!file.flush()) throw bw::StorageError("The monkey's report '" + options.reportFile + "' could not be written");
+        if (!file.flush())
+            throw bw::StorageError("The monkey's report '" + options.reportFile + "' could not be written");
     }
-    out << "monkey: seed " << result.seed << ", " << result.steps << " steps, " << result.launches << " launches, "
-        << static_cast<int>(result.gameSeconds) << " game seconds in " << result.wallSeconds << " s"
-        << (result.Clean() ? ", every rule held" : "") << "\n";
+    out << "monkey: seed " << result.seed << ", " << result.steps << " steps, " << result.launches
+        << " launches, " << static_cast<int>(result.gameSeconds) << " game seconds in " << result.wallSeconds
+        << " s" << (result.Clean() ? ", every rule held" : "") << "\n";
     if (result.Clean()) return 0;
     const MonkeyViolation& v = result.violations.front();
     out << "monkey: replay with " << replay.str() << "\n";

@@ -48,7 +48,8 @@ std::string ScreensShown(bw::Scene& scene) {
     if (!screens) return "none";
     for (std::size_t i = 0; i < screens->Node().ChildCount(); ++i) {
         const bw::SceneObject& screen = screens->Node().Child(i).Owner();
-        if (screen.ActiveInHierarchy() && screen.Name() != "ReusableUI") names += (names.empty() ? "" : ", ") + screen.Name();
+        if (screen.ActiveInHierarchy() && screen.Name() != "ReusableUI")
+            names += (names.empty() ? "" : ", ") + screen.Name();
     }
     return names.empty() ? "none" : names;
 }
@@ -67,7 +68,8 @@ MonkeyRules::MonkeyRules() {
         bw::Engine* engine = bw::Engine::Current();
         bw::Scene* scene = engine ? engine->ActiveScene() : nullptr;
         if (scene && !ShownOnScreen(*scene, -change))
-            _unexplained.push_back("a price of " + std::to_string(-change) + " was paid that was not on screen");
+            _unexplained.push_back("a price of " + std::to_string(-change) +
+                                   " was paid that was not on screen");
     });
     _logSink = bw::Log::AddSink([this](bw::LogLevel level, std::string_view line) {
         if (level == bw::LogLevel::Error) _errors.emplace_back(line);
@@ -89,7 +91,8 @@ bool MonkeyRules::ShownOnScreen(bw::Scene& scene, int number) {
     for (const auto& root : scene.Roots()) {
         for (const bw::Text* text : root->GetComponentsInChildren<bw::Text>()) {
             const std::string& shown = text->text;
-            for (std::size_t at = shown.find(digits); at != std::string::npos; at = shown.find(digits, at + 1)) {
+            for (std::size_t at = shown.find(digits); at != std::string::npos;
+                 at = shown.find(digits, at + 1)) {
                 const bool before = at > 0 && std::isdigit(static_cast<unsigned char>(shown[at - 1]));
                 const std::size_t end = at + digits.size();
                 const bool after = end < shown.size() && std::isdigit(static_cast<unsigned char>(shown[end]));
@@ -121,8 +124,8 @@ std::optional<MonkeyViolation> MonkeyRules::CheckBalance(bw::Scene& scene, doubl
     const int stored = ScreenPropertiesImpl().Amount();
     if (stored < 0) return MonkeyViolation{t, "balance-in-range", "Amount is " + std::to_string(stored)};
     if (stored != _balance) {
-        const std::string detail = "Amount changed from " + std::to_string(_balance) + " to " + std::to_string(stored) +
-                                   " outside a payout or a price";
+        const std::string detail = "Amount changed from " + std::to_string(_balance) + " to " +
+                                   std::to_string(stored) + " outside a payout or a price";
         _balance = stored;
         return MonkeyViolation{t, "balance-by-payouts", detail};
     }
@@ -164,8 +167,8 @@ std::optional<MonkeyViolation> MonkeyRules::CheckLevel(Game& game, double t) {
     if (level - before != wins + skips) {
         return MonkeyViolation{t, "level-by-wins",
                                "Level went from " + std::to_string(before) + " to " + std::to_string(level) +
-                                   " after " + std::to_string(wins) + " won race(s) and " + std::to_string(skips) +
-                                   " skip(s)"};
+                                   " after " + std::to_string(wins) + " won race(s) and " +
+                                   std::to_string(skips) + " skip(s)"};
     }
     return std::nullopt;
 }
@@ -211,8 +214,8 @@ std::optional<MonkeyViolation> MonkeyRules::CheckCounterDrawn(bw::Scene& scene, 
     if (!_counterMissingSince) _counterMissingSince = t;
     if (t - *_counterMissingSince > CounterMissingSeconds) {
         _counterMissingSince.reset();
-        return MonkeyViolation{t, "counter-drawn", "the diamond counter is not drawn on " + wanting +
-                                                       ", whose layout shows it"};
+        return MonkeyViolation{t, "counter-drawn",
+                               "the diamond counter is not drawn on " + wanting + ", whose layout shows it"};
     }
     return std::nullopt;
 }
@@ -223,8 +226,8 @@ std::optional<MonkeyViolation> MonkeyRules::CheckKeyTypes(double t) {
         if (known == _types.end()) {
             _types[entry.key] = entry.type();
         } else if (known->second != entry.type()) {
-            const std::string detail = "the key " + entry.key + " changed type from " + TypeName(known->second) +
-                                       " to " + TypeName(entry.type());
+            const std::string detail = "the key " + entry.key + " changed type from " +
+                                       TypeName(known->second) + " to " + TypeName(entry.type());
             known->second = entry.type();
             return MonkeyViolation{t, "key-types", detail};
         }

@@ -58,9 +58,10 @@ std::optional<bw::Vec2> Point(const nlohmann::json& event, bw::Vec2 window, cons
     if (hasX != hasY) throw PointerScriptError(where + ": a point needs both \"x\" and \"y\"");
     const bw::Vec2 point{Number(event, "x", where), Number(event, "y", where)};
     if (point.x < 0 || point.y < 0 || point.x > window.x || point.y > window.y) {
-        throw PointerScriptError(where + ": the point (" + event.at("x").dump() + ", " + event.at("y").dump() +
-                                 ") is outside the window (" + std::to_string(static_cast<int>(window.x)) +
-                                 " by " + std::to_string(static_cast<int>(window.y)) + " pixels)");
+        throw PointerScriptError(where + ": the point (" + event.at("x").dump() + ", " +
+                                 event.at("y").dump() + ") is outside the window (" +
+                                 std::to_string(static_cast<int>(window.x)) + " by " +
+                                 std::to_string(static_cast<int>(window.y)) + " pixels)");
     }
     return point;
 }
@@ -137,7 +138,8 @@ PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::s
             read.relaunch = true;
             read.ads = Text(event, "ads", where);
             if (!read.ads.empty() && read.ads != "simulated" && read.ads != "instant" && read.ads != "none")
-                throw PointerScriptError(where + ": \"ads\" is \"" + read.ads + "\", not simulated, instant or none");
+                throw PointerScriptError(where + ": \"ads\" is \"" + read.ads +
+                                         "\", not simulated, instant or none");
             const float days = Number(event, "days", where);
             if (days < 0 || days > 3650 || days != std::floor(days))
                 throw PointerScriptError(where + ": \"days\" must be a whole number of days, 0 or more");
@@ -147,8 +149,9 @@ PointerScript PointerScript::FromJson(const nlohmann::json& events, const std::s
             read.target = Text(event, "target", where);
             read.at = Point(event, size, where);
             if (read.target.empty() && !read.at) {
-                throw PointerScriptError(where + ": a tap needs a \"target\", the path of an element, or a point "
-                                                 "\"x\", \"y\"");
+                throw PointerScriptError(where +
+                                         ": a tap needs a \"target\", the path of an element, or a point "
+                                         "\"x\", \"y\"");
             }
             if (!read.target.empty()) read.at.reset();
         } else {

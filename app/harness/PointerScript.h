@@ -7,14 +7,13 @@
 //
 // "type" is one of "down", "up", "drag", "beginDrag", "click"; "dx" and "dy" move the pointer
 // by that many pixels (0 when left out, at most the window's width and height either way),
-// "x" and "y" put it at a point of the window first (pixels from the lower left corner). The pointer starts in the middle of the screen. A "tap" presses
-// and lets go of a named element at its middle, {"t": 3.2, "type": "tap", "target":
-// "StartScreen/ButtonStartGame"}, or of a point, {"t": 3.2, "type": "tap", "x": 270, "y": 300}.
-// "what" notes what an event meant to touch; playback ignores it. A "relaunch" ends the game
-// and starts it again on the same data, as a player closing and reopening it would, optionally
-// with other adverts ("ads": "none") and some days later ("days": 1). Times run on across a
-// relaunch: the new launch begins at the relaunch's time (headless runs only). A script file
-// is at most MaxFileBytes long.
+// "x" and "y" put it at a point of the window first (pixels from the lower left corner). The pointer starts
+// in the middle of the screen. A "tap" presses and lets go of a named element at its middle, {"t": 3.2,
+// "type": "tap", "target": "StartScreen/ButtonStartGame"}, or of a point, {"t": 3.2, "type": "tap", "x": 270,
+// "y": 300}. "what" notes what an event meant to touch; playback ignores it. A "relaunch" ends the game and
+// starts it again on the same data, as a player closing and reopening it would, optionally with other adverts
+// ("ads": "none") and some days later ("days": 1). Times run on across a relaunch: the new launch begins at
+// the relaunch's time (headless runs only). A script file is at most MaxFileBytes long.
 
 #include <cstdint>
 #include <filesystem>
@@ -68,7 +67,8 @@ class PointerScript {
     // left out): no point lies outside it and no drag moves further than it.
     static PointerScript FromJson(const nlohmann::json& events, const std::string& source = "pointer script",
                                   std::optional<bw::Vec2> window = std::nullopt);
-    static PointerScript Load(const std::filesystem::path& file, std::optional<bw::Vec2> window = std::nullopt);
+    static PointerScript Load(const std::filesystem::path& file,
+                              std::optional<bw::Vec2> window = std::nullopt);
     nlohmann::json ToJson() const;
 
   private:

@@ -20,7 +20,8 @@ float SeenAlpha(const bw::SceneObject& element) {
     float best = 0.0f;
     for (const bw::Graphic* graphic : element.GetComponentsInChildren<bw::Graphic>()) {
         if (!graphic->Enabled() || !graphic->Owner().ActiveInHierarchy()) continue;
-        const float alpha = graphic->color.a * graphic->Tint().a * bw::CanvasGroup::EffectOn(graphic->Owner()).alpha;
+        const float alpha =
+            graphic->color.a * graphic->Tint().a * bw::CanvasGroup::EffectOn(graphic->Owner()).alpha;
         best = std::max(best, alpha);
     }
     return best;
@@ -73,7 +74,8 @@ std::optional<bw::Vec2> Reach::PointOn(bw::Scene& scene, const bw::SceneObject& 
     const bw::UiRaycastHit hit = scene.System<bw::EventSystem>().Raycast(point);
     bw::SceneObject* over = hit.object.Get();
     if (!over) return std::nullopt;
-    if (bw::EventSystem::FindHandler(bw::PointerEventKind::PointerClick, *over) != &element) return std::nullopt;
+    if (bw::EventSystem::FindHandler(bw::PointerEventKind::PointerClick, *over) != &element)
+        return std::nullopt;
     return point;
 }
 

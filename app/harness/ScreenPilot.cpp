@@ -13,22 +13,20 @@ namespace {
 
 // The way forward, most wanted first: an element is known by its name, or by the start of it.
 constexpr std::array<std::string_view, 16> WayOn = {
-    "ButtonPlay",       // consent
-    "ButtonCollect",    // daily bonus
+    "ButtonPlay",     // consent
+    "ButtonCollect",  // daily bonus
     "ButtonOpenForFree",
-    "ButtonFreeOpen",   // chest box
+    "ButtonFreeOpen",  // chest box
     "ButtonPickUp",
-    "ButtonClaim",      // the VIP level, for an advert
-    "ButtonNext",       // chest room all open, bonus chest
-    "ButtonContinue",   // pause
+    "ButtonClaim",     // the VIP level, for an advert
+    "ButtonNext",      // chest room all open, bonus chest
+    "ButtonContinue",  // pause
     "TapToContinueButton",
-    "ButtonLater",      // rate us
-    "ButtonNoThanks",   // final screen, chest room without keys
-    "SmallChest",       // chest room with keys
-    "ButtonClose",      // a window after a win
-    "ButtonStartGame",
-    "ButtonNextLevel",
-    "ButtonContinueNo",
+    "ButtonLater",     // rate us
+    "ButtonNoThanks",  // final screen, chest room without keys
+    "SmallChest",      // chest room with keys
+    "ButtonClose",     // a window after a win
+    "ButtonStartGame",     "ButtonNextLevel", "ButtonContinueNo",
 };
 
 int Rank(const std::string& name) {

@@ -44,7 +44,8 @@ void ScriptedPointerInput::Tap(const ScriptedPointerEvent& event) {
     bw::EventSystem& events = _scene.System<bw::EventSystem>();
     const bw::UiRaycastHit hit = events.Raycast(point);
     bw::SceneObject* over = hit.object.Get();
-    bw::SceneObject* handler = over ? bw::EventSystem::FindHandler(bw::PointerEventKind::PointerClick, *over) : nullptr;
+    bw::SceneObject* handler =
+        over ? bw::EventSystem::FindHandler(bw::PointerEventKind::PointerClick, *over) : nullptr;
     if (handler != target) {
         bw::Log::Error("Scripted tap: '" + event.target + "' is covered by '" +
                        (over ? Reach::PathOf(*over) : std::string("nothing")) + "'");

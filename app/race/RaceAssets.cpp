@@ -149,8 +149,10 @@ RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
             options.levelsFolder.empty() ? DefaultLevelsFolder() : options.levelsFolder;
         files = CourseFiles(folder);
         courseCount = files.size();
-        for (auto& file : FilesNamed(folder / "bonus", "bonus")) files.push_back(std::move(file));
-        for (const auto& file : files) reading.push_back(StartReading(file));
+        for (auto& file : FilesNamed(folder / "bonus", "bonus"))
+            files.push_back(std::move(file));
+        for (const auto& file : files)
+            reading.push_back(StartReading(file));
     }
 
     RaceAssets assets;

@@ -22,7 +22,7 @@
 namespace bw {
 class ComponentRegistry;
 struct ObjectTreeContext;
-}
+}  // namespace bw
 
 namespace app {
 
@@ -62,7 +62,8 @@ std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& fold
 // The longest course file read (the longest shipped course is about 350 kB).
 inline constexpr std::uintmax_t MaxCourseFileBytes = 8u << 20;
 // Reads a course and checks its numbers' ranges; throws bw::SceneDataError naming the file.
-std::shared_ptr<bw::Template> LoadCourseFile(const std::filesystem::path& file, const bw::ObjectTreeContext& context);
+std::shared_ptr<bw::Template> LoadCourseFile(const std::filesystem::path& file,
+                                             const bw::ObjectTreeContext& context);
 
 // Throws bw::SceneDataError naming the file when a course cannot be read.
 RaceAssets LoadRaceAssets(const RaceAssetOptions& options = {});

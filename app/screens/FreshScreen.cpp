@@ -24,7 +24,8 @@ bw::SceneObject* FreshScreen::Counterparts::operator()(const bw::SceneObject& in
     return found;
 }
 
-FreshScreen::FreshScreen(bw::SceneObject& screen) : _pristine(bw::Template::CopyOf(screen)), _current(screen) {}
+FreshScreen::FreshScreen(bw::SceneObject& screen)
+    : _pristine(bw::Template::CopyOf(screen)), _current(screen) {}
 
 bw::SceneObject* FreshScreen::ForVisit(const Repoint& repoint) {
     bw::SceneObject* used = _current.Get();

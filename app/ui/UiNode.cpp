@@ -13,7 +13,8 @@
 
 namespace app::ui {
 
-UiNode::UiNode(bw::SceneObject& parent, const std::string& name) : _object(&bw::UiRect::Create(parent, name).Owner()) {}
+UiNode::UiNode(bw::SceneObject& parent, const std::string& name)
+    : _object(&bw::UiRect::Create(parent, name).Owner()) {}
 
 UiNode UiNode::Stretch(bw::SceneObject& parent, const std::string& name) {
     UiNode node(parent, name);
@@ -21,9 +22,13 @@ UiNode UiNode::Stretch(bw::SceneObject& parent, const std::string& name) {
     return node;
 }
 
-UiNode UiNode::Wrap(bw::SceneObject& object) { return UiNode(object); }
+UiNode UiNode::Wrap(bw::SceneObject& object) {
+    return UiNode(object);
+}
 
-bw::UiRect& UiNode::Rect() const { return *_object->GetComponent<bw::UiRect>(); }
+bw::UiRect& UiNode::Rect() const {
+    return *_object->GetComponent<bw::UiRect>();
+}
 
 UiNode& UiNode::Anchors(bw::Vec2 min, bw::Vec2 max) {
     Rect().SetAnchors(min, max);
@@ -104,9 +109,12 @@ UiNode& UiNode::Panel(bw::Color color, bw::UiShape shape) {
     return Shadow(bw::Color(0, 0, 0, 0.18f), {0, -12});
 }
 
-UiNode& UiNode::Icon(bw::UiShape shape, bw::Color color) { return Image(color, shape, false); }
+UiNode& UiNode::Icon(bw::UiShape shape, bw::Color color) {
+    return Image(color, shape, false);
+}
 
-UiNode& UiNode::Label(const std::string& text, float size, bw::Color color, bw::TextAnchor alignment, bool bold) {
+UiNode& UiNode::Label(const std::string& text, float size, bw::Color color, bw::TextAnchor alignment,
+                      bool bold) {
     bw::Text* label = GetText();
     if (!label) label = &_object->AddComponent<bw::Text>();
     label->text = text;
@@ -151,9 +159,15 @@ UiNode& UiNode::Shadow(bw::Color color, bw::Vec2 offset) {
     return *this;
 }
 
-bw::Image* UiNode::GetImage() const { return _object->GetComponent<bw::Image>(); }
-bw::Text* UiNode::GetText() const { return _object->GetComponent<bw::Text>(); }
-bw::Button* UiNode::GetButton() const { return _object->GetComponent<bw::Button>(); }
+bw::Image* UiNode::GetImage() const {
+    return _object->GetComponent<bw::Image>();
+}
+bw::Text* UiNode::GetText() const {
+    return _object->GetComponent<bw::Text>();
+}
+bw::Button* UiNode::GetButton() const {
+    return _object->GetComponent<bw::Button>();
+}
 
 namespace {
 bw::SceneObject& SetUpCanvas(bw::SceneObject& object, int sortingOrder) {

@@ -25,7 +25,7 @@ class UiRect;
 namespace app::ui {
 
 class UiNode {
-public:
+  public:
     // A child UI element of `parent` (which must carry a UiRect or a Canvas).
     UiNode(bw::SceneObject& parent, const std::string& name);
     static UiNode Stretch(bw::SceneObject& parent, const std::string& name);
@@ -68,7 +68,7 @@ public:
     bw::Text* GetText() const;
     bw::Button* GetButton() const;
 
-private:
+  private:
     explicit UiNode(bw::SceneObject& object) : _object(&object) {}
     bw::SceneObject* _object;
 };

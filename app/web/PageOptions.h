@@ -3,8 +3,8 @@
 // self-playing game of the headless runs, `?autopilot=touch` for an autopilot whose presses the
 // page's test plays back as real touches, `?ads=simulated|instant|none`, `?samples=0..8` for the samples per
 // pixel of the picture (4 by default; fewer for slow software renderers), `?pace=0.1..1` for a game
-// that runs slower than the wall clock (slow motion: a remote-controlled test keeps up on a slow machine). Anything else in the address is
-// ignored, and so is a value that does not read.
+// that runs slower than the wall clock (slow motion: a remote-controlled test keeps up on a slow machine).
+// Anything else in the address is ignored, and so is a value that does not read.
 
 #include <cstdint>
 #include <string>

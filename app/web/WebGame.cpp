@@ -9,8 +9,8 @@
 #include "app/flow/Game.h"
 #include "app/flow/GameFlow.h"
 #include "app/harness/Autopilot.h"
-#include "app/harness/ScreenPilot.h"
 #include "app/harness/FlowReportFile.h"
+#include "app/harness/ScreenPilot.h"
 #include "app/race/RaceDesign.h"
 #include "app/web/BrowserHaptics.h"
 #include "app/web/BrowserStorage.h"
@@ -119,7 +119,8 @@ WebGame::WebGame(const PageOptions& options)
             // the page's test has played them back: it waits until its last touches were played
             // (the test asked again and found none) and a frame has taken them in, or it would
             // steer again on an old heading and swing ever wider.
-            if (_options.touchAutopilot && (_touchesOut || _window->FramesRun() <= _touchesPlayedFrame)) return;
+            if (_options.touchAutopilot && (_touchesOut || _window->FramesRun() <= _touchesPlayedFrame))
+                return;
             _autopilot->Update();
             if (_options.touchAutopilot && !_autopilotTouches.Empty()) _touchesOut = true;
         });

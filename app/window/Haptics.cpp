@@ -15,7 +15,8 @@ Haptics::Haptics() {
         if (!device) continue;
         if (SDL_HapticRumbleInit(device) == 0) {
             _device = device;
-            bw::Log::Info(std::string("Haptics: ") + (SDL_HapticName(i) ? SDL_HapticName(i) : "rumble device"));
+            bw::Log::Info(std::string("Haptics: ") +
+                          (SDL_HapticName(i) ? SDL_HapticName(i) : "rumble device"));
         } else {
             SDL_HapticClose(device);
         }

@@ -5,7 +5,7 @@
 namespace app {
 
 class Haptics {
-public:
+  public:
     Haptics();
     ~Haptics();
     Haptics(const Haptics&) = delete;
@@ -15,7 +15,7 @@ public:
     // `strength` 0..1 for `milliseconds`.
     void Rumble(float strength, int milliseconds);
 
-private:
+  private:
     void* _device = nullptr;
 };
 

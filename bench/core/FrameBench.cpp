@@ -10,12 +10,13 @@ namespace {
 
 class Idle : public bw::Behaviour {
     BW_COMPONENT(Idle)
-public:
+  public:
     int frames = 0;
     void OnStart() override { StartRoutine(Wait()); }
     void OnFrame() override { ++frames; }
     bw::Routine Wait() {
-        while (true) co_await bw::Wait::Seconds(1000.0f);
+        while (true)
+            co_await bw::Wait::Seconds(1000.0f);
     }
 };
 
@@ -29,11 +30,13 @@ void Frame(benchmark::State& state) {
     bw::Engine engine;
     const int count = static_cast<int>(state.range(0));
     engine.Scenes().Register("S", [count](bw::Scene& s) {
-        for (int i = 0; i < count; ++i) s.CreateObject("o").AddComponent<T>();
+        for (int i = 0; i < count; ++i)
+            s.CreateObject("o").AddComponent<T>();
     });
     engine.Scenes().LoadNow("S");
     engine.RunFrames(2);
-    for (auto _ : state) engine.Frame(1.0f / 60);
+    for (auto _ : state)
+        engine.Frame(1.0f / 60);
     state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -41,7 +44,8 @@ void SceneLoad(benchmark::State& state) {
     bw::Engine engine;
     const int count = static_cast<int>(state.range(0));
     engine.Scenes().Register("S", [count](bw::Scene& s) {
-        for (int i = 0; i < count; ++i) s.CreateObject("o").AddComponent<Idle>();
+        for (int i = 0; i < count; ++i)
+            s.CreateObject("o").AddComponent<Idle>();
     });
     for (auto _ : state) {
         engine.Scenes().LoadNow("S");

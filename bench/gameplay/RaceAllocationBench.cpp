@@ -35,7 +35,8 @@ void SteadyRaceAllocations(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         benchbw::Race race;
-        for (double t = 0; t < from; t += bw::Engine::DefaultStep) race.Frame();
+        for (double t = 0; t < from; t += bw::Engine::DefaultStep)
+            race.Frame();
         state.ResumeTiming();
         g_allocations = 0;
         g_bytes = 0;

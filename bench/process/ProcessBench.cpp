@@ -6,10 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,7 +42,8 @@ Run RunProgram(std::vector<std::string> args) {
     args.push_back("--data-dir");
     args.push_back(data.string());
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
@@ -82,7 +83,8 @@ double Median(std::vector<double> values) {
 
 double FloorSeconds(int runs = 5) {
     std::vector<double> walls;
-    for (int i = 0; i < runs; ++i) walls.push_back(RunProgram({"--help"}).wallSeconds);
+    for (int i = 0; i < runs; ++i)
+        walls.push_back(RunProgram({"--help"}).wallSeconds);
     return Median(walls);
 }
 
@@ -101,8 +103,7 @@ void HeadlessRace(benchmark::State& state) {
         cpu += run.cpuSeconds;
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["race_s_per_wall_s"] =
-        benchmark::Counter(seconds * runs, benchmark::Counter::kIsRate);
+    state.counters["race_s_per_wall_s"] = benchmark::Counter(seconds * runs, benchmark::Counter::kIsRate);
     // Wall time includes waiting (the settings store's file syncs, a busy machine); the
     // processor time of the run does not.
     state.counters["cpu_s"] = cpu / runs;
@@ -142,12 +143,14 @@ BENCHMARK(StartToFirstFrameHeadless)->UseManualTime()->Unit(benchmark::kMillisec
 // meshes and glyphs, the frame and writing it as PNG.
 void StartToFirstFrameDrawn(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const fs::path picture = fs::temp_directory_path() / ("bw-bench-first-" + std::to_string(getpid()) + ".png");
+    const fs::path picture =
+        fs::temp_directory_path() / ("bw-bench-first-" + std::to_string(getpid()) + ".png");
     const double floor = FloorSeconds();
     std::vector<double> walls;
     double cpu = 0;
     for (auto _ : state) {
-        const Run run = RunProgram({"--screenshot", picture.string(), "--frames", "1", "--window", "540x960"});
+        const Run run =
+            RunProgram({"--screenshot", picture.string(), "--frames", "1", "--window", "540x960"});
         state.SetIterationTime(run.wallSeconds);
         walls.push_back(run.wallSeconds);
         cpu += run.cpuSeconds;
@@ -161,7 +164,8 @@ BENCHMARK(StartToFirstFrameDrawn)->UseManualTime()->Unit(benchmark::kMillisecond
 
 // The program file as built (no timing: one pass that reports its size).
 void ProgramSize(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(fs::file_size(BW_GAME_PROGRAM));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fs::file_size(BW_GAME_PROGRAM));
     state.counters["bytes"] = static_cast<double>(fs::file_size(BW_GAME_PROGRAM));
     state.counters["MiB"] = static_cast<double>(fs::file_size(BW_GAME_PROGRAM)) / (1024.0 * 1024.0);
 }

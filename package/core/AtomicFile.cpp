@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/storage/StorageError.h"
 

@@ -2,9 +2,9 @@
 // The package's wallet, on the object tagged "GlobalDiamonds" beside the diamond counter
 // (RewardUI::DynamicChangeableNumberMono). The balance is the stored `Amount` of the player
 // state (GameState::DiamondBalance); every change is written there first and then counted on
-// the counter of the same object, so the number on screen ends on the stored balance. Without a counter the balance
-// still changes, with nothing counted. A game with another source of truth for diamonds puts
-// its own IDiamondWallet component on the object instead.
+// the counter of the same object, so the number on screen ends on the stored balance. Without a counter the
+// balance still changes, with nothing counted. A game with another source of truth for diamonds puts its own
+// IDiamondWallet component on the object instead.
 
 #include <functional>
 #include <string_view>

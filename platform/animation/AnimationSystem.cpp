@@ -27,8 +27,9 @@ void AnimationSystem::Remove(AnimationController& controller) {
 }
 
 std::size_t AnimationSystem::Count() const {
-    return static_cast<std::size_t>(std::count_if(_controllers.begin(), _controllers.end(),
-                                                  [](const Entry& c) { return c.controller.Get() != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(_controllers.begin(), _controllers.end(),
+                      [](const Entry& c) { return c.controller.Get() != nullptr; }));
 }
 
 void AnimationSystem::FrameStep(float delta) {

@@ -7,13 +7,13 @@
 namespace bw {
 
 class Asset {
-public:
+  public:
     explicit Asset(std::string name = {}) : _name(std::move(name)) {}
     virtual ~Asset() = default;
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
-private:
+  private:
     std::string _name;
 };
 

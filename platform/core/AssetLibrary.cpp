@@ -24,7 +24,8 @@ void AssetLibrary::Add(std::shared_ptr<Asset> asset) {
 std::vector<std::shared_ptr<Asset>> AssetLibrary::Named(std::string_view name) const {
     std::vector<std::shared_ptr<Asset>> found;
     auto range = _assets.equal_range(name);
-    for (auto it = range.first; it != range.second; ++it) found.push_back(it->second);
+    for (auto it = range.first; it != range.second; ++it)
+        found.push_back(it->second);
     return found;
 }
 
@@ -36,6 +37,8 @@ std::shared_ptr<Asset> AssetLibrary::Find(std::string_view name, bool (*accepts)
     return nullptr;
 }
 
-std::size_t AssetLibrary::Size() const { return _assets.size(); }
+std::size_t AssetLibrary::Size() const {
+    return _assets.size();
+}
 
 }  // namespace bw

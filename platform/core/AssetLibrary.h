@@ -14,7 +14,7 @@
 namespace bw {
 
 class AssetLibrary {
-public:
+  public:
     // The library the program fills at start-up.
     static AssetLibrary& Global();
 
@@ -32,7 +32,7 @@ public:
     void Clear() { _assets.clear(); }
     std::size_t Size() const;
 
-private:
+  private:
     std::vector<std::shared_ptr<Asset>> Named(std::string_view name) const;
     // Several assets of different types may share a name ("Door" mesh and "Door" template).
     std::multimap<std::string, std::shared_ptr<Asset>, std::less<>> _assets;

@@ -29,7 +29,8 @@ void BakePut(std::vector<std::byte>& out, const void* data, std::size_t size) {
 
 void BakePutNumber(std::vector<std::byte>& out, std::uint64_t value) {
     std::byte bytes[8];
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::byte>((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<std::byte>((value >> (8 * i)) & 0xFF);
     BakePut(out, bytes, 8);
 }
 
@@ -45,7 +46,8 @@ struct BakeCursor {
             return 0;
         }
         std::uint64_t value = 0;
-        for (int i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(data[at + i]) << (8 * i);
+        for (int i = 0; i < 8; ++i)
+            value |= static_cast<std::uint64_t>(data[at + i]) << (8 * i);
         at += 8;
         return value;
     }
@@ -84,14 +86,16 @@ std::optional<BakeFile> BakeFile::Open(const std::filesystem::path& path, std::s
     std::size_t offset = 0;
     const std::uint64_t keySize = cursor.Number();
     if (keySize > body || !cursor.Take(static_cast<std::size_t>(keySize), offset)) return std::nullopt;
-    file._key.assign(reinterpret_cast<const char*>(file._data.data() + offset), static_cast<std::size_t>(keySize));
+    file._key.assign(reinterpret_cast<const char*>(file._data.data() + offset),
+                     static_cast<std::size_t>(keySize));
     if (file._key != key) return std::nullopt;
     const std::uint64_t count = cursor.Number();
     for (std::uint64_t i = 0; cursor.ok && i < count; ++i) {
         Entry entry;
         const std::uint64_t nameSize = cursor.Number();
         if (nameSize > body || !cursor.Take(static_cast<std::size_t>(nameSize), offset)) return std::nullopt;
-        entry.name.assign(reinterpret_cast<const char*>(file._data.data() + offset), static_cast<std::size_t>(nameSize));
+        entry.name.assign(reinterpret_cast<const char*>(file._data.data() + offset),
+                          static_cast<std::size_t>(nameSize));
         const std::uint64_t size = cursor.Number();
         if (size > body || !cursor.Take(static_cast<std::size_t>(size), entry.offset)) return std::nullopt;
         entry.size = static_cast<std::size_t>(size);

@@ -16,7 +16,8 @@ Behaviour::~Behaviour() {
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     Scene* scene = GetScene();
     if (!scene || !IsActiveAndEnabled()) {
-        Log::Error("Routine couldn't be started because the object '" + (IsLive() ? Owner().Name() : std::string("?")) +
+        Log::Error("Routine couldn't be started because the object '" +
+                   (IsLive() ? Owner().Name() : std::string("?")) +
                    "' is inactive or its behaviour disabled");
         return {};
     }
@@ -32,7 +33,8 @@ void Behaviour::StopAllRoutines() {
 }
 
 void Behaviour::Invoke(const std::string& name, float delay) {
-    if (Scene* scene = GetScene(); scene && IsActiveAndEnabled()) scene->Routines().Invoke(*this, name, delay, -1.0f);
+    if (Scene* scene = GetScene(); scene && IsActiveAndEnabled())
+        scene->Routines().Invoke(*this, name, delay, -1.0f);
 }
 
 void Behaviour::InvokeRepeating(const std::string& name, float delay, float period) {

@@ -7,11 +7,17 @@ namespace bw {
 
 Component::~Component() = default;
 
-SceneNode& Component::Node() const { return _owner->Node(); }
+SceneNode& Component::Node() const {
+    return _owner->Node();
+}
 
-Scene* Component::GetScene() const { return _owner ? _owner->GetScene() : nullptr; }
+Scene* Component::GetScene() const {
+    return _owner ? _owner->GetScene() : nullptr;
+}
 
-bool Component::IsLive() const { return _owner && _owner->GetScene() && !_destroyed; }
+bool Component::IsLive() const {
+    return _owner && _owner->GetScene() && !_destroyed;
+}
 
 bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroyed && _owner && _owner->ActiveInHierarchy();

@@ -20,22 +20,22 @@ class Collider;
 
 // Gives a concrete component its copy for template instantiation. Put it at the top of the
 // class body of every component type that can be created; it leaves the access public.
-#define BW_COMPONENT(Type)                                                         \
-public:                                                                            \
-    std::unique_ptr<::bw::Component> Clone() const override {                      \
-        return std::make_unique<Type>(*this);                                      \
+#define BW_COMPONENT(Type)                                    \
+  public:                                                     \
+    std::unique_ptr<::bw::Component> Clone() const override { \
+        return std::make_unique<Type>(*this);                 \
     }
 
 // Named operations of a component, reached by name from animation clip events, delayed
 // calls (`Invoke`) and scene-wired events.
 class OperationVisitor {
-public:
+  public:
     virtual ~OperationVisitor() = default;
     virtual void operator()(std::string_view name, const std::function<void()>& operation) = 0;
 };
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     // A copy belongs to no object yet and has run no lifecycle step.
     Component(const Component& other) : Object(other), _enabled(other._enabled) {}
@@ -80,11 +80,11 @@ public:
     virtual void OnDestroyed() {}
     virtual void OnAppPaused(bool) {}
 
-protected:
+  protected:
     // Called when the object is deactivated or the component disabled (after OnDisabled).
     virtual void OnStopped() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     friend struct ObjectFactory;

@@ -16,7 +16,7 @@
 namespace bw {
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     // The registry the program uses.
@@ -34,7 +34,7 @@ public:
     std::string NameOf(const Component& component) const;
     bool Has(std::string_view name) const { return _factories.find(std::string(name)) != _factories.end(); }
 
-private:
+  private:
     std::map<std::string, Factory, std::less<>> _factories;
     std::unordered_map<std::type_index, std::string> _names;
 };

@@ -82,14 +82,16 @@ void Engine::Frame(float dt) {
 }
 
 void Engine::RunFrames(int count, float dt) {
-    for (int i = 0; i < count; ++i) Frame(dt);
+    for (int i = 0; i < count; ++i)
+        Frame(dt);
 }
 
 void Engine::RunFor(double seconds, float dt) {
     std::optional<Platform::Scope> context;
     if (_platform) context.emplace(*_platform);
     const double end = Time::Now() + seconds - 1e-9;
-    while (Time::Now() < end) Frame(dt);
+    while (Time::Now() < end)
+        Frame(dt);
 }
 
 void Engine::SetAppPaused(bool paused) {

@@ -21,13 +21,13 @@ class Scene;
 
 // Draws the active scene at step 5 of the frame (the GL backend implements it).
 class FrameRenderer {
-public:
+  public:
     virtual ~FrameRenderer() = default;
     virtual void Render(Scene& scene) = 0;
 };
 
 class Engine {
-public:
+  public:
     static constexpr float DefaultStep = 1.0f / 60.0f;
     // The longest frame the physics catches up with; longer frames are slowed down.
     static constexpr float MaxFrameStep = 0.25f;
@@ -60,7 +60,7 @@ public:
     // Raised at the very end of every frame, after any scene load.
     Event<> OnFrameEnd;
 
-private:
+  private:
     struct Running;
 
     Platform* _platform;

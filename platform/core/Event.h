@@ -16,7 +16,7 @@ using Subscription = std::uint64_t;
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
@@ -55,7 +55,8 @@ public:
     void Invoke(Args... args) const {
         const std::shared_ptr<List> snapshot = _list;
         if (!snapshot) return;
-        for (const Entry& e : *snapshot) (*e.handler)(args...);
+        for (const Entry& e : *snapshot)
+            (*e.handler)(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
@@ -68,7 +69,7 @@ public:
         _list = std::move(next);
     }
 
-private:
+  private:
     struct Entry {
         Subscription id;
         std::shared_ptr<Handler> handler;

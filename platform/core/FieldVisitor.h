@@ -30,7 +30,9 @@ namespace bw {
 class FieldVisitor;
 
 template <class T>
-concept FieldRecord = requires(T& record, FieldVisitor& visitor) { record.Fields(visitor); };
+concept FieldRecord = requires(T& record, FieldVisitor& visitor) {
+    record.Fields(visitor);
+};
 
 template <class T>
 struct IsSharedAsset : std::false_type {};
@@ -58,7 +60,7 @@ struct AssetSlot {
 };
 
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
 
     virtual void Value(std::string_view, bool&) {}
@@ -89,7 +91,8 @@ public:
             Reference(name, field);
         } else if constexpr (IsSharedAsset<T>::value) {
             using A = typename IsSharedAsset<T>::Type;
-            AssetSlot slot{field, typeid(A), [](const Asset* a) { return dynamic_cast<const A*>(a) != nullptr; }};
+            AssetSlot slot{field, typeid(A),
+                           [](const Asset* a) { return dynamic_cast<const A*>(a) != nullptr; }};
             AssetField(name, slot);
             field = std::dynamic_pointer_cast<A>(slot.value);
         } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
@@ -107,7 +110,8 @@ public:
             std::size_t size = field.size();
             if (BeginList(name, size)) {
                 field.resize(size);
-                for (auto& item : field) (*this)({}, item);
+                for (auto& item : field)
+                    (*this)({}, item);
                 EndList();
             }
         } else if constexpr (FieldRecord<T>) {

@@ -102,12 +102,14 @@ template <typename Number>
 std::to_chars_result WritePortable(char* first, char* last, Number value) {
     if (std::isnan(value)) {
         const std::string_view text = std::signbit(value) ? "-nan" : "nan";
-        if (last - first < static_cast<std::ptrdiff_t>(text.size())) return {last, std::errc::value_too_large};
+        if (last - first < static_cast<std::ptrdiff_t>(text.size()))
+            return {last, std::errc::value_too_large};
         return {std::copy(text.begin(), text.end(), first), std::errc{}};
     }
     if (std::isinf(value)) {
         const std::string_view text = value < 0 ? "-inf" : "inf";
-        if (last - first < static_cast<std::ptrdiff_t>(text.size())) return {last, std::errc::value_too_large};
+        if (last - first < static_cast<std::ptrdiff_t>(text.size()))
+            return {last, std::errc::value_too_large};
         return {std::copy(text.begin(), text.end(), first), std::errc{}};
     }
     char buffer[64];

@@ -33,7 +33,9 @@ int Layers::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string Layers::LayerToName(int layer) { return layer >= 0 && layer < Count ? Table()[layer] : std::string(); }
+std::string Layers::LayerToName(int layer) {
+    return layer >= 0 && layer < Count ? Table()[layer] : std::string();
+}
 
 void Layers::SetName(int layer, std::string name) {
     if (layer >= 0 && layer < Count) Table()[layer] = std::move(name);
@@ -48,6 +50,8 @@ unsigned Layers::Mask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-void Layers::Reset() { Table() = BuiltIn(); }
+void Layers::Reset() {
+    Table() = BuiltIn();
+}
 
 }  // namespace bw

@@ -9,7 +9,7 @@
 namespace bw {
 
 class Layers {
-public:
+  public:
     static constexpr int Count = 32;
     static constexpr int Default = 0;
     static constexpr int IgnoreRaycast = 2;

@@ -21,7 +21,7 @@
 namespace bw {
 
 class Lifetime {
-public:
+  public:
     Lifetime() : _token(std::make_shared<char>(0)) {}
     // A copy, or an owner moved into, is another owner with a life of its own: callbacks
     // guarded by the original keep following the original.
@@ -49,7 +49,7 @@ public:
         return Guard([&owner, method](Args... args) { (owner.*method)(std::forward<Args>(args)...); });
     }
 
-private:
+  private:
     std::shared_ptr<void> _token;
 };
 

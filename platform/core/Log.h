@@ -11,7 +11,7 @@ namespace bw {
 enum class LogLevel { Info, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view message);
@@ -31,7 +31,7 @@ public:
 
 // Collects log lines while it lives; tests read them back.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -46,7 +46,7 @@ public:
     bool Contains(std::string_view text) const;
     void Clear() { _lines.clear(); }
 
-private:
+  private:
     int _id;
     std::vector<Line> _lines;
 };

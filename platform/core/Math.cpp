@@ -23,9 +23,9 @@ Quat EulerToQuat(Vec3 degrees) {
         sz = std::sin(half.z);
         cz = std::cos(half.z);
     }
-    return Quat{cy * cx * cz + sy * sx * sz,  // w
-                cy * sx * cz + sy * cx * sz,  // x
-                sy * cx * cz - cy * sx * sz,  // y
+    return Quat{cy * cx * cz + sy * sx * sz,   // w
+                cy * sx * cz + sy * cx * sz,   // x
+                sy * cx * cz - cy * sx * sz,   // y
                 cy * cx * sz - sy * sx * cz};  // z
 }
 

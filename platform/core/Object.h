@@ -11,7 +11,7 @@
 namespace bw {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     // A copy is a new object with its own identity.
@@ -26,11 +26,11 @@ public:
     // Ends when the object is destroyed; guards the callbacks the object hands out.
     const Lifetime& Life() const { return _life; }
 
-protected:
+  protected:
     // Ends the identity: every Ref to this object reads empty from now on.
     void EndLife() { _life.End(); }
 
-private:
+  private:
     Lifetime _life;
     std::uint64_t _instanceId;
 };

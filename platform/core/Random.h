@@ -7,7 +7,7 @@
 namespace bw {
 
 class Random {
-public:
+  public:
     static void Seed(std::uint64_t seed);
     // minInclusive .. maxExclusive - 1; minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

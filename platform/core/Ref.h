@@ -16,13 +16,13 @@ namespace bw {
 // Thrown when code uses an empty handle as if it held an object. The engine logs it for the
 // hook that raised it and goes on, as a missing reference should not stop the game.
 class MissingReferenceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Type-erased view of a handle, used by field visitors (copying templates, loading scene data).
 class RefBase {
-public:
+  public:
     virtual ~RefBase() = default;
     virtual Object* GetObject() const = 0;
     // Points the handle at `target` if it is of the handle's type; false otherwise.
@@ -34,16 +34,13 @@ public:
 
 template <class T>
 class Ref final : public RefBase {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Assign(target); }
     Ref(T& target) { Assign(&target); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        Assign(other.Get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Assign(other.Get()); }
 
     T* Get() const { return (_target && !_life.expired()) ? _target : nullptr; }
     T* operator->() const { return &Checked(); }
@@ -85,7 +82,7 @@ public:
         return dynamic_cast<const T*>(candidate) != nullptr;
     }
 
-private:
+  private:
     static const char* TypeLabel() { return typeid(T).name(); }
     // Out of line, so that the checked access itself stays small enough to inline.
     [[noreturn]] __attribute__((noinline, cold)) static void ThrowMissing() {

@@ -32,7 +32,9 @@ bool RoutineHandle::IsRunning() const {
 namespace Wait {
 
 namespace {
-RoutineRecord& RecordOf(Routine::Handle handle) { return *handle.promise().record; }
+RoutineRecord& RecordOf(Routine::Handle handle) {
+    return *handle.promise().record;
+}
 }  // namespace
 
 void Seconds::await_suspend(Routine::Handle handle) const {

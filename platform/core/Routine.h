@@ -28,7 +28,7 @@ struct RoutineRecord;
 class RoutineScheduler;
 
 class Routine {
-public:
+  public:
     struct promise_type {  // NOLINT(readability-identifier-naming): the name coroutines look up
         RoutineRecord* record = nullptr;
         std::exception_ptr error;
@@ -58,20 +58,20 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle handle) : _handle(handle) {}
     Handle _handle;
 };
 
 // Identifies a started routine, to stop it or ask whether it still runs.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineRecord> record) : _record(std::move(record)) {}
     bool IsRunning() const;
     explicit operator bool() const { return IsRunning(); }
 
-private:
+  private:
     friend class RoutineScheduler;
     std::weak_ptr<RoutineRecord> _record;
 };

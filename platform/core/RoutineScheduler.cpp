@@ -23,7 +23,8 @@ RoutineScheduler::~RoutineScheduler() {
     drop(_endOfFrame);
     drop(_until);
     _held.clear();
-    while (!_seconds.empty()) _seconds.pop();
+    while (!_seconds.empty())
+        _seconds.pop();
     for (auto& [owner, records] : _owned) {
         for (auto& record : records) {
             if (record->handle) record->handle.destroy();
@@ -77,12 +78,19 @@ RoutineScheduler::Entry RoutineScheduler::Prepare(RoutineRecord& record) {
 }
 
 void RoutineScheduler::WaitSeconds(RoutineRecord& record, float seconds) {
-    _seconds.push(TimedEntry{Time::Now() + std::max(0.0f, seconds), _sequence++, Time::FrameCount(), Prepare(record)});
+    _seconds.push(
+        TimedEntry{Time::Now() + std::max(0.0f, seconds), _sequence++, Time::FrameCount(), Prepare(record)});
 }
 
-void RoutineScheduler::WaitNextFrame(RoutineRecord& record) { _nextFrame.push_back(Prepare(record)); }
-void RoutineScheduler::WaitPhysicsStep(RoutineRecord& record) { _physics.push_back(Prepare(record)); }
-void RoutineScheduler::WaitEndOfFrame(RoutineRecord& record) { _endOfFrame.push_back(Prepare(record)); }
+void RoutineScheduler::WaitNextFrame(RoutineRecord& record) {
+    _nextFrame.push_back(Prepare(record));
+}
+void RoutineScheduler::WaitPhysicsStep(RoutineRecord& record) {
+    _physics.push_back(Prepare(record));
+}
+void RoutineScheduler::WaitEndOfFrame(RoutineRecord& record) {
+    _endOfFrame.push_back(Prepare(record));
+}
 
 void RoutineScheduler::WaitUntil(RoutineRecord& record, std::function<bool()> condition) {
     record.condition = std::move(condition);
@@ -112,7 +120,8 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineRecord>& record) {
                 what = e.what();
             } catch (...) {
             }
-            const std::string owner = record->owner && record->owner->IsLive() ? record->owner->Owner().Name() : "?";
+            const std::string owner =
+                record->owner && record->owner->IsLive() ? record->owner->Owner().Name() : "?";
             Log::Error(what + " (in a routine of '" + owner + "')");
         }
         Finish(record, true);
@@ -167,7 +176,8 @@ void RoutineScheduler::StopAll(Behaviour& owner) {
     auto it = _owned.find(&owner);
     if (it == _owned.end()) return;
     std::vector<std::shared_ptr<RoutineRecord>> records = it->second;
-    for (auto& record : records) Destroy(record);
+    for (auto& record : records)
+        Destroy(record);
 }
 
 bool RoutineScheduler::OwnerPaused(const RoutineRecord& record) {
@@ -224,7 +234,9 @@ void RoutineScheduler::ResumeList(std::vector<Entry>& list, WaitKind kind) {
     }
 }
 
-void RoutineScheduler::ResumeAfterPhysicsStep() { ResumeList(_physics, WaitKind::PhysicsStep); }
+void RoutineScheduler::ResumeAfterPhysicsStep() {
+    ResumeList(_physics, WaitKind::PhysicsStep);
+}
 
 void RoutineScheduler::ResumeFrame() {
     ReleaseHeld();
@@ -248,7 +260,8 @@ void RoutineScheduler::ResumeFrame() {
         }
         Resume(timed.entry.record);
     }
-    for (auto& timed : notYet) _seconds.push(std::move(timed));
+    for (auto& timed : notYet)
+        _seconds.push(std::move(timed));
     notYet.clear();
 
     ResumeList(_nextFrame, WaitKind::NextFrame);
@@ -277,7 +290,9 @@ void RoutineScheduler::ResumeFrame() {
     }
 }
 
-void RoutineScheduler::ResumeEndOfFrame() { ResumeList(_endOfFrame, WaitKind::EndOfFrame); }
+void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeList(_endOfFrame, WaitKind::EndOfFrame);
+}
 
 void RoutineScheduler::Invoke(Behaviour& owner, std::string operation, float delay, float period) {
     _invokes.push_back(InvokeEntry{&owner, Ref<Behaviour>(owner), std::move(operation),

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 #include <queue>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -33,7 +33,7 @@ struct RoutineRecord {
 };
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -67,7 +67,7 @@ public:
 
     std::size_t RunningCount() const { return _running; }
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<RoutineRecord> record;
         std::uint64_t generation;

@@ -38,7 +38,8 @@ SceneObject* Scene::Find(std::string_view path) const {
     if (anchored) path.remove_prefix(1);
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     SceneObject* found = nullptr;
     VisitActive([&](SceneObject& o) {
         if (anchored && o.Parent() != nullptr) return true;
@@ -88,7 +89,8 @@ void Scene::DestroyTree(SceneObject& object) {
     for (auto& c : object._components) {
         if (!c->_destroyed) DeactivateComponent(*c);
     }
-    for (std::size_t i = 0; i < object._node._children.size(); ++i) DestroyTree(*object._node._children[i]);
+    for (std::size_t i = 0; i < object._node._children.size(); ++i)
+        DestroyTree(*object._node._children[i]);
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         Component& c = *object._components[i];
         if (c._destroyed) continue;
@@ -120,7 +122,8 @@ void Scene::DestroyComponentNow(Component& component) {
         ++_hookedHoles;
     }
     component._hookIndex = static_cast<std::size_t>(-1);
-    for (std::size_t kind = 0; kind < Component::HookKinds; ++kind) LeaveHookList(component, kind);
+    for (std::size_t kind = 0; kind < Component::HookKinds; ++kind)
+        LeaveHookList(component, kind);
     component.EndLife();
 }
 
@@ -258,24 +261,29 @@ void Scene::ForEachHooked(std::size_t kind, Fn&& fn) {
 }
 
 void Scene::DispatchInput() {
-    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->DispatchInput();
+    for (std::size_t i = 0; i < _systems.size(); ++i)
+        _systems[i]->DispatchInput();
 }
 
 void Scene::RunPhysicsStep(float fixedDelta) {
-    ForEachHooked(Component::PhysicsHooks, [](Component& c) { Guard(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); }); });
-    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep(fixedDelta);
+    ForEachHooked(Component::PhysicsHooks,
+                  [](Component& c) { Guard(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); }); });
+    for (std::size_t i = 0; i < _systems.size(); ++i)
+        _systems[i]->PhysicsStep(fixedDelta);
     _routines.ResumeAfterPhysicsStep();
 }
 
 void Scene::RunFrame(float delta) {
     ForEachHooked(Component::FrameHooks, [](Component& c) { Guard(c, "OnFrame", [&] { c.OnFrame(); }); });
-    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->FrameStep(delta);
+    for (std::size_t i = 0; i < _systems.size(); ++i)
+        _systems[i]->FrameStep(delta);
     _routines.ResumeFrame();
     _routines.FireInvokes();
 }
 
 void Scene::RunLateFrame() {
-    ForEachHooked(Component::LateHooks, [](Component& c) { Guard(c, "OnLateFrame", [&] { c.OnLateFrame(); }); });
+    ForEachHooked(Component::LateHooks,
+                  [](Component& c) { Guard(c, "OnLateFrame", [&] { c.OnLateFrame(); }); });
 }
 
 void Scene::EndFrame() {
@@ -296,7 +304,8 @@ void Scene::EndFrame() {
                 ++kept;
             }
         }
-        _pendingDestroy.erase(_pendingDestroy.begin() + static_cast<std::ptrdiff_t>(kept), _pendingDestroy.end());
+        _pendingDestroy.erase(_pendingDestroy.begin() + static_cast<std::ptrdiff_t>(kept),
+                              _pendingDestroy.end());
         for (auto& p : due) {
             Object* target = p.target.Get();
             if (!target) continue;
@@ -313,14 +322,17 @@ void Scene::EndFrame() {
     _graveyard.clear();
     if (_hookedHoles > _hooked.size() / 4 && _hookedHoles > 16) {
         _hooked.erase(std::remove(_hooked.begin(), _hooked.end(), nullptr), _hooked.end());
-        for (std::size_t i = 0; i < _hooked.size(); ++i) _hooked[i]->_hookIndex = i;
+        for (std::size_t i = 0; i < _hooked.size(); ++i)
+            _hooked[i]->_hookIndex = i;
         _hookedHoles = 0;
     }
     for (std::size_t kind = 0; kind < Component::HookKinds; ++kind) {
         HookList& list = _hookLists[kind];
         if (list.holes <= list.entries.size() / 4 || list.holes <= 16) continue;
-        list.entries.erase(std::remove(list.entries.begin(), list.entries.end(), nullptr), list.entries.end());
-        for (std::size_t i = 0; i < list.entries.size(); ++i) list.entries[i]->_hookSlot[kind] = i;
+        list.entries.erase(std::remove(list.entries.begin(), list.entries.end(), nullptr),
+                           list.entries.end());
+        for (std::size_t i = 0; i < list.entries.size(); ++i)
+            list.entries[i]->_hookSlot[kind] = i;
         list.holes = 0;
     }
 }

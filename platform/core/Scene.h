@@ -21,7 +21,7 @@
 namespace bw {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name = "Scene");
     ~Scene();
     Scene(const Scene&) = delete;
@@ -146,7 +146,7 @@ public:
     }
     static void ReportHookError(Component& component, const char* hook, const char* what);
 
-private:
+  private:
     friend class SceneObject;
     friend class SceneNode;
 
@@ -224,13 +224,13 @@ void DestroyImmediate(Component& component);
 
 // Open build of a scene for the lifetime of this guard.
 class SceneBuild {
-public:
+  public:
     explicit SceneBuild(Scene& scene) : _scene(scene) { _scene.BeginBuild(); }
     ~SceneBuild() { _scene.EndBuild(); }
     SceneBuild(const SceneBuild&) = delete;
     SceneBuild& operator=(const SceneBuild&) = delete;
 
-private:
+  private:
     Scene& _scene;
 };
 

@@ -16,7 +16,7 @@ namespace bw {
 
 template <class... Args>
 class SceneEvent {
-public:
+  public:
     // One wired handler: call `operation` on the behaviours of `target`.
     struct Call {
         Ref<SceneObject> target;
@@ -27,10 +27,14 @@ public:
         }
     };
 
-    Subscription AddListener(std::function<void(Args...)> listener) { return _listeners.Subscribe(std::move(listener)); }
+    Subscription AddListener(std::function<void(Args...)> listener) {
+        return _listeners.Subscribe(std::move(listener));
+    }
     void RemoveListener(Subscription id) { _listeners.Unsubscribe(id); }
     void RemoveAllListeners() { _listeners.Clear(); }
-    void AddCall(SceneObject& target, std::string operation) { _calls.push_back({Ref<SceneObject>(target), std::move(operation)}); }
+    void AddCall(SceneObject& target, std::string operation) {
+        _calls.push_back({Ref<SceneObject>(target), std::move(operation)});
+    }
     const std::vector<Call>& Calls() const { return _calls; }
 
     // Whether anything would be called.
@@ -46,7 +50,7 @@ public:
 
     void Fields(FieldVisitor& v) { v("calls", _calls); }
 
-private:
+  private:
     std::vector<Call> _calls;
     Event<Args...> _listeners;
 };

@@ -8,9 +8,13 @@
 namespace bw {
 
 SceneManager::SceneManager() = default;
-SceneManager::~SceneManager() { Unload(); }
+SceneManager::~SceneManager() {
+    Unload();
+}
 
-void SceneManager::Register(const std::string& name, Builder builder) { _builders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    _builders[name] = std::move(builder);
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!Has(name)) {

@@ -16,7 +16,7 @@ namespace bw {
 class Scene;
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     SceneManager();
@@ -43,7 +43,7 @@ public:
     // Raised after each load, once the new scene's creation steps have run.
     Event<Scene&> OnSceneLoaded;
 
-private:
+  private:
     friend class Engine;
     // Runs a pending load; the engine calls it at the end of a frame.
     void RunPendingLoad();

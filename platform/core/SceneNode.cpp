@@ -15,7 +15,8 @@ void SceneNode::MarkWorldDirty() {
     _worldDirty = true;
     _inverseDirty = true;
     ++_worldVersion;
-    for (auto& child : _children) child->_node.MarkWorldDirty();
+    for (auto& child : _children)
+        child->_node.MarkWorldDirty();
 }
 
 void SceneNode::SetLocalPosition(Vec3 position) {
@@ -61,7 +62,9 @@ const Mat4& SceneNode::WorldToLocal() const {
     return _worldInverse;
 }
 
-Vec3 SceneNode::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 SceneNode::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
 
 Quat SceneNode::Rotation() const {
     LocalToWorld();
@@ -94,13 +97,21 @@ void SceneNode::SetPositionAndRotation(Vec3 position, Quat rotation) {
     SetRotation(rotation);
 }
 
-Vec3 SceneNode::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+Vec3 SceneNode::TransformPoint(Vec3 local) const {
+    return Vec3(LocalToWorld() * Vec4(local, 1.0f));
+}
 
-Vec3 SceneNode::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1.0f)); }
+Vec3 SceneNode::InverseTransformPoint(Vec3 world) const {
+    return Vec3(WorldToLocal() * Vec4(world, 1.0f));
+}
 
-void SceneNode::Rotate(Vec3 degrees) { SetLocalRotation(_localRotation * EulerToQuat(degrees)); }
+void SceneNode::Rotate(Vec3 degrees) {
+    SetLocalRotation(_localRotation * EulerToQuat(degrees));
+}
 
-void SceneNode::RotateWorld(Vec3 degrees) { SetRotation(EulerToQuat(degrees) * Rotation()); }
+void SceneNode::RotateWorld(Vec3 degrees) {
+    SetRotation(EulerToQuat(degrees) * Rotation());
+}
 
 void SceneNode::LookAt(Vec3 point, Vec3 worldUp) {
     const Vec3 direction = point - Position();
@@ -112,7 +123,9 @@ SceneNode* SceneNode::Parent() const {
     return (_parent && !_parent->_owner->_isSceneRoot) ? _parent : nullptr;
 }
 
-SceneNode& SceneNode::Child(std::size_t index) const { return _children.at(index)->_node; }
+SceneNode& SceneNode::Child(std::size_t index) const {
+    return _children.at(index)->_node;
+}
 
 int SceneNode::SiblingIndex() const {
     if (!_parent) return 0;
@@ -147,7 +160,8 @@ bool SceneNode::IsChildOf(const SceneNode& ancestor) const {
 
 SceneNode& SceneNode::Root() {
     SceneNode* n = this;
-    while (n->Parent()) n = n->Parent();
+    while (n->Parent())
+        n = n->Parent();
     return *n;
 }
 

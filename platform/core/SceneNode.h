@@ -14,7 +14,7 @@ namespace bw {
 class SceneObject;
 
 class SceneNode {
-public:
+  public:
     SceneNode(const SceneNode&) = delete;
     SceneNode& operator=(const SceneNode&) = delete;
     ~SceneNode();
@@ -80,7 +80,7 @@ public:
     // included; nullptr when there is none.
     SceneNode* Find(std::string_view path) const;
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     friend struct ObjectFactory;

@@ -5,7 +5,8 @@
 
 namespace bw {
 
-SceneObject::SceneObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene), _node(*this) {}
+SceneObject::SceneObject(std::string name, Scene* scene)
+    : _name(std::move(name)), _scene(scene), _node(*this) {}
 
 SceneObject::~SceneObject() {
     // Children go first so that a component never outlives the object above it.
@@ -41,7 +42,8 @@ void SceneObject::RefreshActive() {
         for (auto& c : _components) {
             if (!c->_destroyed) _scene->DeactivateComponent(*c);
         }
-        for (auto& child : _node._children) child->RefreshActive();
+        for (auto& child : _node._children)
+            child->RefreshActive();
     }
 }
 
@@ -58,19 +60,22 @@ void SceneObject::RefreshPaused() {
     _pausedInHierarchy = now;
     if (_scene) ++_scene->_pauseChanges;
     if (now) _pausedSince = Time::Now();
-    for (auto& child : _node._children) child->RefreshPaused();
+    for (auto& child : _node._children)
+        child->RefreshPaused();
 }
 
 void SceneObject::RefreshActiveFlags() {
     const SceneNode* parent = _node._parent;
     const bool parentActive = parent ? parent->_owner->_activeInHierarchy : false;
     _activeInHierarchy = _scene != nullptr && _activeSelf && parentActive && !_destroying;
-    for (auto& child : _node._children) child->RefreshActiveFlags();
+    for (auto& child : _node._children)
+        child->RefreshActiveFlags();
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
     _scene = scene;
-    for (auto& child : _node._children) child->SetSceneRecursive(scene);
+    for (auto& child : _node._children)
+        child->SetSceneRecursive(scene);
 }
 
 SceneObject& SceneObject::CreateChild(std::string name) {
@@ -98,7 +103,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 
 void SceneObject::MarkSeen(std::uint64_t pass) {
     // What lies above was marked with this pass already when this object was.
-    for (SceneObject* o = this; o && o->_seenInPass != pass; o = o->Parent()) o->_seenInPass = pass;
+    for (SceneObject* o = this; o && o->_seenInPass != pass; o = o->Parent())
+        o->_seenInPass = pass;
 }
 
 bool SceneObject::SendMessage(std::string_view name) {

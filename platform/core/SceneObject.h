@@ -19,7 +19,7 @@ namespace bw {
 class Scene;
 
 class SceneObject final : public Object {
-public:
+  public:
     ~SceneObject() override;
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -56,8 +56,7 @@ public:
     SceneObject& CreateChild(std::string name);
 
     template <class T, class... Args>
-        requires std::is_base_of_v<Component, T>
-    T& AddComponent(Args&&... args) {
+    requires std::is_base_of_v<Component, T> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         Attach(std::move(component));
@@ -88,7 +87,8 @@ public:
         if (!includeInactive && !IsSearchable()) return nullptr;
         if (T* found = GetComponent<T>()) return found;
         for (std::size_t i = 0; i < _node.ChildCount(); ++i) {
-            if (T* found = _node.Child(i).Owner().template GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = _node.Child(i).Owner().template GetComponentInChildren<T>(includeInactive))
+                return found;
         }
         return nullptr;
     }
@@ -115,7 +115,7 @@ public:
     // it and its parents (see Scene::WasSeen).
     void MarkSeen(std::uint64_t pass);
 
-private:
+  private:
     friend class Scene;
     friend class SceneNode;
     friend class Template;
@@ -135,7 +135,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& result, bool includeInactive) const {
         if (!includeInactive && !IsSearchable()) return;
-        for (T* c : GetComponents<T>()) result.push_back(c);
+        for (T* c : GetComponents<T>())
+            result.push_back(c);
         for (std::size_t i = 0; i < _node.ChildCount(); ++i) {
             _node.Child(i).Owner().template CollectInChildren<T>(result, includeInactive);
         }

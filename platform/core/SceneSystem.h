@@ -6,7 +6,7 @@
 namespace bw {
 
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
     // Frame step 2: dispatch queued input.
     virtual void DispatchInput() {}

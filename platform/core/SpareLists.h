@@ -20,7 +20,9 @@ class SpareLists {
   public:
     class Lent {
       public:
-        Lent(Lent&& other) noexcept : _pool(other._pool), _list(std::move(other._list)) { other._pool = nullptr; }
+        Lent(Lent&& other) noexcept : _pool(other._pool), _list(std::move(other._list)) {
+            other._pool = nullptr;
+        }
         Lent& operator=(Lent&&) = delete;
         Lent(const Lent&) = delete;
         ~Lent() {

@@ -50,8 +50,10 @@ struct ObjectFactory {
 
     static void RemapTree(SceneObject& copy, const Map& map) {
         Remap remap(map);
-        for (auto& component : copy._components) component->Fields(remap);
-        for (auto& child : copy._node._children) RemapTree(*child, map);
+        for (auto& component : copy._components)
+            component->Fields(remap);
+        for (auto& child : copy._node._children)
+            RemapTree(*child, map);
     }
 
     static SceneObject& Place(const SceneObject& original, Scene& scene, SceneObject* parent) {
@@ -94,13 +96,17 @@ void SetWorldPose(SceneObject& object, Vec3 position, Quat rotation) {
 }
 }  // namespace
 
-SceneObject& Instantiate(const Template& original) { return Instantiate(original.Root(), ActiveScene()); }
+SceneObject& Instantiate(const Template& original) {
+    return Instantiate(original.Root(), ActiveScene());
+}
 
 SceneObject& Instantiate(const Template& original, Vec3 position, Quat rotation) {
     return Instantiate(original.Root(), ActiveScene(), position, rotation);
 }
 
-SceneObject& Instantiate(const Template& original, SceneObject& parent) { return Instantiate(original.Root(), parent); }
+SceneObject& Instantiate(const Template& original, SceneObject& parent) {
+    return Instantiate(original.Root(), parent);
+}
 
 SceneObject& Instantiate(const SceneObject& original, Scene& scene) {
     return ObjectFactory::Place(original, scene, nullptr);

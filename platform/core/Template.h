@@ -15,7 +15,7 @@ namespace bw {
 class Scene;
 
 class Template : public Asset {
-public:
+  public:
     explicit Template(std::string name);
     ~Template() override;
 
@@ -31,7 +31,7 @@ public:
     //     bw::SceneObject& fresh = bw::Instantiate(*pristine, provider);
     static std::shared_ptr<Template> CopyOf(const SceneObject& original);
 
-private:
+  private:
     std::unique_ptr<SceneObject> _root;
 };
 

@@ -7,7 +7,7 @@
 namespace bw {
 
 class Time {
-public:
+  public:
     static constexpr float FixedDelta() { return 0.02f; }
     // Scaled seconds since the engine started.
     static double Now();
@@ -20,7 +20,7 @@ public:
     static std::uint64_t FrameCount();
     static bool InPhysicsStep();
 
-private:
+  private:
     friend class Engine;
     struct State {
         double now = 0;

@@ -218,8 +218,10 @@ void ParticleEffect::Spawn(Vec3 origin, float age) {
 void ParticleEffect::Reserve(int more) {
     // Room for a whole burst at once, not by doubling as particles come in.
     const std::size_t most = static_cast<std::size_t>(std::max(0, maxParticles));
-    const std::size_t wanted = std::min(_particles.size() + static_cast<std::size_t>(std::max(0, more)), most);
-    if (wanted > _particles.capacity()) _particles.reserve(std::max(wanted, std::min(most, _particles.capacity() * 2)));
+    const std::size_t wanted =
+        std::min(_particles.size() + static_cast<std::size_t>(std::max(0, more)), most);
+    if (wanted > _particles.capacity())
+        _particles.reserve(std::max(wanted, std::min(most, _particles.capacity() * 2)));
 }
 
 void ParticleEffect::Emit(int count) {

@@ -37,7 +37,9 @@ void DataFolder::Use(const std::filesystem::path& path) {
     Verified() = false;
 }
 
-std::filesystem::path DataFolder::Current() { return Chosen(); }
+std::filesystem::path DataFolder::Current() {
+    return Chosen();
+}
 
 void DataFolder::Reset() {
     Chosen().clear();
@@ -51,8 +53,8 @@ const std::filesystem::path& DataFolder::Path() {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error || !std::filesystem::is_directory(path)) {
-        throw StorageError("The data folder '" + path.string() + "' could not be created: " +
-                           (error ? error.message() : "not a folder"));
+        throw StorageError("The data folder '" + path.string() +
+                           "' could not be created: " + (error ? error.message() : "not a folder"));
     }
     Verified() = true;
     return path;

@@ -10,7 +10,7 @@
 namespace bw {
 
 class DataFolder {
-public:
+  public:
     // The folder the rules above give, without creating it.
     static std::filesystem::path Resolve(const std::optional<std::string>& explicitPath = std::nullopt);
     // Makes `path` the data folder of the current platform context.

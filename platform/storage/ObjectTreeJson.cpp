@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "platform/core/AssetLibrary.h"
@@ -24,16 +24,21 @@ using nlohmann::json;
 const ComponentRegistry& Components(const ObjectTreeJson::Context& c) {
     return c.components ? *c.components : ComponentRegistry::Global();
 }
-const AssetLibrary& Assets(const ObjectTreeJson::Context& c) { return c.assets ? *c.assets : AssetLibrary::Global(); }
+const AssetLibrary& Assets(const ObjectTreeJson::Context& c) {
+    return c.assets ? *c.assets : AssetLibrary::Global();
+}
 
 std::string PathOf(const SceneObject& object, const SceneObject& root) {
     if (&object == &root) return "";
     std::string path = object.Name();
-    for (const SceneObject* o = object.Parent(); o && o != &root; o = o->Parent()) path = o->Name() + "/" + path;
+    for (const SceneObject* o = object.Parent(); o && o != &root; o = o->Parent())
+        path = o->Name() + "/" + path;
     return path;
 }
 
-bool IsInside(const SceneObject& object, const SceneObject& root) { return object.Node().IsChildOf(root.Node()); }
+bool IsInside(const SceneObject& object, const SceneObject& root) {
+    return object.Node().IsChildOf(root.Node());
+}
 
 // Every number of scene data is a float of the world: finite, and within the world's bounds
 // (a larger one would only overflow later, in the physics or the drawing).
@@ -61,10 +66,12 @@ int WholeNumber(const json& j, const std::string& where) {
 template <int N>
 std::array<float, N> Numbers(const json& j, const std::string& where) {
     if (!j.is_array() || j.size() != N) {
-        throw SceneDataError(where + ": a list of " + std::to_string(N) + " numbers was expected, not " + j.dump());
+        throw SceneDataError(where + ": a list of " + std::to_string(N) + " numbers was expected, not " +
+                             j.dump());
     }
     std::array<float, N> out{};
-    for (int i = 0; i < N; ++i) out[i] = Number(j[i], where);
+    for (int i = 0; i < N; ++i)
+        out[i] = Number(j[i], where);
     return out;
 }
 
@@ -72,7 +79,8 @@ Color ParseColor(const json& j, const std::string& where) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         if (!s.empty() && s[0] == '#') s.erase(0, 1);
-        if ((s.size() == 6 || s.size() == 8) && s.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
+        if ((s.size() == 6 || s.size() == 8) &&
+            s.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
             const unsigned long v = std::stoul(s, nullptr, 16);
             if (s.size() == 6) return Color::Hex(static_cast<unsigned>(v));
             return Color::Hex(static_cast<unsigned>(v >> 8), static_cast<float>(v & 0xFF) / 255.0f);
@@ -89,15 +97,17 @@ Color ParseColor(const json& j, const std::string& where) {
 
 // Reads component fields from JSON; references and assets resolved through the tree.
 class Reader final : public FieldVisitor {
-public:
-    Reader(const json& fields, const SceneObject& root, Scene* scene, const AssetLibrary& assets, std::string where)
+  public:
+    Reader(const json& fields, const SceneObject& root, Scene* scene, const AssetLibrary& assets,
+           std::string where)
         : _root(root), _scene(scene), _assets(assets), _where(std::move(where)) {
         _frames.push_back({&fields, 0});
     }
 
     void Value(std::string_view n, bool& v) override {
         if (const json* j = Take(n)) {
-            if (!j->is_boolean()) throw SceneDataError(Where(n) + ": true or false was expected, not " + j->dump());
+            if (!j->is_boolean())
+                throw SceneDataError(Where(n) + ": true or false was expected, not " + j->dump());
             v = j->get<bool>();
         }
     }
@@ -146,12 +156,14 @@ public:
             ref.Reset();
             return;
         }
-        if (!j->is_string()) throw SceneDataError(Where(n) + ": an object path was expected, not " + j->dump());
+        if (!j->is_string())
+            throw SceneDataError(Where(n) + ": an object path was expected, not " + j->dump());
         const std::string path = j->get<std::string>();
         SceneObject* target = nullptr;
         if (path.rfind("scene:", 0) == 0) {
             target = _scene ? _scene->Find(path.substr(6)) : nullptr;
-            if (!target && _scene) throw SceneDataError(Where(n) + ": no object '" + path.substr(6) + "' in the scene");
+            if (!target && _scene)
+                throw SceneDataError(Where(n) + ": no object '" + path.substr(6) + "' in the scene");
             if (!target) return;  // a template points outside itself only once it is loaded into a scene
         } else if (path.empty()) {
             target = const_cast<SceneObject*>(&_root);
@@ -172,7 +184,8 @@ public:
             slot.value = nullptr;
             return;
         }
-        if (!j->is_string()) throw SceneDataError(Where(n) + ": an asset name was expected, not " + j->dump());
+        if (!j->is_string())
+            throw SceneDataError(Where(n) + ": an asset name was expected, not " + j->dump());
         const std::string name = j->get<std::string>();
         slot.value = _assets.Find(name, slot.accepts);
         if (!slot.value) throw SceneDataError(Where(n) + ": no asset '" + name + "' of the field's kind");
@@ -195,7 +208,7 @@ public:
     }
     void EndRecord() override { _frames.pop_back(); }
 
-private:
+  private:
     struct Frame {
         const json* value;
         std::size_t next;
@@ -220,7 +233,7 @@ private:
 
 // Writes component fields to JSON.
 class Writer final : public FieldVisitor {
-public:
+  public:
     Writer(json& out, const SceneObject& root) : _root(root) { _frames.push_back(&out); }
 
     void Value(std::string_view n, bool& v) override { Put(n, v); }
@@ -265,7 +278,7 @@ public:
     }
     void EndRecord() override { _frames.pop_back(); }
 
-private:
+  private:
     json* Slot(std::string_view n) {
         json& top = *_frames.back();
         if (top.is_array()) {
@@ -393,7 +406,8 @@ std::shared_ptr<Template> ObjectTreeJson::LoadTemplate(const json& tree, const C
     return result;
 }
 
-std::shared_ptr<Template> ObjectTreeJson::LoadTemplateFile(const std::filesystem::path& file, const Context& context) {
+std::shared_ptr<Template> ObjectTreeJson::LoadTemplateFile(const std::filesystem::path& file,
+                                                           const Context& context) {
     return LoadTemplateFrom(ReadTreeFile(file), file, context);
 }
 
@@ -415,7 +429,8 @@ json ObjectTreeJson::ReadTreeFile(const std::filesystem::path& file) {
     }
 }
 
-std::shared_ptr<Template> ObjectTreeJson::LoadTemplateFrom(const json& tree, const std::filesystem::path& file,
+std::shared_ptr<Template> ObjectTreeJson::LoadTemplateFrom(const json& tree,
+                                                           const std::filesystem::path& file,
                                                            const Context& context) {
     try {
         return LoadTemplate(tree, context);
@@ -426,7 +441,8 @@ std::shared_ptr<Template> ObjectTreeJson::LoadTemplateFrom(const json& tree, con
     }
 }
 
-SceneObject& ObjectTreeJson::LoadInto(Scene& scene, const json& tree, SceneObject* parent, const Context& context) {
+SceneObject& ObjectTreeJson::LoadInto(Scene& scene, const json& tree, SceneObject* parent,
+                                      const Context& context) {
     SceneBuild build(scene);
     SceneObject& root = scene.CreateObject(tree.value("name", ""), parent);
     std::vector<PendingFields> pending;

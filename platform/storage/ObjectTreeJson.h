@@ -28,7 +28,7 @@ class Template;
 
 // Scene data that cannot be read: names the file or object and what is wrong.
 class SceneDataError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -39,16 +39,18 @@ struct ObjectTreeContext {
 };
 
 class ObjectTreeJson {
-public:
+  public:
     using Context = ObjectTreeContext;
 
     static std::shared_ptr<Template> LoadTemplate(const nlohmann::json& tree, const Context& context = {});
-    static std::shared_ptr<Template> LoadTemplateFile(const std::filesystem::path& file, const Context& context = {});
+    static std::shared_ptr<Template> LoadTemplateFile(const std::filesystem::path& file,
+                                                      const Context& context = {});
     // The two halves of LoadTemplateFile, with its messages: reading the file's JSON (which
     // touches nothing of the engine, so it may run on another thread) and building the
     // template from it.
     static nlohmann::json ReadTreeFile(const std::filesystem::path& file);
-    static std::shared_ptr<Template> LoadTemplateFrom(const nlohmann::json& tree, const std::filesystem::path& file,
+    static std::shared_ptr<Template> LoadTemplateFrom(const nlohmann::json& tree,
+                                                      const std::filesystem::path& file,
                                                       const Context& context = {});
     // Builds the tree in a live scene (under `parent`, or at the top); its creation steps run
     // once every field is set.

@@ -25,7 +25,7 @@
 namespace bw {
 
 class SettingsStore {
-public:
+  public:
     enum class Type { Int, Float, String };
     using Value = std::variant<int, float, std::string>;
     struct Entry {
@@ -70,7 +70,7 @@ public:
     // program opened). A context given none has an in-memory store of its own.
     static SettingsStore& Active();
 
-private:
+  private:
     SettingsStore();
     struct Impl;
     void Write(std::string_view key, const std::optional<Value>& value);

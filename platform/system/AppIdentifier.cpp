@@ -8,7 +8,11 @@ std::string& Current() {
 }
 }  // namespace
 
-const std::string& AppIdentifier::Get() { return Current(); }
-void AppIdentifier::Set(std::string identifier) { Current() = identifier.empty() ? Default : std::move(identifier); }
+const std::string& AppIdentifier::Get() {
+    return Current();
+}
+void AppIdentifier::Set(std::string identifier) {
+    Current() = identifier.empty() ? Default : std::move(identifier);
+}
 
 }  // namespace bw

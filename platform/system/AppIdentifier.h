@@ -6,7 +6,7 @@
 namespace bw {
 
 class AppIdentifier {
-public:
+  public:
     static constexpr const char* Default = "com.breezeway.game";
     static const std::string& Get();
     static void Set(std::string identifier);

@@ -7,7 +7,7 @@
 namespace bw {
 
 class Clock {
-public:
+  public:
     // Leaves every platform context that holds it.
     virtual ~Clock();
     virtual DateTime Now() const = 0;
@@ -18,29 +18,29 @@ public:
 
 // The machine's local time.
 class SystemClock final : public Clock {
-public:
+  public:
     DateTime Now() const override;
 };
 
 // Stands still until told to move: for tests.
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(DateTime now) : _now(now) {}
     DateTime Now() const override { return _now; }
     void Set(DateTime now) { _now = now; }
     void Advance(double seconds) { _now = _now.AddSeconds(seconds); }
 
-private:
+  private:
     DateTime _now;
 };
 
 // Starts at a chosen moment and runs on with the system clock.
 class OffsetClock final : public Clock {
-public:
+  public:
     explicit OffsetClock(DateTime start);
     DateTime Now() const override;
 
-private:
+  private:
     double _offsetSeconds;
 };
 

@@ -34,7 +34,8 @@ constexpr std::int64_t EpochDay = 719162;
 
 }  // namespace
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
+                             int millisecond) {
     // Normalise the month so that out-of-range values carry into the year.
     std::int64_t y = year;
     std::int64_t m = month - 1;
@@ -42,7 +43,8 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
     m = ((m % 12) + 12) % 12;
     const std::int64_t days = DaysFromCivil(y, static_cast<unsigned>(m + 1), 1) + EpochDay + (day - 1);
     const std::int64_t seconds = static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second;
-    return DateTime(days * TicksPerDay + seconds * TicksPerSecond + static_cast<std::int64_t>(millisecond) * 10'000);
+    return DateTime(days * TicksPerDay + seconds * TicksPerSecond +
+                    static_cast<std::int64_t>(millisecond) * 10'000);
 }
 
 bool DateTime::Parse(const std::string& text, DateTime& out) {
@@ -61,7 +63,9 @@ bool DateTime::Parse(const std::string& text, DateTime& out) {
     return false;
 }
 
-void DateTime::Civil(int& year, int& month, int& day) const { CivilFromDays(DayNumber() - EpochDay, year, month, day); }
+void DateTime::Civil(int& year, int& month, int& day) const {
+    CivilFromDays(DayNumber() - EpochDay, year, month, day);
+}
 
 int DateTime::Year() const {
     int y, m, d;
@@ -78,12 +82,22 @@ int DateTime::Day() const {
     Civil(y, m, d);
     return d;
 }
-int DateTime::Hour() const { return static_cast<int>((_ticks % TicksPerDay) / TicksPerHour); }
-int DateTime::Minute() const { return static_cast<int>((_ticks % TicksPerHour) / TicksPerMinute); }
-int DateTime::Second() const { return static_cast<int>((_ticks % TicksPerMinute) / TicksPerSecond); }
-int DateTime::Millisecond() const { return static_cast<int>((_ticks % TicksPerSecond) / 10'000); }
+int DateTime::Hour() const {
+    return static_cast<int>((_ticks % TicksPerDay) / TicksPerHour);
+}
+int DateTime::Minute() const {
+    return static_cast<int>((_ticks % TicksPerHour) / TicksPerMinute);
+}
+int DateTime::Second() const {
+    return static_cast<int>((_ticks % TicksPerMinute) / TicksPerSecond);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>((_ticks % TicksPerSecond) / 10'000);
+}
 // 0001-01-01 was a Monday.
-int DateTime::DayOfWeek() const { return static_cast<int>((DayNumber() + 1) % 7); }
+int DateTime::DayOfWeek() const {
+    return static_cast<int>((DayNumber() + 1) % 7);
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     return DateTime(_ticks + static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond)));
@@ -95,8 +109,8 @@ double DateTime::SecondsSince(const DateTime& other) const {
 
 std::string DateTime::ToIso() const {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
-                  Second());
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(),
+                  Minute(), Second());
     return buffer;
 }
 

@@ -8,7 +8,7 @@
 namespace bw {
 
 class DateTime {
-public:
+  public:
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
     static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
     static constexpr std::int64_t TicksPerHour = 60 * TicksPerMinute;
@@ -47,7 +47,7 @@ public:
 
     friend constexpr auto operator<=>(const DateTime&, const DateTime&) = default;
 
-private:
+  private:
     void Civil(int& year, int& month, int& day) const;
     std::int64_t _ticks = 0;
 };

@@ -4,7 +4,9 @@
 
 namespace bw {
 
-NetworkReachability::~NetworkReachability() { Platform::Withdraw(this); }
+NetworkReachability::~NetworkReachability() {
+    Platform::Withdraw(this);
+}
 
 NetworkReachability& NetworkReachability::Active() {
     if (NetworkReachability* active = Platform::Current().Service<NetworkReachability>()) return *active;

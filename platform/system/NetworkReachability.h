@@ -5,7 +5,7 @@
 namespace bw {
 
 class NetworkReachability {
-public:
+  public:
     // Leaves every platform context that holds it.
     virtual ~NetworkReachability();
     virtual bool IsReachable() const = 0;
@@ -15,17 +15,17 @@ public:
 };
 
 class InterfaceReachability final : public NetworkReachability {
-public:
+  public:
     bool IsReachable() const override;
 };
 
 class FixedReachability final : public NetworkReachability {
-public:
+  public:
     explicit FixedReachability(bool reachable) : _reachable(reachable) {}
     bool IsReachable() const override { return _reachable; }
     void Set(bool reachable) { _reachable = reachable; }
 
-private:
+  private:
     bool _reachable;
 };
 

@@ -18,7 +18,8 @@ std::optional<std::string> UrlOpener::Refusal(const std::string& url) {
     const std::size_t colon = url.find(':');
     if (colon == std::string::npos) return "it has no scheme";
     const std::string scheme = Lower(url.substr(0, colon));
-    if (scheme != "http" && scheme != "https") return "only http and https addresses are opened, not '" + scheme + ":'";
+    if (scheme != "http" && scheme != "https")
+        return "only http and https addresses are opened, not '" + scheme + ":'";
     if (url.compare(colon, 3, "://") != 0 || url.size() <= colon + 3) return "it has no host";
     for (unsigned char c : url) {
         if (c < 0x20 || c == 0x7F) return "it contains control characters";
@@ -27,7 +28,9 @@ std::optional<std::string> UrlOpener::Refusal(const std::string& url) {
     return std::nullopt;
 }
 
-UrlOpener::~UrlOpener() { Platform::Withdraw(this); }
+UrlOpener::~UrlOpener() {
+    Platform::Withdraw(this);
+}
 
 UrlOpener& UrlOpener::Active() {
     if (UrlOpener* active = Platform::Current().Service<UrlOpener>()) return *active;

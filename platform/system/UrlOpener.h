@@ -10,7 +10,7 @@
 namespace bw {
 
 class UrlOpener {
-public:
+  public:
     // Leaves every platform context that holds it.
     virtual ~UrlOpener();
     // Opens `url`; false (with a logged reason) when it is refused or the handler fails.
@@ -25,23 +25,23 @@ public:
 
 // Hands the address to `xdg-open` (posix_spawn with an argument vector).
 class SystemUrlOpener final : public UrlOpener {
-public:
+  public:
     explicit SystemUrlOpener(std::string program = "xdg-open") : _program(std::move(program)) {}
     bool Open(const std::string& url) override;
     // The argument vector the handler is started with.
     std::vector<std::string> Arguments(const std::string& url) const { return {_program, url}; }
 
-private:
+  private:
     std::string _program;
 };
 
 // Remembers the addresses it was asked to open (tests and headless runs).
 class RecordingUrlOpener final : public UrlOpener {
-public:
+  public:
     bool Open(const std::string& url) override;
     const std::vector<std::string>& Opened() const { return _opened; }
 
-private:
+  private:
     std::vector<std::string> _opened;
 };
 

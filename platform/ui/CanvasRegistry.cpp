@@ -36,7 +36,8 @@ void CanvasRegistry::Collect(std::vector<Canvas*>& roots) {
     for (std::size_t i = 1; i < roots.size(); ++i) {
         Canvas* canvas = roots[i];
         std::size_t j = i;
-        for (; j > 0 && canvas->sortingOrder < roots[j - 1]->sortingOrder; --j) roots[j] = roots[j - 1];
+        for (; j > 0 && canvas->sortingOrder < roots[j - 1]->sortingOrder; --j)
+            roots[j] = roots[j - 1];
         roots[j] = canvas;
     }
 }

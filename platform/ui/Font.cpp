@@ -38,7 +38,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     const std::streamoff size = in.tellg();
     std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
     in.seekg(0, std::ios::beg);
-    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    if (size < 0 ||
+        !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         throw FontError("Cannot read the font file " + path);
     return FromBytes(path, std::move(bytes));
 }

@@ -226,7 +226,8 @@ struct ShapeAtlas {
         const std::size_t i = entries.size();
         places.push_back({static_cast<float>(atX + Pad), static_cast<float>(atY + Pad)});
         // The plain square is sampled well inside its edges, so it stays white when stretched.
-        rects.push_back(i == 0 ? Vec4{static_cast<float>(atX + Pad) + 4.0f, static_cast<float>(atY + Pad) + 4.0f, 8.0f, 8.0f}
+        rects.push_back(i == 0 ? Vec4{static_cast<float>(atX + Pad) + 4.0f,
+                                      static_cast<float>(atY + Pad) + 4.0f, 8.0f, 8.0f}
                                : Vec4{static_cast<float>(atX + Pad), static_cast<float>(atY + Pad),
                                       static_cast<float>(e.width), static_cast<float>(e.height)});
         sprites.push_back(nullptr);

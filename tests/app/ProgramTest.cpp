@@ -27,7 +27,8 @@ struct Outcome {
 Outcome Breezeway(std::vector<std::string> args) {
     args.insert(args.begin(), "breezeway");
     std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
+    for (const auto& a : args)
+        argv.push_back(a.c_str());
     std::ostringstream out, err;
     const int status = app::RunProgram(static_cast<int>(argv.size()), argv.data(), out, err);
     return {status, out.str(), err.str()};
@@ -42,7 +43,8 @@ TEST(ProgramTest, StoreCommandsSetGetDumpAndDelete) {
     EXPECT_EQ(get.status, 0);
     EXPECT_EQ(get.out, "3\n");
     const Outcome dump = Breezeway({"store", "dump", "--data-dir", dir});
-    EXPECT_NE(dump.out.find("\"Level\": {\n    \"type\": \"int\",\n    \"value\": 3"), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("\"Level\": {\n    \"type\": \"int\",\n    \"value\": 3"), std::string::npos)
+        << dump.out;
     EXPECT_NE(dump.out.find("\"value\": \"Blob\""), std::string::npos);
     EXPECT_EQ(Breezeway({"store", "delete", "Level", "--data-dir", dir}).status, 0);
     EXPECT_EQ(Breezeway({"store", "get", "Level", "--data-dir", dir}).status, 1);

@@ -63,10 +63,14 @@ TEST_F(ReachTest, WhatAFingerCannotReachIsNoTarget) {
     };
     const Case cases[] = {
         {"switched off", [](bw::SceneObject& b, bw::SceneObject&) { b.SetActive(false); }},
-        {"locked", [](bw::SceneObject& b, bw::SceneObject&) { b.GetComponent<bw::Button>()->interactable = false; }},
-        {"faded out", [](bw::SceneObject& b, bw::SceneObject&) { b.AddComponent<bw::CanvasGroup>().alpha = 0.1f; }},
+        {"locked",
+         [](bw::SceneObject& b, bw::SceneObject&) { b.GetComponent<bw::Button>()->interactable = false; }},
+        {"faded out",
+         [](bw::SceneObject& b, bw::SceneObject&) { b.AddComponent<bw::CanvasGroup>().alpha = 0.1f; }},
         {"out of the window",
-         [](bw::SceneObject& b, bw::SceneObject&) { UiNode::Wrap(b).Centre({2000, 0}, {200, 100}); }},
+         [](bw::SceneObject& b, bw::SceneObject&) {
+             UiNode::Wrap(b).Centre({2000, 0}, {200, 100});
+         }},
         {"under a backdrop",
          [](bw::SceneObject&, bw::SceneObject& s) {
              UiNode::Stretch(s, "Backdrop").Image(bw::Color(0, 0, 0, 0.5f), bw::UiShape::Rect, true);
@@ -81,7 +85,8 @@ TEST_F(ReachTest, WhatAFingerCannotReachIsNoTarget) {
         engine.Frame(1.0f / 60);
         EXPECT_FALSE(Reachable(go));
         bw::DestroyImmediate(go);
-        if (bw::SceneNode* backdrop = screen->Node().Find("Backdrop")) bw::DestroyImmediate(backdrop->Owner());
+        if (bw::SceneNode* backdrop = screen->Node().Find("Backdrop"))
+            bw::DestroyImmediate(backdrop->Owner());
     }
 }
 

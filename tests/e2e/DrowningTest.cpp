@@ -89,7 +89,8 @@ TEST(DrowningTest, DragsOnTheCourseLeadToTheSameRaceHeadlessAndInTheWindow) {
     game.Play(script);
     const FlowReport headless = game.Headless(play + 25.0);
     ASSERT_TRUE(headless.MarkAt("race lost") || headless.MarkAt("race won")) << headless.Summary();
-    const double end = *(headless.MarkAt("race lost") ? headless.MarkAt("race lost") : headless.MarkAt("race won"));
+    const double end =
+        *(headless.MarkAt("race lost") ? headless.MarkAt("race lost") : headless.MarkAt("race won"));
     const Screenshot shot = game.Shoot("after-race", end + 2.0);
     GameRun::ExpectDrawn(shot);
 }

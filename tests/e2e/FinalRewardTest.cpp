@@ -54,7 +54,8 @@ TEST(FinalRewardTest, AnAdvertWatchedToItsEndPaysThreeTimesTheReward) {
     EXPECT_EQ(advert.value("placement", ""), "final-multiplier");
     EXPECT_TRUE(advert.value("rewarded", false));
     EXPECT_FALSE(advert.value("closedEarly", true));
-    EXPECT_GE(advert.value("endedAt", 0.0) - advert.value("shownAt", 0.0), 5.0 - 1e-3) << "the whole countdown";
+    EXPECT_GE(advert.value("endedAt", 0.0) - advert.value("shownAt", 0.0), 5.0 - 1e-3)
+        << "the whole countdown";
     ASSERT_TRUE(watched.MarkAt("reward multiplied"));
     EXPECT_EQ(watched.Int("Amount"), Balance) << "nothing paid before the player goes on";
 
@@ -80,7 +81,8 @@ TEST(FinalRewardTest, AnAdvertWatchedToItsEndPaysThreeTimesTheReward) {
     const Screenshot showing = game.Shoot("advert", getX + 2.0);
     GameRun::ExpectDrawn(showing);
     if (showing.taken) {
-        EXPECT_EQ(showing.report.Text("AdvertOverlay/Backdrop/Countdown/Text"), "3") << "two seconds of five gone";
+        EXPECT_EQ(showing.report.Text("AdvertOverlay/Backdrop/Countdown/Text"), "3")
+            << "two seconds of five gone";
     }
     const Screenshot tripled = game.Shoot("tripled", next - 0.2);
     GameRun::ExpectDrawn(tripled);

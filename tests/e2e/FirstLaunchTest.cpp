@@ -13,7 +13,8 @@ namespace {
 
 // The position of the first `name` in `order` at or after `from`; order.size() when absent.
 std::size_t Find(const std::vector<std::string>& order, const std::string& name, std::size_t from = 0) {
-    auto it = std::find(order.begin() + static_cast<std::ptrdiff_t>(std::min(from, order.size())), order.end(), name);
+    auto it = std::find(order.begin() + static_cast<std::ptrdiff_t>(std::min(from, order.size())),
+                        order.end(), name);
     return static_cast<std::size_t>(it - order.begin());
 }
 

@@ -25,7 +25,8 @@ const nlohmann::json& OnScreen(const nlohmann::json& report, const char* key) {
     return part == it->end() ? empty : *part;
 }
 
-std::optional<double> Visit(const nlohmann::json& report, const std::string& screen, int nth, const char* key) {
+std::optional<double> Visit(const nlohmann::json& report, const std::string& screen, int nth,
+                            const char* key) {
     for (const nlohmann::json& visit : Section(report, "screens")) {
         if (visit.value("name", "") != screen) continue;
         if (nth-- > 0) continue;
@@ -119,7 +120,8 @@ std::optional<std::string> FlowReport::Text(const std::string& pathEnd) const {
 std::vector<std::pair<std::string, std::string>> FlowReport::Texts(const std::string& part) const {
     std::vector<std::pair<std::string, std::string>> found;
     for (const auto& [path, text] : OnScreen(_json, "texts").items()) {
-        if (path.find(part) != std::string::npos && text.is_string()) found.emplace_back(path, text.get<std::string>());
+        if (path.find(part) != std::string::npos && text.is_string())
+            found.emplace_back(path, text.get<std::string>());
     }
     return found;
 }
@@ -135,16 +137,17 @@ std::string FlowReport::Summary() const {
     std::string text = "screens:";
     for (const nlohmann::json& visit : Section(_json, "screens")) {
         char line[160];
-        std::snprintf(line, sizeof line, " %s %.2f-%s", visit.value("name", "?").c_str(),
-                      visit.value("shownAt", -1.0),
-                      visit.contains("hiddenAt") ? std::to_string(visit.value("hiddenAt", -1.0)).substr(0, 5).c_str()
-                                                 : "");
+        std::snprintf(
+            line, sizeof line, " %s %.2f-%s", visit.value("name", "?").c_str(), visit.value("shownAt", -1.0),
+            visit.contains("hiddenAt") ? std::to_string(visit.value("hiddenAt", -1.0)).substr(0, 5).c_str()
+                                       : "");
         text += line;
     }
     text += "\nmarks:";
     for (const nlohmann::json& mark : Section(_json, "events")) {
         char line[160];
-        std::snprintf(line, sizeof line, " %.2f %s |", mark.value("t", -1.0), mark.value("what", "?").c_str());
+        std::snprintf(line, sizeof line, " %.2f %s |", mark.value("t", -1.0),
+                      mark.value("what", "?").c_str());
         text += line;
     }
     text += "\nadverts: " + Section(_json, "adverts").dump();

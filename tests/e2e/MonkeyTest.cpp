@@ -30,9 +30,9 @@ MonkeyRun Monkey(const bwtest::TempFolder& folder, const std::string& name, int 
     run.data = folder / (name + "-data");
     std::filesystem::create_directories(run.data);
     const std::filesystem::path report = folder / (name + ".json");
-    run.result = RunProgram({GameRun::Program().string(), "--headless", "--monkey", std::to_string(steps), "--seed",
-                             std::to_string(seed), "--clock", Clock, "--data-dir", run.data.string(),
-                             "--monkey-report", report.string()},
+    run.result = RunProgram({GameRun::Program().string(), "--headless", "--monkey", std::to_string(steps),
+                             "--seed", std::to_string(seed), "--clock", Clock, "--data-dir",
+                             run.data.string(), "--monkey-report", report.string()},
                             folder.Path());
     std::ifstream in(report);
     run.report = nlohmann::json::parse(in, nullptr, false);
@@ -40,8 +40,8 @@ MonkeyRun Monkey(const bwtest::TempFolder& folder, const std::string& name, int 
 }
 
 std::string StoreDump(const bwtest::TempFolder& folder, const std::filesystem::path& data) {
-    const ProgramResult dump =
-        RunProgram({GameRun::Program().string(), "store", "dump", "--data-dir", data.string()}, folder.Path());
+    const ProgramResult dump = RunProgram(
+        {GameRun::Program().string(), "store", "dump", "--data-dir", data.string()}, folder.Path());
     EXPECT_EQ(dump.status, 0) << dump.output;
     // The dump is the first JSON object of the output.
     const std::size_t open = dump.output.find('{');
@@ -76,8 +76,8 @@ TEST(MonkeyTest, ACleanRunReportsItsStepsAndReplaysToTheSameStoredState) {
     seconds.precision(17);
     seconds << run.report.value("gameSeconds", 0.0) + 1e-6;
     const ProgramResult replayed =
-        RunProgram({GameRun::Program().string(), "--headless", "--seed", "5", "--clock", Clock, "--input", replay,
-                    "--seconds", seconds.str(), "--data-dir", data.string()},
+        RunProgram({GameRun::Program().string(), "--headless", "--seed", "5", "--clock", Clock, "--input",
+                    replay, "--seconds", seconds.str(), "--data-dir", data.string()},
                    folder.Path());
     ASSERT_EQ(replayed.status, 0) << replayed.output;
     EXPECT_EQ(replayed.output.find("Scripted tap"), std::string::npos) << replayed.output;

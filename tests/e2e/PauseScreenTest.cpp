@@ -38,7 +38,9 @@ TEST(PauseScreenTest, APausedRaceStandsStillAndGoesOnOrRestartsFromThePauseScree
     const double resume = pause + 5.0;
     // The bend comes five seconds later too.
     Script paused = start;
-    paused.Tap(pause, "GameScreen/ButtonPause").Tap(resume, Tapped("ButtonContinue")).SteerFirstCourse(play + 5.0);
+    paused.Tap(pause, "GameScreen/ButtonPause")
+        .Tap(resume, Tapped("ButtonContinue"))
+        .SteerFirstCourse(play + 5.0);
     game.Play(paused);
     const FlowReport held = game.Headless(play + 26.0);
     SCOPED_TRACE(held.Summary());
@@ -47,7 +49,8 @@ TEST(PauseScreenTest, APausedRaceStandsStillAndGoesOnOrRestartsFromThePauseScree
     EXPECT_EQ(held.ShownAt("PauseScreen"), held.MarkAt("paused"));
     EXPECT_EQ(held.HiddenAt("PauseScreen"), held.MarkAt("resumed"));
     ASSERT_TRUE(held.MarkAt("race won"));
-    EXPECT_NEAR(*held.MarkAt("race won") - play, raceLength + 5.0, 0.1) << "the race stood still while paused";
+    EXPECT_NEAR(*held.MarkAt("race won") - play, raceLength + 5.0, 0.1)
+        << "the race stood still while paused";
     const Screenshot still = game.Shoot("paused", resume - 0.1);
     GameRun::ExpectDrawn(still);
     if (still.taken) {

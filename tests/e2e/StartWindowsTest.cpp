@@ -16,7 +16,8 @@ int OwnedProducts(const FlowReport& report) {
     int owned = 0;
     const std::string bought = "Bought";
     for (const auto& [key, value] : report.Store().items()) {
-        if (key.size() > bought.size() && key.compare(key.size() - bought.size(), bought.size(), bought) == 0 &&
+        if (key.size() > bought.size() &&
+            key.compare(key.size() - bought.size(), bought.size(), bought) == 0 &&
             value.is_number_integer() && value.get<int>() == 1)
             ++owned;
     }
@@ -77,7 +78,8 @@ TEST(StartWindowsTest, TheStoreRefusesARandomUnlockWithoutTheDiamondsAndSellsItW
     const Purchase rich = BuyRandom("store-bought", 5000);
     SCOPED_TRACE(rich.after.Summary());
     ASSERT_TRUE(rich.after.MarkAt("store"));
-    EXPECT_EQ(OwnedProducts(poor.after), OwnedProducts(rich.after) - 1) << "one product more bought with diamonds";
+    EXPECT_EQ(OwnedProducts(poor.after), OwnedProducts(rich.after) - 1)
+        << "one product more bought with diamonds";
     if (rich.open.taken) {
         const long long price = NumberShown(rich.before, "ShopScreen/ButtonUnlockRandom");
         ASSERT_GT(price, 10) << "the price on the button is more than the poor player had";

@@ -26,10 +26,11 @@ TEST(WindowedInputTest, AScriptThatCannotBeReadStopsTheWindowedRunWithStatusTwo)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         std::ofstream(folder / "script.json") << c.script;
-        const ProgramResult result = RunProgram(
-            {GameRun::Program().string(), "--data-dir", (folder / "data").string(), "--input",
-             (folder / "script.json").string(), "--screenshot", (folder / "shot.png").string(), "--frames", "5"},
-            folder.Path());
+        const ProgramResult result =
+            RunProgram({GameRun::Program().string(), "--data-dir", (folder / "data").string(), "--input",
+                        (folder / "script.json").string(), "--screenshot", (folder / "shot.png").string(),
+                        "--frames", "5"},
+                       folder.Path());
         EXPECT_EQ(result.status, 2) << result.output;
         EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
         EXPECT_EQ(result.output.find("Window opened"), std::string::npos) << "no window for a bad script";

@@ -95,7 +95,8 @@ std::optional<RoadTop> TopOf(const bw::SceneObject& piece) {
         if (!top.triangles.empty() && height < top.height - 1e-3f) continue;
         if (!top.triangles.empty() && height > top.height + 1e-3f) top.triangles.clear();
         top.height = height;
-        top.triangles.push_back({bw::Vec2(w[0].x, w[0].z), bw::Vec2(w[1].x, w[1].z), bw::Vec2(w[2].x, w[2].z)});
+        top.triangles.push_back(
+            {bw::Vec2(w[0].x, w[0].z), bw::Vec2(w[1].x, w[1].z), bw::Vec2(w[2].x, w[2].z)});
     }
     if (top.triangles.empty()) return std::nullopt;
     for (const auto& t : top.triangles) {
@@ -150,8 +151,8 @@ void FindOverlappingTops(const std::vector<RoadTop>& tops, const std::function<v
                     shared += SharedArea(ta, tb);
             }
             if (shared >= LeastArea) {
-                problem("road '" + a.piece->Name() + "' and '" + b.piece->Name() + "' overlap in one plane (" +
-                        std::to_string(static_cast<int>(std::lround(shared))) +
+                problem("road '" + a.piece->Name() + "' and '" + b.piece->Name() +
+                        "' overlap in one plane (" + std::to_string(static_cast<int>(std::lround(shared))) +
                         " square units): their colours fight at every frame");
             }
         }

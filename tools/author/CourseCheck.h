@@ -1,10 +1,10 @@
 #pragma once
 // Checks a course the way a race would meet it: the road is tagged and solid, no two road
-// tops overlap in one plane (they would flicker), the water volumes are triggers, the waypoints run in order from the start to past the finish, no food
-// sits inside water, and a rider who follows the path at the player's speed, eating what lies
-// on its way, reaches the finish (on road, or flying within what its fat carries) while one who
-// eats nothing cannot. The rider steers as the bots and the autopilot do, and its ground check
-// casts the race's own ray into the course's real colliders.
+// tops overlap in one plane (they would flicker), the water volumes are triggers, the waypoints run in order
+// from the start to past the finish, no food sits inside water, and a rider who follows the path at the
+// player's speed, eating what lies on its way, reaches the finish (on road, or flying within what its fat
+// carries) while one who eats nothing cannot. The rider steers as the bots and the autopilot do, and its
+// ground check casts the race's own ray into the course's real colliders.
 
 #include <filesystem>
 #include <string>

@@ -17,7 +17,9 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: breezeway-sounds OUTDIR [--seed N]\n       breezeway-sounds --bake FILE [--seed N]\n");
+    std::fprintf(
+        stderr,
+        "usage: breezeway-sounds OUTDIR [--seed N]\n       breezeway-sounds --bake FILE [--seed N]\n");
     return 2;
 }
 

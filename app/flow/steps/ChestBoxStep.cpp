@@ -17,7 +17,7 @@ namespace Screens = Packages::Scripts::Runtime::Screens;
 namespace {
 // The prize flies into place before the box goes.
 constexpr float LeaveAfterPickUpSeconds = 1.6f;
-}
+}  // namespace
 
 ChestBoxStep::ChestBoxStep(FlowServices& services) : FlowStep("chest box"), _services(services) {}
 
@@ -25,8 +25,8 @@ ChestBoxStep::~ChestBoxStep() = default;
 
 bool ChestBoxStep::Due() const {
     const ScreenSet::ChestBox& set = _services.screens.chestBox;
-    return ScreenPropertiesImpl().ChestBoxProgress() >= FullProgress && set.root && set.holder && set.settings &&
-           _services.catalogue;
+    return ScreenPropertiesImpl().ChestBoxProgress() >= FullProgress && set.root && set.holder &&
+           set.settings && _services.catalogue;
 }
 
 void ChestBoxStep::OnOpen() {
@@ -39,8 +39,8 @@ void ChestBoxStep::OnOpen() {
     _pickedUp = false;
     set.root->SetActive(true);
     _screen = std::make_unique<Screens::ChestBox::ChestBoxImpl>(
-        *set.holder, *catalogue, *set.settings, *_services.screens.pending, _services.audio, _services.flights,
-        _services.counter, _services.Ads("chest-box"), _services.analytics);
+        *set.holder, *catalogue, *set.settings, *_services.screens.pending, _services.audio,
+        _services.flights, _services.counter, _services.Ads("chest-box"), _services.analytics);
     // The wins filled the box: this one opens for free (the advert opening stays for the
     // box's other layouts).
     _screen->ScreenPresetsChanger().SetActivePreset(_screen->ScreenPresetOpenForFree(), false, false);

@@ -8,10 +8,11 @@
 namespace app {
 
 NativeShopStep::NativeShopStep(FlowServices& services, std::function<int()> kind)
-    : WindowStep(services, "native shop", [&services] {
-          const ScreenSet::NativeShop& s = services.screens.nativeShop;
-          return Parts{s.root, s.preset, s.buttonClose};
-      }),
+    : WindowStep(services, "native shop",
+                 [&services] {
+                     const ScreenSet::NativeShop& s = services.screens.nativeShop;
+                     return Parts{s.root, s.preset, s.buttonClose};
+                 }),
       _kind(std::move(kind)) {}
 
 bool NativeShopStep::Prepare() {

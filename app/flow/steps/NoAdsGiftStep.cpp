@@ -13,7 +13,9 @@ bool NoAdsGiftStep::Granted() {
 }
 
 NoAdsGiftStep::NoAdsGiftStep(FlowServices& services)
-    : FlowStep("no-ads gift"), _services(services), _screen(services.screens.noAds.root, services.screens.noAds.preset) {
+    : FlowStep("no-ads gift"),
+      _services(services),
+      _screen(services.screens.noAds.root, services.screens.noAds.preset) {
     if (auto* hide = services.screens.noAds.hide.Get()) {
         hide->hideEvent.AddListener([this] {
             if (!IsOpen()) return;

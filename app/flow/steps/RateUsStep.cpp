@@ -22,11 +22,11 @@ RateUsStep::RateUsStep(FlowServices& services, std::function<int()> levelsWon)
     OnClick(services.screens.rateUs.buttonRate.Get(), [this] {
         if (!IsOpen()) return;
         // The store page opens through the system's URL handler (http and https only).
-        auto store = std::shared_ptr<RateUs::Store>(RateUs::StoreFactory::CreateStore(bw::AppIdentifier::Get()));
+        auto store =
+            std::shared_ptr<RateUs::Store>(RateUs::StoreFactory::CreateStore(bw::AppIdentifier::Get()));
         if (auto* pending = _services.screens.pending.Get()) {
-            pending->StartRoutine([](std::shared_ptr<RateUs::Store> s) -> bw::Routine {
-                co_await s->OpenAppPage();
-            }(store));
+            pending->StartRoutine(
+                [](std::shared_ptr<RateUs::Store> s) -> bw::Routine { co_await s->OpenAppPage(); }(store));
         }
         ScreenPropertiesImpl().SetIsRateUsClicked(true);
         _services.Note("rated");

@@ -67,8 +67,9 @@ void BuildChestBox(ScreenContext& context) {
     UiNode title = ScreenKit::Ribbon(screen, "PanelTitle", "Bonus chest!", Palette::Accent, ScreenKit::Top,
                                      {0, wide ? -120.0f : -300.0f}, 640);
 
-    ScreenKit::Rays(background, "Rays", ScreenKit::Centre, wide ? bw::Vec2{-0.2f * context.room.x, -70} : bw::Vec2{0, 200},
-                    1500, Palette::Gold.WithAlpha(0.5f));
+    ScreenKit::Rays(background, "Rays", ScreenKit::Centre,
+                    wide ? bw::Vec2{-0.2f * context.room.x, -70} : bw::Vec2{0, 200}, 1500,
+                    Palette::Gold.WithAlpha(0.5f));
     UiNode chestPlace =
         ScreenKit::Place(screen, "ChestPlace", chestAnchor, {0, wide ? -70.0f : 150.0f}, {620, 620});
     bw::SceneObject& chest = ChestModels::Build(chestPlace, "ChestObject", bw::Color::Hex(0xB86B34));
@@ -83,9 +84,8 @@ void BuildChestBox(ScreenContext& context) {
     UiNode freeOpen =
         ScreenKit::ActionButton(screen, "ButtonFreeOpen", "Open", ButtonStyle::Primary, buttonAnchor,
                                 {0, buttonY}, {620, 180}, true, art::Icons::Chest());
-    UiNode pickUp =
-        ScreenKit::ActionButton(screen, "ButtonPickUp", "Collect", ButtonStyle::Primary, buttonAnchor,
-                                {0, buttonY}, {620, 180}, true, bw::UiShape::Check);
+    UiNode pickUp = ScreenKit::ActionButton(screen, "ButtonPickUp", "Collect", ButtonStyle::Primary,
+                                            buttonAnchor, {0, buttonY}, {620, 180}, true, bw::UiShape::Check);
     UiNode noThanks =
         ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", buttonAnchor, {0, noThanksY});
 

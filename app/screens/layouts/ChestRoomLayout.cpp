@@ -161,15 +161,15 @@ void BuildChestRoom(ScreenContext& context) {
         ScreenKit::ActionButton(screen, "ButtonGetKeys", "Get 3 keys", ButtonStyle::Accent, side,
                                 {0, wide ? -40.0f : -570.0f}, {buttonWidth, 170}, true, art::Icons::Key());
     ScreenKit::AdBadge(getKeys);
-    UiNode noThanks = ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", side,
-                                             {0, wide ? -200.0f : -730.0f});
+    UiNode noThanks =
+        ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", side, {0, wide ? -200.0f : -730.0f});
     if (wide) noThanks.Size({400, 110});
     UiNode hint = ScreenKit::Label(screen, "Hint", "Tap a chest to open it with a key", TextSize::Body, side,
-                                   {0, wide ? -40.0f : -560.0f}, wide ? bw::Vec2{400, 160} : bw::Vec2{860, 90},
-                                   Palette::Paper);
-    UiNode next = ScreenKit::ActionButton(screen, "ButtonNext", "Continue", ButtonStyle::Primary, side,
-                                          {0, wide ? -40.0f : -570.0f}, {buttonWidth, 170}, true,
-                                          bw::UiShape::Play);
+                                   {0, wide ? -40.0f : -560.0f},
+                                   wide ? bw::Vec2{400, 160} : bw::Vec2{860, 90}, Palette::Paper);
+    UiNode next =
+        ScreenKit::ActionButton(screen, "ButtonNext", "Continue", ButtonStyle::Primary, side,
+                                {0, wide ? -40.0f : -570.0f}, {buttonWidth, 170}, true, bw::UiShape::Play);
 
     std::vector<bw::SceneObject*> elements{&backdrop,          &stars.Object(),    &title.Object(),
                                            &pedestal.Object(), &handler.Object(),  &panelChests.Object(),

@@ -32,7 +32,8 @@ void BuildConsent(ScreenContext& context) {
     ScreenKit::Place(window, "Shield", ScreenKit::Top, {0, wide ? -115.0f : -170.0f}, {shield, shield})
         .Icon(bw::UiShape::Shield, Palette::Secondary)
         .Shadow(bw::Color(0, 0, 0, 0.2f), {0, -6});
-    ScreenKit::Place(window, "Heart", ScreenKit::Top, {0, wide ? -111.0f : -165.0f}, {shield * 0.42f, shield * 0.42f})
+    ScreenKit::Place(window, "Heart", ScreenKit::Top, {0, wide ? -111.0f : -165.0f},
+                     {shield * 0.42f, shield * 0.42f})
         .Icon(bw::UiShape::Heart, Palette::Paper);
 
     UiNode head = ScreenKit::Label(window, "TextHead", "Your privacy", TextSize::Heading, ScreenKit::Centre,

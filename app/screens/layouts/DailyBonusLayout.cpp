@@ -115,14 +115,15 @@ bw::SceneObject& ChestScreen(ScreenContext& context, bw::SceneObject& bonus) {
     // Once the chest is open only "Collect" is left, where "Open" was.
     UiNode next = ScreenKit::ActionButton(screen, "ButtonNext", "Collect", ButtonStyle::Primary, buttonAnchor,
                                           {0, buttonY}, {600, 170}, true, bw::UiShape::Check);
-    UiNode noThanks = ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", buttonAnchor,
-                                             {0, buttonY - 170.0f});
+    UiNode noThanks =
+        ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", buttonAnchor, {0, buttonY - 170.0f});
     next.Active(false);
     auto& opening = next.Object().AddComponent<BonusChestOpening>();
     opening.chest = chest.Object();
     opening.flash = flash.Object();
     opening.prizePoint = prizePoint.Object();
-    opening.hideOnOpen = {bw::Ref<bw::SceneObject>(forFree.Object()), bw::Ref<bw::SceneObject>(forAd.Object()),
+    opening.hideOnOpen = {bw::Ref<bw::SceneObject>(forFree.Object()),
+                          bw::Ref<bw::SceneObject>(forAd.Object()),
                           bw::Ref<bw::SceneObject>(noThanks.Object())};
 
     screen.AddComponent<Packages::Scripts::Runtime::ScreenPreset::UIScreensLayer>();
@@ -201,12 +202,11 @@ void BuildDailyBonus(ScreenContext& context) {
     rewardView.defaultRewardPanel = crystalsPanel.Object();
     rewardView.finalRewardPanel = finalPanel.Object();
 
-    UiNode collect = wide ? ScreenKit::ActionButton(panel, "ButtonCollect", "Collect", ButtonStyle::Primary,
-                                                    ScreenKit::Centre, {330, -190}, {560, 170}, true,
-                                                    bw::UiShape::Check)
-                          : ScreenKit::ActionButton(panel, "ButtonCollect", "Collect", ButtonStyle::Primary,
-                                                    ScreenKit::Bottom, {0, 150}, {600, 170}, true,
-                                                    bw::UiShape::Check);
+    UiNode collect =
+        wide ? ScreenKit::ActionButton(panel, "ButtonCollect", "Collect", ButtonStyle::Primary,
+                                       ScreenKit::Centre, {330, -190}, {560, 170}, true, bw::UiShape::Check)
+             : ScreenKit::ActionButton(panel, "ButtonCollect", "Collect", ButtonStyle::Primary,
+                                       ScreenKit::Bottom, {0, 150}, {600, 170}, true, bw::UiShape::Check);
 
     // The fifth day's chest is the bonus's own second page.
     bw::SceneObject& chestScreen = ChestScreen(context, root);

@@ -146,7 +146,8 @@ void BuildDailyMissions(ScreenContext& context) {
                                      {0, wide ? -110.0f : -250.0f}, 660);
     UiNode prize = Panel(screen, "PanelPrize", placeOf(0), scale, true);
     // The clock to the next day, under the title.
-    UiNode clock = ScreenKit::Place(screen, "Clock", ScreenKit::Top, {0, wide ? -215.0f : -365.0f}, {300, 70});
+    UiNode clock =
+        ScreenKit::Place(screen, "Clock", ScreenKit::Top, {0, wide ? -215.0f : -365.0f}, {300, 70});
     clock.Image(Colours::Pill, bw::UiShape::Rounded64);
     ScreenKit::Place(clock, "Icon", {0, 0.5f}, {42, 0}, {44, 44}).Icon(bw::UiShape::Ring, Palette::Paper);
     UiNode clockText = ScreenKit::Label(clock, "Text", "00:00:00", TextSize::Small, ScreenKit::Centre,

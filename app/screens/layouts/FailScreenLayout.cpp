@@ -26,8 +26,9 @@ void BuildFailScreen(ScreenContext& context) {
 
     // On its side the picture hangs from the top, a little smaller, above the caption.
     const bool wide = context.landscape;
-    UiNode failed = wide ? ScreenKit::Place(screen, "ImageLevelFailed", ScreenKit::Top, {0, -360}, {860, 620})
-                         : ScreenKit::Place(screen, "ImageLevelFailed", ScreenKit::Centre, {0, 180}, {860, 620});
+    UiNode failed =
+        wide ? ScreenKit::Place(screen, "ImageLevelFailed", ScreenKit::Top, {0, -360}, {860, 620})
+             : ScreenKit::Place(screen, "ImageLevelFailed", ScreenKit::Centre, {0, 180}, {860, 620});
     if (wide) failed.Object().Node().SetLocalScale({0.78f, 0.78f, 1.0f});
     ScreenKit::Place(failed, "Glow", ScreenKit::Centre, {0, 110}, {560, 560})
         .Icon(bw::UiShape::Glow, Palette::Danger.WithAlpha(0.55f));

@@ -32,21 +32,28 @@ UiNode LevelCompleted(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 positio
     ScreenKit::Place(heading, "Glow", ScreenKit::Centre, {0, 60}, {620, 420})
         .Icon(bw::UiShape::Glow, Palette::Gold.WithAlpha(0.6f));
     UiNode left = ScreenKit::Place(heading, "StarLeft", ScreenKit::Centre, {-190, 70}, {150, 150});
-    left.Icon(bw::UiShape::Star, Palette::Gold).Outline(Palette::Ink, 4).Object().Node().SetLocalEulerAngles(
-        {0, 0, 14});
+    left.Icon(bw::UiShape::Star, Palette::Gold)
+        .Outline(Palette::Ink, 4)
+        .Object()
+        .Node()
+        .SetLocalEulerAngles({0, 0, 14});
     UiNode right = ScreenKit::Place(heading, "StarRight", ScreenKit::Centre, {190, 70}, {150, 150});
-    right.Icon(bw::UiShape::Star, Palette::Gold).Outline(Palette::Ink, 4).Object().Node().SetLocalEulerAngles(
-        {0, 0, -14});
+    right.Icon(bw::UiShape::Star, Palette::Gold)
+        .Outline(Palette::Ink, 4)
+        .Object()
+        .Node()
+        .SetLocalEulerAngles({0, 0, -14});
     UiNode middle = ScreenKit::Place(heading, "StarMiddle", ScreenKit::Centre, {0, 110}, {200, 200});
     middle.Icon(bw::UiShape::Star, Palette::Gold).Outline(Palette::Ink, 5);
     ScreenKit::Ribbon(heading, "Banner", "Level complete!", Palette::Primary, ScreenKit::Centre, {0, -90},
                       760);
 
     UiNode badge = ScreenKit::Place(heading, "Place", ScreenKit::Centre, {360, 90}, {150, 150});
-    badge.Image(Palette::Gold, bw::UiShape::Circle).Outline(Palette::Paper, 6).Shadow(bw::Color(0, 0, 0, 0.3f),
-                                                                                     {0, -8});
-    UiNode placeText = ScreenKit::Label(badge, "Text", "1st", TextSize::Heading - 8, ScreenKit::Centre, {0, 0},
-                                        {130, 100}, Palette::Ink);
+    badge.Image(Palette::Gold, bw::UiShape::Circle)
+        .Outline(Palette::Paper, 6)
+        .Shadow(bw::Color(0, 0, 0, 0.3f), {0, -8});
+    UiNode placeText = ScreenKit::Label(badge, "Text", "1st", TextSize::Heading - 8, ScreenKit::Centre,
+                                        {0, 0}, {130, 100}, Palette::Ink);
     badge.Object().Node().SetLocalEulerAngles({0, 0, -10});
     badge.Active(false);
 
@@ -129,10 +136,9 @@ void BuildFinalScreen(ScreenContext& context) {
     ScreenKit::AdBadge(getX);
     UiNode next = ScreenKit::ActionButton(screen, "ButtonNextLevel", "Next", ButtonStyle::Primary, mainAnchor,
                                           mainPlace, {620, 180}, true, bw::UiShape::Play);
-    UiNode noThanks = wide ? ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Bottom,
-                                                    {400, 140})
-                           : ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Centre,
-                                                    {0, -400});
+    UiNode noThanks =
+        wide ? ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Bottom, {400, 140})
+             : ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Centre, {0, -400});
     UiNode restart =
         ScreenKit::RoundButton(screen, "ButtonRestart", std::nullopt, ButtonStyle::Round, ScreenKit::Bottom,
                                wide ? bw::Vec2{-590, 140} : bw::Vec2{0, 190}, 120);
@@ -143,8 +149,8 @@ void BuildFinalScreen(ScreenContext& context) {
     replay.Outline(Palette::Ink, 3);
 
     std::vector<bw::SceneObject*> elements{
-        &backdrop,      &heading.Object(), &result.Object(),   &progress.panel.Object(),
-        &getX.Object(), &next.Object(),    &noThanks.Object(), &restart.Object(), &replay.Object()};
+        &backdrop,      &heading.Object(),  &result.Object(),  &progress.panel.Object(), &getX.Object(),
+        &next.Object(), &noThanks.Object(), &restart.Object(), &replay.Object()};
 
     // The first layout: with an advert ready the multiplier leads and "no thanks" comes late;
     // without one the next button takes its place.

@@ -55,7 +55,8 @@ void BuildLoading(ScreenContext& context) {
         .Label("Eat, fly, win!", TextSize::Body, Palette::Paper)
         .Outline(Palette::Ink, 3);
 
-    UiNode bar = ScreenKit::Place(screen, "LoadingBar", ScreenKit::Bottom, {0, wide ? 230.0f : 420.0f}, {720, 64});
+    UiNode bar =
+        ScreenKit::Place(screen, "LoadingBar", ScreenKit::Bottom, {0, wide ? 230.0f : 420.0f}, {720, 64});
     bar.Image(Colours::Track, bw::UiShape::Rounded32).Outline(Palette::Paper, 4);
     UiNode area = UiNode::Stretch(bar, "FillArea");
     area.Fill(8);

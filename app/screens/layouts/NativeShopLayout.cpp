@@ -73,8 +73,8 @@ void OfferSlot(ScreenContext& context, bw::SceneObject& variant, NativeShop::Nat
     ScreenKit::Place(slot, "SpawnLight", ScreenKit::Centre, {-230, 0}, {380, 380})
         .Icon(bw::UiShape::Glow, Palette::Gold.WithAlpha(0.45f));
     spawn.Object().Node().SetAsLastSibling();
-    ScreenKit::Label(slot, "GroupTitle", slotLayout.title, TextSize::Heading - 8, ScreenKit::Centre, {170, 130},
-                     {400, 90}, Palette::Ink);
+    ScreenKit::Label(slot, "GroupTitle", slotLayout.title, TextSize::Heading - 8, ScreenKit::Centre,
+                     {170, 130}, {400, 90}, Palette::Ink);
 
     UiNode buy = ScreenKit::Place(slot, "ButtonBuy", ScreenKit::Centre, {170, 10}, {390, 130});
     // The price is the first child's text.
@@ -238,8 +238,8 @@ void RewardCases(ScreenContext& context, bw::SceneObject& variant) {
     bw::SceneObject& freeTable = Table(variant, "FreeCaseTable", {20, 30, 50, 80, 100}).Owner();
     bw::SceneObject& advertTable = Table(variant, "AdvertCaseTable", {50, 80, 120, 150, 200}).Owner();
 
-    UiNode row = ScreenKit::Place(variant, "Cases", ScreenKit::Centre, wide ? bw::Vec2{430, -20} : bw::Vec2{0, -230},
-                                  {940, 520});
+    UiNode row = ScreenKit::Place(variant, "Cases", ScreenKit::Centre,
+                                  wide ? bw::Vec2{430, -20} : bw::Vec2{0, -230}, {940, 520});
     row.Object().AddComponent<NativeShop::NativeShopRewardProductsInfo>();
     row.Object().AddComponent<bw::SoundPlayer>();
     const auto hop = ScreenAnimations::RewardCase();
@@ -247,7 +247,8 @@ void RewardCases(ScreenContext& context, bw::SceneObject& variant) {
     for (int i = 0; i < 3; ++i)
         RewardCase(context, row, i, i == 2, title, freeTable, advertTable, hop, open);
     ScreenKit::Label(variant, "Hint", "One case is free, the best prize hides in the last!", TextSize::Body,
-                     ScreenKit::Centre, wide ? bw::Vec2{430, -355} : bw::Vec2{0, -575}, {900, 130}, Palette::Paper)
+                     ScreenKit::Centre, wide ? bw::Vec2{430, -355} : bw::Vec2{0, -575}, {900, 130},
+                     Palette::Paper)
         .Outline(Palette::Ink, 3);
 }
 
@@ -311,8 +312,9 @@ void BuildNativeShop(ScreenContext& context) {
     offers.Object().AddComponent<bw::SoundPlayer>();
     OfferSlot(context, offers, state,
               {"SlotBlades", "Blades", "Blades", wide ? bw::Vec2{-470, -60} : bw::Vec2{0, 250}});
-    OfferSlot(context, offers, state,
-              {"SlotPremium", "SkinsPremium", "Premium skins", wide ? bw::Vec2{470, -60} : bw::Vec2{0, -210}});
+    OfferSlot(
+        context, offers, state,
+        {"SlotPremium", "SkinsPremium", "Premium skins", wide ? bw::Vec2{470, -60} : bw::Vec2{0, -210}});
     if (wide) {
         const float scale = context.FitBelowBand(1900, 160, 280);
         offers.Object().Node().SetLocalScale({scale, scale, 1.0f});

@@ -78,7 +78,8 @@ void BuildKeysPanel(ScreenContext& context, bw::SceneObject& root, float top) {
     UiNode keys = ScreenKit::Place(root, "PanelKeysGlobal", ScreenKit::TopLeft, {165, top}, {290, 100});
     keys.Image(PillFill, bw::UiShape::Rounded64).Outline(bw::Color(1, 1, 1, 0.35f), 3);
     for (int i = 0; i < 3; ++i) {
-        ScreenKit::Place(keys, "Key" + std::to_string(i + 1), {0.5f, 0.5f}, {-85.0f + 85.0f * static_cast<float>(i), 0}, {80, 80})
+        ScreenKit::Place(keys, "Key" + std::to_string(i + 1), {0.5f, 0.5f},
+                         {-85.0f + 85.0f * static_cast<float>(i), 0}, {80, 80})
             .Icon(art::Icons::Key());
     }
     keys.Active(false);

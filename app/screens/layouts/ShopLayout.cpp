@@ -75,8 +75,8 @@ UiNode CellTemplate(bw::SceneObject& templates) {
 }
 
 UiNode RandomButton(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 position) {
-    UiNode button = ScreenKit::ActionButton(screen, "ButtonUnlockRandom", "Random", ButtonStyle::Primary, anchor,
-                                            position, {400, 180});
+    UiNode button = ScreenKit::ActionButton(screen, "ButtonUnlockRandom", "Random", ButtonStyle::Primary,
+                                            anchor, position, {400, 180});
     if (bw::SceneNode* caption = button.Object().Node().Find("Text")) {
         UiNode::Wrap(caption->Owner()).Anchors({0, 0.5f}, {1, 1}).Size({-24, -8}).At({0, -4});
     }
@@ -164,9 +164,9 @@ void BuildShop(ScreenContext& context) {
     scroll.movementType = bw::ScrollView::MovementType::Unrestricted;
     scroll.inertia = false;
 
-    UiNode marks = ScreenKit::Place(screen, "ShelfMarks", ScreenKit::Centre,
-                                    {stripAt.x, stripAt.y - stripScale * ShelfHeight * 0.5f - (wide ? 40.0f : 30.0f)},
-                                    {700, 44});
+    UiNode marks = ScreenKit::Place(
+        screen, "ShelfMarks", ScreenKit::Centre,
+        {stripAt.x, stripAt.y - stripScale * ShelfHeight * 0.5f - (wide ? 40.0f : 30.0f)}, {700, 44});
     auto& row = marks.Object().AddComponent<bw::HorizontalLayoutGroup>();
     row.spacing = 26;
     row.childAlignment = bw::TextAnchor::MiddleCenter;

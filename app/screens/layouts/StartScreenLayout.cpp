@@ -56,8 +56,8 @@ void BuildStartScreen(ScreenContext& context) {
     // On its side the logo, the guide and the play button share less height: each sits higher
     // or lower, and the side columns hang from the top.
     const bool wide = context.landscape;
-    UiNode logo = ScreenKit::Heading(screen, "Logo", "BREEZEWAY", 132, ScreenKit::Top, {0, wide ? -250 : -360},
-                                     {940, 190}, Palette::Gold);
+    UiNode logo = ScreenKit::Heading(screen, "Logo", "BREEZEWAY", 132, ScreenKit::Top,
+                                     {0, wide ? -250 : -360}, {940, 190}, Palette::Gold);
     ScreenKit::Place(logo, "Tagline", ScreenKit::Bottom, {0, -40}, {800, 70})
         .Label("Eat, fly, win!", TextSize::Body, Palette::Paper)
         .Outline(Palette::Ink, 3);

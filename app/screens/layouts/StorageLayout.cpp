@@ -92,8 +92,9 @@ void BuildStorage(ScreenContext& context) {
     character.characterModelTag = "Player";
     character.characterModelSpawnPoint = stage;
 
-    UiNode scroll = ScreenKit::Place(screen, "StorageScroll", wide ? bw::Vec2{0.71f, 0.5f} : ScreenKit::Centre,
-                                     {0, wide ? -70.0f : -430.0f}, {wide ? 860.0f : 960.0f, 300});
+    UiNode scroll =
+        ScreenKit::Place(screen, "StorageScroll", wide ? bw::Vec2{0.71f, 0.5f} : ScreenKit::Centre,
+                         {0, wide ? -70.0f : -430.0f}, {wide ? 860.0f : 960.0f, 300});
     scroll.Image(bw::Color(1, 1, 1, 0.2f), bw::UiShape::Rounded32, true);
     scroll.Object().AddComponent<bw::RectMask>();
     auto& view = scroll.Object().AddComponent<bw::ScrollView>();

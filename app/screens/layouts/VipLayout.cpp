@@ -73,12 +73,12 @@ void VipScreen(ScreenContext& context) {
     OptionCard(options, "OptionCourse", 205, bw::UiShape::Heart, Colours::Pink, "Secret course",
                "Only VIPs race it");
 
-    UiNode buttons = ScreenKit::Place(window, "Buttons", ScreenKit::Centre,
-                                      wide ? bw::Vec2{450, -120} : bw::Vec2{0, -380},
-                                      wide ? bw::Vec2{520, 330} : bw::Vec2{820, 330});
-    UiNode claim = ScreenKit::ActionButton(buttons, "ButtonClaim", "Play VIP", ButtonStyle::Accent,
-                                           ScreenKit::Top, {0, -90}, {wide ? 500.0f : 620.0f, 180}, true,
-                                           bw::UiShape::Play);
+    UiNode buttons =
+        ScreenKit::Place(window, "Buttons", ScreenKit::Centre, wide ? bw::Vec2{450, -120} : bw::Vec2{0, -380},
+                         wide ? bw::Vec2{520, 330} : bw::Vec2{820, 330});
+    UiNode claim =
+        ScreenKit::ActionButton(buttons, "ButtonClaim", "Play VIP", ButtonStyle::Accent, ScreenKit::Top,
+                                {0, -90}, {wide ? 500.0f : 620.0f, 180}, true, bw::UiShape::Play);
     UiNode adBadge = ScreenKit::AdBadge(claim);
     UiNode noThanks = ScreenKit::QuietButton(buttons, "ButtonNoThanks", "No thanks", ScreenKit::Bottom,
                                              {0, 60}, Palette::InkSoft);

@@ -9,12 +9,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/GameServices.h"
 #include "app/ProgramOptions.h"
@@ -115,14 +115,17 @@ void EmptyFrame(bw::GlWindow& window) {
 void RaceFrameDrawn(benchmark::State& state) {
     auto window = OpenWindow();
     // The floor: what every frame of this window costs with nothing in it.
-    for (int i = 0; i < 30; ++i) EmptyFrame(*window);
+    for (int i = 0; i < 30; ++i)
+        EmptyFrame(*window);
     const auto floorStart = std::chrono::steady_clock::now();
     constexpr int FloorFrames = 200;
-    for (int i = 0; i < FloorFrames; ++i) EmptyFrame(*window);
+    for (int i = 0; i < FloorFrames; ++i)
+        EmptyFrame(*window);
     const double floor = Seconds(std::chrono::steady_clock::now() - floorStart) / FloorFrames;
 
     PlayedRace race;
-    for (int i = 0; i < FramesBeforeDrawing; ++i) race.Frame();
+    for (int i = 0; i < FramesBeforeDrawing; ++i)
+        race.Frame();
     bw::GlRendererOptions renderOptions;
     renderOptions.samples = static_cast<int>(state.range(0));
     bw::GlRenderer renderer(renderOptions);

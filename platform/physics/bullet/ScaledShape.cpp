@@ -68,7 +68,8 @@ std::unique_ptr<btCollisionShape> ScaledShape::Build() const {
 bool ScaledShape::ScaleChanged(Vec3 builtWith, Vec3 now) {
     constexpr float Tolerance = 1e-5f;
     for (int i = 0; i < 3; ++i) {
-        if (std::abs(now[i] - builtWith[i]) > Tolerance * std::max(std::abs(builtWith[i]), MinExtent)) return true;
+        if (std::abs(now[i] - builtWith[i]) > Tolerance * std::max(std::abs(builtWith[i]), MinExtent))
+            return true;
     }
     return false;
 }

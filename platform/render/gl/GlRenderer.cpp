@@ -351,7 +351,8 @@ void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const Vi
     SceneObject* root = marker.object.Get();
     if (!root || marker.rect.width <= 0 || marker.rect.height <= 0) return;
     collector.CollectModel(*root, model);
-    if (model.meshes.empty() && model.sprites.empty() && model.particles.empty() && model.texts.empty()) return;
+    if (model.meshes.empty() && model.sprites.empty() && model.particles.empty() && model.texts.empty())
+        return;
 
     // The model's own shape, in the space of its root before the root's turn: a turntable
     // turn about the up axis keeps its height and its round width, so its size stays put.

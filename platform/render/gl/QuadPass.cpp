@@ -102,7 +102,8 @@ void QuadPass::UseTexture(const std::shared_ptr<Texture>& texture) {
 
 void QuadPass::AddQuad(const Vec3 corners[4], Vec4 uv, Color color, float mode, bool additive) {
     if (_vertices.size() / 4 >= MaxQuads) Flush();
-    const std::array<std::uint8_t, 4> c{QuadByte(color.r), QuadByte(color.g), QuadByte(color.b), QuadByte(color.a)};
+    const std::array<std::uint8_t, 4> c{QuadByte(color.r), QuadByte(color.g), QuadByte(color.b),
+                                        QuadByte(color.a)};
     const float add = additive ? 1.0f : 0.0f;
     // Corners: lower left, upper left, upper right, lower right; uv v = 0 is the top.
     _vertices.push_back({corners[0], {uv.x, uv.w}, c, {-1, -1, mode, add}});

@@ -1,8 +1,8 @@
 #pragma once
 // Camera-facing and flat quads in the world, gathered into few draw calls: sprite renderers
-// (gauges, labels, decor), the glyphs of texts inside models, particles (alpha-blended or additive, soft round puffs when they
-// have no texture) and blob shadows. Colours are premultiplied, so additive and blended quads
-// share one blend state and one batch.
+// (gauges, labels, decor), the glyphs of texts inside models, particles (alpha-blended or additive, soft
+// round puffs when they have no texture) and blob shadows. Colours are premultiplied, so additive and blended
+// quads share one blend state and one batch.
 
 #include <array>
 #include <cstdint>

@@ -11,7 +11,7 @@
 namespace {
 
 class AdvertProviderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine.Scenes().Register("S", [](bw::Scene&) {});
         engine.Scenes().LoadNow("S");
@@ -23,7 +23,8 @@ protected:
     // Runs frames until the provider has an advert, and returns how long that took.
     double WaitUntilReady(app::AdvertProvider& ads) {
         const double start = bw::Time::UnscaledNow();
-        while (!ads.IsReady() && bw::Time::UnscaledNow() - start < 10) engine.Frame(1.0f / 60);
+        while (!ads.IsReady() && bw::Time::UnscaledNow() - start < 10)
+            engine.Frame(1.0f / 60);
         return bw::Time::UnscaledNow() - start;
     }
     bw::Engine engine;

@@ -92,7 +92,8 @@ bool GameLaunch::HasNote(const std::string& note) const {
 
 int GameLaunch::NoteCount(const std::string& note) const {
     const auto& marks = _game->Context().recorder.Marks();
-    return static_cast<int>(std::count_if(marks.begin(), marks.end(), [&](const auto& m) { return m.what == note; }));
+    return static_cast<int>(
+        std::count_if(marks.begin(), marks.end(), [&](const auto& m) { return m.what == note; }));
 }
 
 bool GameLaunch::Showing(const std::string& path) const {

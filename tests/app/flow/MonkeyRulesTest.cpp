@@ -27,7 +27,8 @@ using Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl;
 std::string Watch(GameLaunch& launch, app::MonkeyRules& rules, double seconds) {
     for (double t = 0; t < seconds; t += 0.25) {
         launch.Run(0.25);
-        if (auto broken = rules.Check(launch.TheGame(), &launch.Scene(), bw::Time::Now())) return broken->rule;
+        if (auto broken = rules.Check(launch.TheGame(), &launch.Scene(), bw::Time::Now()))
+            return broken->rule;
     }
     return "";
 }
@@ -67,7 +68,8 @@ TEST(MonkeyRulesTest, AWonRaceWithItsRewardBreaksNoRule) {
     app::MonkeyRules rules;
     launch.StartAndWin();
     EXPECT_EQ(Watch(launch, rules, 1.0), "");
-    ASSERT_TRUE(launch.TapEitherWhenReachable({"FinalScreen/ButtonNoThanks", "FinalScreen/ButtonNextLevel"}, 6.0));
+    ASSERT_TRUE(
+        launch.TapEitherWhenReachable({"FinalScreen/ButtonNoThanks", "FinalScreen/ButtonNextLevel"}, 6.0));
     EXPECT_EQ(Watch(launch, rules, 6.0), "") << "the payout counts up and the level moved on by one";
     EXPECT_EQ(Amount(), 100 + app::GameFlow::RewardForLevel(1));
 }

@@ -29,7 +29,8 @@ using State = GameFlow::State;
 
 TEST(RaceEndsTest, ALevelSkipWhoseAdvertEndsAfterTheRaceWasWonSkipsNothing) {
     bwtest::TempFolder folder;
-    GameLaunch launch(folder, GameLaunch::Setup{}.Returning().Level(0).Amount(0).Ads(app::AdvertMode::Simulated));
+    GameLaunch launch(folder,
+                      GameLaunch::Setup{}.Returning().Level(0).Amount(0).Ads(app::AdvertMode::Simulated));
     launch.ToStartScreen();
     // The game screen offers the skip when an advert is ready as the race starts.
     ASSERT_TRUE(launch.RunUntil([&] { return launch.Context().ads->IsReady(); }, 5.0));
@@ -42,7 +43,8 @@ TEST(RaceEndsTest, ALevelSkipWhoseAdvertEndsAfterTheRaceWasWonSkipsNothing) {
     ASSERT_TRUE(launch.RunUntil([&] { return !launch.Context().ads->IsShowing(); }, 7.0));
     launch.Run(0.5);
     EXPECT_EQ(Level(), 1) << "one race, one level";
-    ASSERT_TRUE(launch.TapEitherWhenReachable({"FinalScreen/ButtonNoThanks", "FinalScreen/ButtonNextLevel"}, 8.0))
+    ASSERT_TRUE(
+        launch.TapEitherWhenReachable({"FinalScreen/ButtonNoThanks", "FinalScreen/ButtonNextLevel"}, 8.0))
         << "the won race's final screen";
     EXPECT_TRUE(launch.ReachNote("reward collected: " + std::to_string(GameFlow::RewardForLevel(1)), 3.0));
     EXPECT_EQ(Amount(), GameFlow::RewardForLevel(1));
@@ -81,7 +83,8 @@ int FinishFrame() {
 TEST(RaceEndsTest, TheHudRestartAsksFirstAndAYesAsTheFinishIsTakenEitherWinsOrLeavesTheLevel) {
     const int finish = FinishFrame();
     for (int restartAt = finish - 2; restartAt <= finish; ++restartAt) {
-        SCOPED_TRACE("restart before frame " + std::to_string(restartAt) + ", finish in " + std::to_string(finish));
+        SCOPED_TRACE("restart before frame " + std::to_string(restartAt) + ", finish in " +
+                     std::to_string(finish));
         bwtest::TempFolder folder;
         GameLaunch launch(folder, GameLaunch::Setup{}.Returning());
         RaceWithATapAt(launch, "GameScreen/ButtonRestart", restartAt);
@@ -115,7 +118,8 @@ TEST(RaceEndsTest, NoToTheHudRestartGoesBackToTheRaceAndKeepsIt) {
     ASSERT_TRUE(launch.TapWhenReachable("GameScreen/ButtonRestart"));
     launch.Run(0.5);
     ASSERT_EQ(launch.FlowState(), State::Paused);
-    EXPECT_FALSE(launch.Reachable("PauseScreen/PanelPauseWindow/ButtonContinue")) << "the question, not the pause";
+    EXPECT_FALSE(launch.Reachable("PauseScreen/PanelPauseWindow/ButtonContinue"))
+        << "the question, not the pause";
     ASSERT_TRUE(launch.TapWhenReachable("PauseScreen/PanelPauseWindow/ButtonContinueNo"));
     launch.Run(0.5);
     EXPECT_EQ(launch.FlowState(), State::Race) << "straight back into the race";
@@ -134,7 +138,8 @@ TEST(RaceEndsTest, NoToTheHudRestartGoesBackToTheRaceAndKeepsIt) {
 TEST(RaceEndsTest, APauseTappedAsTheFinishIsTakenEitherWinsOrHoldsTheRaceToWinLater) {
     const int finish = FinishFrame();
     for (int pauseAt = finish - 2; pauseAt <= finish; ++pauseAt) {
-        SCOPED_TRACE("pause before frame " + std::to_string(pauseAt) + ", finish in " + std::to_string(finish));
+        SCOPED_TRACE("pause before frame " + std::to_string(pauseAt) + ", finish in " +
+                     std::to_string(finish));
         bwtest::TempFolder folder;
         GameLaunch launch(folder, GameLaunch::Setup{}.Returning());
         RaceWithATapAt(launch, "GameScreen/ButtonPause", pauseAt);
@@ -149,7 +154,8 @@ TEST(RaceEndsTest, APauseTappedAsTheFinishIsTakenEitherWinsOrHoldsTheRaceToWinLa
             EXPECT_TRUE(launch.ReachNote("race won", 5.0)) << "the held race is won on";
             EXPECT_EQ(Level(), 1);
         }
-        EXPECT_TRUE(launch.TapEitherWhenReachable({"FinalScreen/ButtonNoThanks", "FinalScreen/ButtonNextLevel"}, 8.0))
+        EXPECT_TRUE(
+            launch.TapEitherWhenReachable({"FinalScreen/ButtonNoThanks", "FinalScreen/ButtonNextLevel"}, 8.0))
             << "the won race's final screen";
     }
 }
@@ -211,7 +217,8 @@ TEST(RaceEndsTest, TouchesOnTheLaunchScreensDoNotStartTheRace) {
     ASSERT_TRUE(launch.RunUntil([&] { return launch.Reachable("ButtonPlay"); }, 10.0));
     // Beside the consent window: on its backdrop, over the course.
     const bw::Vec2 size = bw::Screen::Size();
-    for (const bw::Vec2 point : {bw::Vec2{10, 10}, bw::Vec2{10, size.y * 0.5f}, bw::Vec2{size.x - 10, size.y - 10}})
+    for (const bw::Vec2 point :
+         {bw::Vec2{10, 10}, bw::Vec2{10, size.y * 0.5f}, bw::Vec2{size.x - 10, size.y - 10}})
         launch.TapAt(point);
     launch.Run(1.0);
     EXPECT_FALSE(launch.HasNote("race started"));
@@ -225,7 +232,8 @@ TEST(RaceEndsTest, TouchesDuringTheLoadingOfAReturningPlayerDoNotStartTheRace) {
     ASSERT_TRUE(launch.RunUntil([&] { return launch.Showing("LoadingScreen"); }, 2.0));
     // A finger on the screen all through the loading, tapping here and there.
     const bw::Vec2 size = bw::Screen::Size();
-    const bw::Vec2 points[] = {size * 0.5f, {10, 10}, {size.x * 0.5f, size.y - 20}, {size.x - 10, size.y * 0.5f}};
+    const bw::Vec2 points[] = {
+        size * 0.5f, {10, 10}, {size.x * 0.5f, size.y - 20}, {size.x - 10, size.y * 0.5f}};
     int taps = 0;
     while (launch.Showing("LoadingScreen") && taps < 200) {
         launch.TapAt(points[taps % 4]);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/flow/GameFlow.h"
+#include "app/harness/Reach.h"
 #include "package/native_shop/ShopStorageProductModel.h"
 #include "package/store/Product.h"
 #include "package/store/ProductsContainer.h"
@@ -18,7 +19,6 @@
 #include "platform/core/Template.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMesh.h"
-#include "app/harness/Reach.h"
 #include "tests/app/flow/GameLaunch.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,7 +42,8 @@ void OpenEveryChestAndLeave(GameLaunch& launch) {
         ASSERT_TRUE(launch.TapWhenReachable(Chest(i), 3.0)) << "a closed chest can be opened";
         launch.Run(1.0);
     }
-    ASSERT_TRUE(launch.TapWhenReachable("ChestRoomScreen/ButtonNext", 5.0)) << "the way out of a finished room";
+    ASSERT_TRUE(launch.TapWhenReachable("ChestRoomScreen/ButtonNext", 5.0))
+        << "the way out of a finished room";
     ASSERT_TRUE(launch.RunUntil([&] { return !launch.Showing("ChestRoomScreen"); }, 3.0));
 }
 
@@ -67,7 +68,8 @@ TEST(RevisitsTest, TheChestRoomOpenedAgainFromItsTileIsAFreshRoom) {
 int CopiesOf(const bw::SceneObject& root, const Store::Product& product) {
     std::set<const void*> meshes;
     int parts = 0;
-    for (const bw::MeshRenderer* r : product.Object3D()->Root().GetComponentsInChildren<bw::MeshRenderer>(true)) {
+    for (const bw::MeshRenderer* r :
+         product.Object3D()->Root().GetComponentsInChildren<bw::MeshRenderer>(true)) {
         meshes.insert(r->mesh.get());
         ++parts;
     }
@@ -89,7 +91,8 @@ int BodiesDrawn(const bw::SceneObject& root) {
 std::shared_ptr<Store::Product> EquippedBlade(bw::Scene& scene) {
     auto* catalogue = scene.FindObjectOf<Store::ProductsContainer>();
     for (const auto& product : catalogue->Products()) {
-        if (product->TypeId() == "blade-default" && Store::ShopWrapper::GetActiveStatus(product->TypeId(), product->Id()))
+        if (product->TypeId() == "blade-default" &&
+            Store::ShopWrapper::GetActiveStatus(product->TypeId(), product->Id()))
             return product;
     }
     return nullptr;
@@ -121,7 +124,8 @@ TEST(RevisitsTest, TheWardrobeShowsTheCharacterWithItsBladeOnceOnEveryOpeningAnd
     }
     // "Use" on the second blade.
     bw::SceneObject* use = nullptr;
-    for (auto* cell : launch.Scene().FindObjectsOf<Packages::Scripts::Runtime::NativeShop::ShopStorageProductModel>()) {
+    for (auto* cell :
+         launch.Scene().FindObjectsOf<Packages::Scripts::Runtime::NativeShop::ShopStorageProductModel>()) {
         const auto& product = cell->CurrentProductInfo();
         if (!product || product->Id() != 202) continue;
         if (bw::SceneNode* button = cell->Owner().Node().Find("Choose/ButtonChoose")) use = &button->Owner();
@@ -195,12 +199,14 @@ TEST(RevisitsTest, TheRateUsWindowAfterTheThirdWinIsDrawnAndLetsThePlayerGoOn) {
     }
     ASSERT_TRUE(launch.TapWhenReachable("ChestRoomScreen/ButtonNoThanks", 5.0));
     // The day's missions may come first, on their first showing of the day.
-    ASSERT_TRUE(launch.RunUntil([&] { return launch.HasNote("rate us") || launch.Reachable("DailyMissions/ButtonClose"); }, 5.0));
+    ASSERT_TRUE(launch.RunUntil(
+        [&] { return launch.HasNote("rate us") || launch.Reachable("DailyMissions/ButtonClose"); }, 5.0));
     if (!launch.HasNote("rate us")) {
         ASSERT_TRUE(launch.Tap("DailyMissions/ButtonClose"));
     }
     ASSERT_TRUE(launch.ReachNote("rate us", 5.0));
-    ASSERT_TRUE(launch.TapWhenReachable("RateUs/PanelRateUsWindow/ButtonLater", 3.0)) << "the window is drawn";
+    ASSERT_TRUE(launch.TapWhenReachable("RateUs/PanelRateUsWindow/ButtonLater", 3.0))
+        << "the window is drawn";
     EXPECT_TRUE(launch.ReachNote("next race", 3.0));
 }
 

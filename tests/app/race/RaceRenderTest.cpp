@@ -63,7 +63,8 @@ TEST(RaceRenderTest, TheAutopilotRaceAtFrame120ShowsTheRoadAndThePlayer) {
     // The road is lit and shaded: its two colours, give or take the light, cover much of the
     // lower half of the picture.
     const double road = bwtest::PictureChecks::Coverage(image, bwtest::Region::LowerHalf(), [&](bw::Color c) {
-        return bwtest::PictureChecks::Distance(c, road1) < 0.3f || bwtest::PictureChecks::Distance(c, road2) < 0.3f;
+        return bwtest::PictureChecks::Distance(c, road1) < 0.3f ||
+               bwtest::PictureChecks::Distance(c, road2) < 0.3f;
     });
     EXPECT_GT(road, 0.25) << "road colour in the lower half";
     // The player's blob is drawn near the middle of the picture (the camera follows it from
@@ -81,7 +82,8 @@ TEST(RaceRenderTest, TheAutopilotRaceAtFrame120ShowsTheRoadAndThePlayer) {
     EXPECT_GT(centreY, 0.3f);
     EXPECT_LT(centreY, 0.9f);
     const double notRoad = bwtest::PictureChecks::Coverage(image, rect, [&](bw::Color c) {
-        return bwtest::PictureChecks::Distance(c, road1) > 0.2f && bwtest::PictureChecks::Distance(c, road2) > 0.2f;
+        return bwtest::PictureChecks::Distance(c, road1) > 0.2f &&
+               bwtest::PictureChecks::Distance(c, road2) > 0.2f;
     });
     EXPECT_GT(notRoad, 0.4) << "the player, not the road, fills its place in the picture";
 }

@@ -38,7 +38,9 @@ class RaceStakeTest : public ::testing::Test {
         store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
         platform.UseStore(*store);
     }
-    app::RaceReport Race(app::HeadlessRaceOptions options) { return app::RunHeadlessRace(options, StakeAssets()); }
+    app::RaceReport Race(app::HeadlessRaceOptions options) {
+        return app::RunHeadlessRace(options, StakeAssets());
+    }
     std::string Script(const std::string& text) {
         const auto file = folder / "input.json";
         std::ofstream(file) << text;
@@ -170,7 +172,8 @@ class RaceSceneStakeTest : public RaceStakeTest {
     // Runs a character along the path to `distance`, a frame every 20 units, as it would run.
     void RunTo(const char* name, float distance) {
         bw::SceneObject* runner = scene->Find(name);
-        for (float d = path.Along(runner->Node().Position()); d < distance; d = std::min(distance, d + 20.0f)) {
+        for (float d = path.Along(runner->Node().Position()); d < distance;
+             d = std::min(distance, d + 20.0f)) {
             runner->Node().SetPosition(OnPath(d));
             engine.RunFrames(1);
         }
@@ -235,8 +238,8 @@ TEST_F(RaceSceneStakeTest, TheProgressIsFullWhereTheFinishIsTakenNotAtThePathsEn
 }
 
 TEST(RaceStandingsOrdinal, PlacesReadAsPlayersSayThem) {
-    const std::pair<int, const char*> cases[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
-                                                 {6, "6th"},   {11, "11th"}, {12, "12th"}, {13, "13th"},
+    const std::pair<int, const char*> cases[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},     {4, "4th"},
+                                                 {6, "6th"},   {11, "11th"}, {12, "12th"},   {13, "13th"},
                                                  {21, "21st"}, {22, "22nd"}, {101, "101st"}, {111, "111th"}};
     for (const auto& [place, text] : cases)
         EXPECT_EQ(app::RaceStandings::Ordinal(place), text) << place;

@@ -29,10 +29,11 @@ TEST(FreshScreenTest, EveryVisitAfterTheFirstGetsTheScreenAsBuilt) {
 
     app::screens::FreshScreen fresh(room);
     int moved = 0;
-    const app::screens::FreshScreen::Repoint repoint = [&](const app::screens::FreshScreen::Counterparts& in) {
-        if (bw::Button* old = button.Get()) button = in(*old);
-        ++moved;
-    };
+    const app::screens::FreshScreen::Repoint repoint =
+        [&](const app::screens::FreshScreen::Counterparts& in) {
+            if (bw::Button* old = button.Get()) button = in(*old);
+            ++moved;
+        };
     EXPECT_EQ(fresh.ForVisit(repoint), &room) << "the first visit gets the screen as built";
     EXPECT_EQ(moved, 0);
     // The visit changes its screen.

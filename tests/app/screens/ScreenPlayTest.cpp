@@ -118,7 +118,8 @@ TEST(ScreenPlayTest, TheCounterShowsEveryDigitOfALargeBalance) {
         shown.text = balance;
         EXPECT_TRUE(shown.Layout().Fits()) << balance;
         std::size_t drawn = 0;
-        for (const auto& glyph : shown.Layout().Glyphs()) drawn += glyph.visible ? 1 : 0;
+        for (const auto& glyph : shown.Layout().Glyphs())
+            drawn += glyph.visible ? 1 : 0;
         EXPECT_EQ(drawn, std::string(balance).size()) << balance;
     }
 }

@@ -246,7 +246,8 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
         // Texts fit their boxes and the panels they are written on, and no two cover each other.
         std::vector<std::pair<std::string, bw::Rectangle>> written;
         std::vector<bw::Text*> texts = root->GetComponentsInChildren<bw::Text>();
-        for (bw::Text* text : s.set.reusable.root->GetComponentsInChildren<bw::Text>()) texts.push_back(text);
+        for (bw::Text* text : s.set.reusable.root->GetComponentsInChildren<bw::Text>())
+            texts.push_back(text);
         for (bw::Text* text : texts) {
             if (!Shown(text->Owner()) || !text->Enabled() || text->text.empty()) continue;
             const std::string name = text->Owner().Parent()->Name() + "/" + text->Owner().Name();
@@ -254,10 +255,12 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
             const auto bounds = GlyphBounds(*text);
             const auto glyphs = bounds ? Unmasked(text->Owner(), *bounds) : std::nullopt;
             if (!glyphs) continue;
-            EXPECT_TRUE(Inside(*glyphs, whole, 2.0f)) << name << " " << Where(*glyphs) << " leaves the screen";
+            EXPECT_TRUE(Inside(*glyphs, whole, 2.0f))
+                << name << " " << Where(*glyphs) << " leaves the screen";
             for (const auto& [other, at] : written) {
-                EXPECT_FALSE(Overlapping(*glyphs, at)) << name << " \"" << text->text << "\" " << Where(*glyphs)
-                                                   << " runs into " << other << " " << Where(at);
+                EXPECT_FALSE(Overlapping(*glyphs, at))
+                    << name << " \"" << text->text << "\" " << Where(*glyphs) << " runs into " << other << " "
+                    << Where(at);
             }
             written.emplace_back(name, *glyphs);
             if (const bw::UiRect* panel = PanelOf(text->Owner(), screen)) {
@@ -291,7 +294,12 @@ TEST_P(ScreenShapesTest, EveryLayoutFitsItsButtonsAndTextsOnTheScreen) {
             s.set.dailyBonus.screen->daysForWaiting = 0;
             s.set.game.progressBar->SetSliderCount(3);
             s.set.game.progressBar->UpdateProgressValue(1.4f);
-            s.set.provider->Owner().Node().Find("FinalScreen/LevelCompleted")->Owner().GetComponent<app::screens::PlaceBadge>()->Show(2);
+            s.set.provider->Owner()
+                .Node()
+                .Find("FinalScreen/LevelCompleted")
+                ->Owner()
+                .GetComponent<app::screens::PlaceBadge>()
+                ->Show(2);
             rig.Open(layout.screen);
             if (layout.shopKind >= 0) s.set.nativeShop.shop->OpenNativeShop(layout.shopKind);
             if (layout.bonusChest > 0) {
@@ -305,7 +313,8 @@ TEST_P(ScreenShapesTest, EveryLayoutFitsItsButtonsAndTextsOnTheScreen) {
                 if (layout.bonusChest == 2) s.set.dailyBonus.chestNext->Owner().SetActive(true);
             }
             if (!layout.preset.empty()) {
-                bw::SceneNode* node = s.set.provider->Owner().Node().Find(layout.screen + "/" + layout.preset);
+                bw::SceneNode* node =
+                    s.set.provider->Owner().Node().Find(layout.screen + "/" + layout.preset);
                 ASSERT_NE(node, nullptr);
                 rig.Changer(layout.screen)->SetActivePreset(&node->Owner(), true, true);
             }

@@ -97,7 +97,8 @@ TEST(ChestRoom, ChestsAppearOneAfterAnotherATenthOfASecondApartInChildOrder) {
     }
     for (std::size_t i = 0; i < r.chests.size(); ++i) {
         ASSERT_GE(appeared[i], 0) << "chest " << i;
-        EXPECT_NEAR(appeared[i] - appeared[0], 0.1 * static_cast<double>(i), 1.01 * FrameSeconds) << "chest " << i;
+        EXPECT_NEAR(appeared[i] - appeared[0], 0.1 * static_cast<double>(i), 1.01 * FrameSeconds)
+            << "chest " << i;
     }
     EXPECT_LE(appeared[0], 1.01 * FrameSeconds);
     // Each chest was heard appearing and landing, once.

@@ -185,12 +185,14 @@ TEST_F(ClassSerializerTest, SavingWhatIsSavedAlreadyLeavesTheFileAlone) {
     // A file changed behind the game's back is written again, even when its size is the same.
     std::vector<std::uint8_t> bytes = ReadFile(path);
     bytes.back() ^= 0x01;
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     serializer.SerializingClass(small);
     EXPECT_EQ(serializer.GetDeserializingClass<SavedDay>(), small);
     std::filesystem::remove(path);
     serializer.SerializingClass(small);
-    EXPECT_EQ(serializer.GetDeserializingClass<SavedDay>(), small) << "a file deleted meanwhile is written again";
+    EXPECT_EQ(serializer.GetDeserializingClass<SavedDay>(), small)
+        << "a file deleted meanwhile is written again";
 }
 
 TEST_F(ClassSerializerTest, AFailedSaveKeepsTheOldFileWhole) {

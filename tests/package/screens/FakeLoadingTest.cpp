@@ -136,37 +136,38 @@ TEST(FakeLoadingTest, TheStagedFillMovesOneFullBarPerStageAndEndsOneStepAfterThe
     // Frames of 0.02 s, where the fill steps once per frame, and the game's 1/60 s, where its
     // 0.02 s steps last two frames: the bar follows the time that has passed either way.
     for (const float dt : {0.02f, 1.0f / 60.0f})
-    for (const Draw& d : {*oneStage, *twoStages}) {
-        SCOPED_TRACE(testing::Message() << d.count << " stage(s), seed " << d.seed << ", frames of " << dt << " s");
-        LoadingScreenScene scene(loadingTime, true);
-        bw::Random::Seed(d.seed);
-        scene.RunUntilLoaded(dt);
-        ASSERT_EQ(scene.startTimes.size(), 1u);
-        ASSERT_EQ(scene.loadTimes.size(), 1u);
+        for (const Draw& d : {*oneStage, *twoStages}) {
+            SCOPED_TRACE(testing::Message()
+                         << d.count << " stage(s), seed " << d.seed << ", frames of " << dt << " s");
+            LoadingScreenScene scene(loadingTime, true);
+            bw::Random::Seed(d.seed);
+            scene.RunUntilLoaded(dt);
+            ASSERT_EQ(scene.startTimes.size(), 1u);
+            ASSERT_EQ(scene.loadTimes.size(), 1u);
 
-        // One full bar per slice of the loading time; the checkpoints do not slow it down. A
-        // step comes at the first frame at or after its 0.02 s, so the bar lags by up to a step
-        // and a frame.
-        const double slice = loadingTime / static_cast<float>(d.count);
-        const double lag = FakeLoading::StageStepSeconds + 2 * dt;
-        for (float checkpoint : d.checkpoints) {
-            const std::optional<double> at = scene.FirstTimeAt(checkpoint);
-            ASSERT_TRUE(at);
-            EXPECT_NEAR(*at, checkpoint * slice, lag) << "checkpoint " << checkpoint;
-            // The step that reaches a checkpoint stops on it.
-            EXPECT_TRUE(std::any_of(scene.samples.begin(), scene.samples.end(),
-                                    [&](const auto& sample) { return sample.bar == checkpoint; }))
-                << "checkpoint " << checkpoint;
+            // One full bar per slice of the loading time; the checkpoints do not slow it down. A
+            // step comes at the first frame at or after its 0.02 s, so the bar lags by up to a step
+            // and a frame.
+            const double slice = loadingTime / static_cast<float>(d.count);
+            const double lag = FakeLoading::StageStepSeconds + 2 * dt;
+            for (float checkpoint : d.checkpoints) {
+                const std::optional<double> at = scene.FirstTimeAt(checkpoint);
+                ASSERT_TRUE(at);
+                EXPECT_NEAR(*at, checkpoint * slice, lag) << "checkpoint " << checkpoint;
+                // The step that reaches a checkpoint stops on it.
+                EXPECT_TRUE(std::any_of(scene.samples.begin(), scene.samples.end(),
+                                        [&](const auto& sample) { return sample.bar == checkpoint; }))
+                    << "checkpoint " << checkpoint;
+            }
+            const std::optional<double> full = scene.FirstTimeAt(1.0f);
+            ASSERT_TRUE(full);
+            EXPECT_NEAR(*full, slice, lag);
+            EXPECT_GT(scene.loadTimes[0] - *full, 0.0) << "loadEvent fires at the next step";
+            EXPECT_LE(scene.loadTimes[0] - *full, FakeLoading::StageStepSeconds + dt + 1e-4)
+                << "loadEvent fires at the next step";
+            scene.ExpectCaptionsNeverFull();
+            EXPECT_FLOAT_EQ(scene.bar->Value(), 1.0f);
         }
-        const std::optional<double> full = scene.FirstTimeAt(1.0f);
-        ASSERT_TRUE(full);
-        EXPECT_NEAR(*full, slice, lag);
-        EXPECT_GT(scene.loadTimes[0] - *full, 0.0) << "loadEvent fires at the next step";
-        EXPECT_LE(scene.loadTimes[0] - *full, FakeLoading::StageStepSeconds + dt + 1e-4)
-            << "loadEvent fires at the next step";
-        scene.ExpectCaptionsNeverFull();
-        EXPECT_FLOAT_EQ(scene.bar->Value(), 1.0f);
-    }
 }
 
 TEST(FakeLoadingTest, ALoadingTimeOfZeroEndsAtOnce) {

@@ -69,7 +69,8 @@ std::vector<GroupEntry> GroupsInProductOrder(const std::vector<GroupEntry>& list
                                              const std::vector<ProductEntry>& entries) {
     std::vector<GroupEntry> groups;
     for (const ProductEntry& entry : entries) {
-        if (std::any_of(groups.begin(), groups.end(), [&](const GroupEntry& g) { return g.id == entry.group; }))
+        if (std::any_of(groups.begin(), groups.end(),
+                        [&](const GroupEntry& g) { return g.id == entry.group; }))
             continue;
         GroupEntry group{entry.group, entry.group};
         for (const GroupEntry& g : listed) {
@@ -93,7 +94,8 @@ std::vector<ProductEntry> WithModels(const std::vector<ProductEntry>& given) {
 
 }  // namespace
 
-CatalogueParts::CatalogueParts(const std::vector<GroupEntry>& groups, const std::vector<ProductEntry>& entries)
+CatalogueParts::CatalogueParts(const std::vector<GroupEntry>& groups,
+                               const std::vector<ProductEntry>& entries)
     : TestCatalogue(GroupsInProductOrder(groups, entries), WithModels(entries)) {}
 
 DiamondsPanel::DiamondsPanel(bwtest::package::ScreenTestScene& s) {

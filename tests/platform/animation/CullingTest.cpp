@@ -17,7 +17,8 @@ class SeeingRenderer : public bw::FrameRenderer {
     std::set<bw::SceneObject*> seen;
     void Render(bw::Scene& scene) override {
         const std::uint64_t pass = scene.BeginDrawPass();
-        for (bw::SceneObject* object : seen) object->MarkSeen(pass);
+        for (bw::SceneObject* object : seen)
+            object->MarkSeen(pass);
     }
 };
 
@@ -27,7 +28,10 @@ class CullingTest : public bwtest::AnimationFixture {
     // the flash and fade the tint; the clips fire events along the way.
     static std::shared_ptr<bw::AnimatorAsset> Asset() {
         auto idle = std::make_shared<bw::AnimationClip>("Idle", 0.8f, true);
-        idle->Position("Lid").Key(0.0f, bw::Vec3{0, 1, 0}).Key(0.4f, bw::Vec3{0, 1.5f, 0}).Key(0.8f, bw::Vec3{0, 1, 0});
+        idle->Position("Lid")
+            .Key(0.0f, bw::Vec3{0, 1, 0})
+            .Key(0.4f, bw::Vec3{0, 1.5f, 0})
+            .Key(0.8f, bw::Vec3{0, 1, 0});
         idle->Scale("Body").Key(0.0f, bw::Vec3{1, 1, 1}).Key(0.8f, bw::Vec3{1.2f, 0.9f, 1.2f});
         idle->AddEvent(0.3f, "PlayKey");
         auto open = std::make_shared<bw::AnimationClip>("Open", 1.0f);
@@ -37,7 +41,10 @@ class CullingTest : public bwtest::AnimationFixture {
         open->Field("", "Tint", "alpha").Key(0.0f, 1.0f).Key(1.0f, 0.25f);
         open->AddEvent(0.2f, "PlayChestOpen").AddEvent(0.9f, "PlayFlash");
         auto wobble = std::make_shared<bw::AnimationClip>("Wobble", 0.5f, true);
-        wobble->Rotation("Lid").Key(0.0f, bw::Vec3{0, 0, -15}).Key(0.25f, bw::Vec3{0, 0, 15}).Key(0.5f, bw::Vec3{0, 0, -15});
+        wobble->Rotation("Lid")
+            .Key(0.0f, bw::Vec3{0, 0, -15})
+            .Key(0.25f, bw::Vec3{0, 0, 15})
+            .Key(0.5f, bw::Vec3{0, 0, -15});
         wobble->Position("Lid").Key(0.0f, bw::Vec3{0.5f, 1, 0}).Key(0.5f, bw::Vec3{-0.5f, 1, 0});
         wobble->AddEvent(0.1f, "PlayChestFall");
         return bw::AnimatorBuilder("Cullable")

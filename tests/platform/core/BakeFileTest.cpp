@@ -27,7 +27,8 @@ class BakeFileTest : public ::testing::Test {
 
     static std::vector<std::byte> Bytes(const std::string& text) {
         std::vector<std::byte> bytes;
-        for (char c : text) bytes.push_back(static_cast<std::byte>(c));
+        for (char c : text)
+            bytes.push_back(static_cast<std::byte>(c));
         return bytes;
     }
     std::vector<char> Raw() const {
@@ -35,7 +36,8 @@ class BakeFileTest : public ::testing::Test {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     void Rewrite(const std::vector<char>& raw) const {
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(raw.data(), static_cast<std::streamsize>(raw.size()));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(raw.data(), static_cast<std::streamsize>(raw.size()));
     }
 
     std::filesystem::path folder;

@@ -57,7 +57,7 @@ TEST(EventTest, CopyingDoesNotCopySubscribers) {
 
 class Target : public bw::Behaviour {
     BW_COMPONENT(Target)
-public:
+  public:
     int hits = 0;
     void Operations(bw::OperationVisitor& ops) override {
         ops("Hit", [this] { ++hits; });
@@ -67,7 +67,8 @@ public:
 TEST(SceneEventTest, WiredCallsReachTheTargetsOperationAndListenersRunAfterThem) {
     bw::Engine engine;
     Target* target = nullptr;
-    engine.Scenes().Register("S", [&](bw::Scene& s) { target = &s.CreateObject("t").AddComponent<Target>(); });
+    engine.Scenes().Register("S",
+                             [&](bw::Scene& s) { target = &s.CreateObject("t").AddComponent<Target>(); });
     engine.Scenes().LoadNow("S");
 
     bw::SceneEvent<> event;

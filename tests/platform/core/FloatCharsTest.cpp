@@ -75,7 +75,8 @@ TEST(FloatChars, InfinityAndNanReadInBothReadings) {
 // Doubles keep what a float cannot hold: its precision and its range.
 TEST(FloatChars, DoublesReadTheirWholePrecisionAndRangeInBothReadings) {
     using DoubleReader = std::from_chars_result (*)(const char*, const char*, double&);
-    for (DoubleReader read : {DoubleReader{&bw::FloatFromChars}, DoubleReader{&bw::detail::FloatFromCharsPortable}}) {
+    for (DoubleReader read :
+         {DoubleReader{&bw::FloatFromChars}, DoubleReader{&bw::detail::FloatFromCharsPortable}}) {
         struct DoubleCase {
             std::string text;
             std::errc error;
@@ -102,9 +103,12 @@ TEST(FloatChars, DoublesReadTheirWholePrecisionAndRangeInBothReadings) {
 TEST(FloatChars, WritesTheShortestTextThatReadsBackInBothWritings) {
     using FloatWriter = std::to_chars_result (*)(char*, char*, float);
     using DoubleWriter = std::to_chars_result (*)(char*, char*, double);
-    const std::pair<float, std::string> floats[] = {{0.1f, "0.1"}, {3.0f, "3"}, {-2.5f, "-2.5"}, {16777216.0f, ""}};
-    const std::pair<double, std::string> doubles[] = {{0.1, "0.1"}, {1.0 / 3.0, "0.3333333333333333"}, {-1e300, ""}};
-    for (FloatWriter write : {FloatWriter{&bw::FloatToChars}, FloatWriter{&bw::detail::FloatToCharsPortable}}) {
+    const std::pair<float, std::string> floats[] = {
+        {0.1f, "0.1"}, {3.0f, "3"}, {-2.5f, "-2.5"}, {16777216.0f, ""}};
+    const std::pair<double, std::string> doubles[] = {
+        {0.1, "0.1"}, {1.0 / 3.0, "0.3333333333333333"}, {-1e300, ""}};
+    for (FloatWriter write :
+         {FloatWriter{&bw::FloatToChars}, FloatWriter{&bw::detail::FloatToCharsPortable}}) {
         for (const auto& [number, expected] : floats) {
             char buffer[64];
             const auto result = write(buffer, buffer + sizeof buffer, number);
@@ -118,7 +122,8 @@ TEST(FloatChars, WritesTheShortestTextThatReadsBackInBothWritings) {
             EXPECT_EQ(back, number) << text;
         }
     }
-    for (DoubleWriter write : {DoubleWriter{&bw::FloatToChars}, DoubleWriter{&bw::detail::FloatToCharsPortable}}) {
+    for (DoubleWriter write :
+         {DoubleWriter{&bw::FloatToChars}, DoubleWriter{&bw::detail::FloatToCharsPortable}}) {
         for (const auto& [number, expected] : doubles) {
             char buffer[64];
             const auto result = write(buffer, buffer + sizeof buffer, number);
@@ -133,7 +138,8 @@ TEST(FloatChars, WritesTheShortestTextThatReadsBackInBothWritings) {
         }
     }
     char small[2];
-    EXPECT_EQ(bw::detail::FloatToCharsPortable(small, small + sizeof small, 0.125).ec, std::errc::value_too_large);
+    EXPECT_EQ(bw::detail::FloatToCharsPortable(small, small + sizeof small, 0.125).ec,
+              std::errc::value_too_large);
 }
 
 // A locale whose decimal point is a comma, as German or French ones have.

@@ -23,7 +23,7 @@ HookLog g_hooks;
 // Overrides the frame and late-frame hooks.
 class FrameAndLate : public bw::Behaviour {
     BW_COMPONENT(FrameAndLate)
-public:
+  public:
     int id = 0;
     void OnFrame() override { g_hooks.frame.push_back(id); }
     void OnLateFrame() override { g_hooks.late.push_back(id); }
@@ -32,7 +32,7 @@ public:
 // Overrides the late-frame hook only.
 class LateOnly : public bw::Behaviour {
     BW_COMPONENT(LateOnly)
-public:
+  public:
     int id = 0;
     void OnLateFrame() override { g_hooks.late.push_back(id); }
 };
@@ -40,7 +40,7 @@ public:
 // Overrides the physics and frame hooks.
 class PhysicsAndFrame : public bw::Behaviour {
     BW_COMPONENT(PhysicsAndFrame)
-public:
+  public:
     int id = 0;
     void OnPhysicsStep() override { g_hooks.physics.push_back(id); }
     void OnFrame() override { g_hooks.frame.push_back(id); }
@@ -54,7 +54,7 @@ struct Made {
 };
 
 class FrameHookListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_hooks.Clear();
         engine.Scenes().Register("S", [](bw::Scene&) {});
@@ -81,7 +81,8 @@ protected:
         for (const Made& m : made) {
             if (!m.alive || !m.behaviour->Enabled()) continue;
             if (m.kind == 2)
-                for (int s = 0; s < physicsSteps; ++s) e.physics.push_back(m.id);
+                for (int s = 0; s < physicsSteps; ++s)
+                    e.physics.push_back(m.id);
             if (m.kind != 1) e.frame.push_back(m.id);
             if (m.kind != 2) e.late.push_back(m.id);
         }
@@ -105,7 +106,8 @@ protected:
 };
 
 TEST_F(FrameHookListTest, HooksKeepCreationOrderThroughDestroysCreationsAndReenables) {
-    for (int i = 0; i < 60; ++i) Make(i % 3);
+    for (int i = 0; i < 60; ++i)
+        Make(i % 3);
     CheckFrame();
     CheckFrame();
 
@@ -120,14 +122,17 @@ TEST_F(FrameHookListTest, HooksKeepCreationOrderThroughDestroysCreationsAndReena
         made[i].alive = false;
     }
     engine.Frame(bw::Time::FixedDelta());  // the end-of-frame destroys happen here
-    for (int i = 0; i < 10; ++i) Make(2 - i % 3);
+    for (int i = 0; i < 10; ++i)
+        Make(2 - i % 3);
     CheckFrame();
     CheckFrame();
 
     // Disabled ones drop out and come back in their old places, not at the end.
-    for (std::size_t i = 1; i < made.size(); i += 6) made[i].behaviour->SetEnabled(false);
+    for (std::size_t i = 1; i < made.size(); i += 6)
+        made[i].behaviour->SetEnabled(false);
     CheckFrame();
-    for (std::size_t i = 1; i < made.size(); i += 6) made[i].behaviour->SetEnabled(true);
+    for (std::size_t i = 1; i < made.size(); i += 6)
+        made[i].behaviour->SetEnabled(true);
     Make(0);
     CheckFrame();
 

@@ -19,7 +19,7 @@ std::vector<std::string> g_log;
 // Writes every hook it receives to the shared log as "<tag>:<hook>".
 class Recorder : public bw::Behaviour {
     BW_COMPONENT(Recorder)
-public:
+  public:
     std::string tag;
     bool logFrames = true;
     void OnCreated() override { g_log.push_back(tag + ":created"); }
@@ -35,7 +35,7 @@ public:
 // Creates a Recorder-carrying object during its first frame hook.
 class Spawner : public bw::Behaviour {
     BW_COMPONENT(Spawner)
-public:
+  public:
     bool spawned = false;
     void OnFrame() override {
         if (spawned) return;
@@ -56,7 +56,7 @@ Recorder& AddRecorder(bw::Scene& scene, const std::string& name, bool active = t
 }
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_log.clear(); }
     bw::Engine engine;
 };
@@ -77,8 +77,8 @@ TEST_F(LifecycleTest, ObjectCreatedMidFrameStartsBeforeItsFirstFrameHook) {
     engine.Scenes().Register("S", [](bw::Scene& s) { s.CreateObject("spawner").AddComponent<Spawner>(); });
     engine.Scenes().LoadNow("S");
     engine.RunFrames(2);
-    EXPECT_EQ(g_log,
-              (std::vector<std::string>{"spawned", "late:created", "late:enabled", "late:start", "late:frame"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"spawned", "late:created", "late:enabled", "late:start",
+                                               "late:frame"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectCreatesItsBehavioursWhenFirstActivated) {
@@ -124,8 +124,8 @@ TEST_F(LifecycleTest, SwitchingOnAParentRunsItsStepsBeforeItsChildren) {
     });
     engine.Scenes().LoadNow("S");
     parent->SetActive(true);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p:created", "p:enabled", "c:created", "c:enabled", "g:created",
-                                               "g:enabled"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p:created", "p:enabled", "c:created", "c:enabled",
+                                               "g:created", "g:enabled"}));
 }
 
 TEST_F(LifecycleTest, DestroyRunsAtTheEndOfTheFrameAfterADelayOrAtOnce) {

@@ -13,7 +13,7 @@ namespace {
 
 class Ticker : public bw::Behaviour {
     BW_COMPONENT(Ticker)
-public:
+  public:
     int frames = 0;
     int physics = 0;
     int ticks = 0;
@@ -34,7 +34,7 @@ public:
 };
 
 class PauseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine.Scenes().Register("S", [this](bw::Scene& s) {
             world = &s.CreateObject("World");

@@ -10,8 +10,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Template.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 // A behaviour that runs whatever routine a test hands it and counts its physics steps.
 class Host : public bw::Behaviour {
     BW_COMPONENT(Host)
-public:
+  public:
     std::vector<std::string> log;
     int physicsSteps = 0;
     int invoked = 0;
@@ -36,9 +36,10 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        engine.Scenes().Register("S", [this](bw::Scene& s) { host = &s.CreateObject("host").AddComponent<Host>(); });
+        engine.Scenes().Register(
+            "S", [this](bw::Scene& s) { host = &s.CreateObject("host").AddComponent<Host>(); });
         engine.Scenes().LoadNow("S");
         engine.Frame(1.0f / 60);  // start steps done
     }
@@ -75,7 +76,8 @@ TEST_F(RoutineTest, AWaitBegunDuringAFrameNeverResumesInThatFrame) {
     std::vector<std::uint64_t> frames;
     const std::uint64_t first = bw::Time::FrameCount();
     host->StartRoutine(ZeroSecondLoop(frames));
-    for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);
+    for (int i = 0; i < 3; ++i)
+        engine.Frame(1.0f / 60);
     EXPECT_EQ(frames, (std::vector<std::uint64_t>{first, first + 1, first + 2, first + 3}));
 }
 
@@ -94,7 +96,8 @@ TEST_F(RoutineTest, SecondsWaitResumesOnTheFirstFrameAtOrAfterItsTime) {
         double resumedAt = -1;
         const double start = bw::Time::Now();
         host->StartRoutine(WaitSeconds(c.seconds, resumedAt));
-        while (resumedAt < 0) engine.Frame(c.dt);
+        while (resumedAt < 0)
+            engine.Frame(c.dt);
         EXPECT_NEAR(resumedAt - start, c.expected, 1e-4) << "wait " << c.seconds << " at dt " << c.dt;
     }
 }
@@ -104,7 +107,8 @@ TEST_F(RoutineTest, TimeScaleSlowsSecondsWaits) {
     bw::Time::SetTimeScale(0.5f);
     const double realStart = bw::Time::UnscaledNow();
     host->StartRoutine(WaitSeconds(0.5f, resumedAt));
-    while (resumedAt < 0) engine.Frame(0.05f);
+    while (resumedAt < 0)
+        engine.Frame(0.05f);
     EXPECT_NEAR(bw::Time::UnscaledNow() - realStart, 1.0, 1e-4);
     bw::Time::SetTimeScale(1.0f);
 }
@@ -202,8 +206,9 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEndFirst) {
     EXPECT_EQ(host->log, (std::vector<std::string>{"parent start", "child start"}));
     engine.RunFor(0.5);
     std::erase(host->log, "physics");
-    EXPECT_EQ(host->log, (std::vector<std::string>{"parent start", "child start", "child end", "parent after child",
-                                                  "child start", "child end", "parent end"}));
+    EXPECT_EQ(host->log,
+              (std::vector<std::string>{"parent start", "child start", "child end", "parent after child",
+                                        "child start", "child end", "parent end"}));
 }
 
 bw::Routine Immediate(Host& h) {

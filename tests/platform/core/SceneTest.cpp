@@ -16,7 +16,7 @@ namespace {
 // A behaviour with references to fill: one into its own tree, one outside it.
 class Linker : public bw::Behaviour {
     BW_COMPONENT(Linker)
-public:
+  public:
     bw::Ref<bw::SceneObject> inside;
     bw::Ref<bw::SceneObject> outside;
     std::vector<bw::Ref<Linker>> peers;
@@ -32,7 +32,7 @@ public:
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine.Scenes().Register("S", [](bw::Scene&) {});
         engine.Scenes().LoadNow("S");
@@ -142,7 +142,8 @@ TEST_F(SceneTest, ATemplateCopiedFromALiveTreeKeepsItAsItWasAndMakesFreshCopies)
     auto* freshLinker = fresh.GetComponent<Linker>();
     ASSERT_NE(freshLinker, nullptr);
     EXPECT_EQ(freshLinker->value, 3);
-    EXPECT_EQ(freshLinker->inside.Get(), &fresh.Node().Child(0).Owner()) << "inside references lead into the copy";
+    EXPECT_EQ(freshLinker->inside.Get(), &fresh.Node().Child(0).Owner())
+        << "inside references lead into the copy";
     EXPECT_EQ(freshLinker->outside.Get(), &outsider) << "outside references stay";
     EXPECT_FALSE(fresh.ActiveSelf()) << "as the tree was when copied";
 }
@@ -227,10 +228,12 @@ TEST(MathTest, EulerAnglesTurnZThenXThenYAndComeBack) {
     const bw::Vec3 cases[] = {{0, 0, 0}, {0, 90, 0}, {30, 0, 0}, {0, 0, 45}, {10, 20, 30}, {-40, 170, 95}};
     for (const bw::Vec3 euler : cases) {
         const bw::Vec3 r = glm::radians(euler);
-        const bw::Quat expected = glm::angleAxis(r.y, bw::Vec3{0, 1, 0}) * glm::angleAxis(r.x, bw::Vec3{1, 0, 0}) *
+        const bw::Quat expected = glm::angleAxis(r.y, bw::Vec3{0, 1, 0}) *
+                                  glm::angleAxis(r.x, bw::Vec3{1, 0, 0}) *
                                   glm::angleAxis(r.z, bw::Vec3{0, 0, 1});
         const bw::Quat q = bw::EulerToQuat(euler);
-        EXPECT_NEAR(std::abs(glm::dot(q, expected)), 1.0f, 1e-5f) << euler.x << " " << euler.y << " " << euler.z;
+        EXPECT_NEAR(std::abs(glm::dot(q, expected)), 1.0f, 1e-5f)
+            << euler.x << " " << euler.y << " " << euler.z;
         const bw::Quat back = bw::EulerToQuat(bw::QuatToEuler(q));
         EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-4f);
     }

@@ -12,7 +12,8 @@ TEST(SpareListsTest, AListGivenBackIsLentAgainEmptyWithItsStorage) {
     const int* storage = nullptr;
     {
         auto list = pool.Lend();
-        for (int i = 0; i < 100; ++i) list->push_back(i);
+        for (int i = 0; i < 100; ++i)
+            list->push_back(i);
         storage = list->data();
     }
     EXPECT_EQ(pool.Spare(), 1u);

@@ -97,7 +97,8 @@ TEST_F(BodyMotionTest, TurningANodeKeepsItsShapesAndAScaleChangeRebuildsThem) {
     }
     EXPECT_EQ(World().ShapeBuilds(), built);
 
-    for (bw::SceneObject* object : {&body->Owner(), post}) object->Node().SetLocalScale({2, 2, 2});
+    for (bw::SceneObject* object : {&body->Owner(), post})
+        object->Node().SetLocalScale({2, 2, 2});
     Steps(1);
     EXPECT_EQ(World().ShapeBuilds(), built + 2) << "a real change of scale builds each shape again";
     const auto hit = bw::Physics::Raycast(post->Node().Position() + bw::Vec3{0, 30, 0}, bw::Vectors::Down);

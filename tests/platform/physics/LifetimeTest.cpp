@@ -202,7 +202,9 @@ TEST_F(LifetimeTest, CollidersListTheirEditorFields) {
 
 TEST_F(LifetimeTest, ColliderFieldsWrittenAsSceneDataTakeEffect) {
     bw::BoxCollider* crate = nullptr;
-    Load([&](bw::Scene& s) { crate = Box(s, "Crate", {0, 0, 0}, {2, 2, 2}).GetComponent<bw::BoxCollider>(); });
+    Load([&](bw::Scene& s) {
+        crate = Box(s, "Crate", {0, 0, 0}, {2, 2, 2}).GetComponent<bw::BoxCollider>();
+    });
     struct Grow final : bw::FieldVisitor {
         void Value(std::string_view name, bw::Vec3& v) override {
             if (name == "size") v = {2, 10, 2};

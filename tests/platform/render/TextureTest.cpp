@@ -12,7 +12,8 @@ TEST(TextureTest, APainterRunsOnceWhenThePixelsAreFirstNeeded) {
     int runs = 0;
     texture.SetPainter([&runs](bw::Texture& t) {
         ++runs;
-        for (int x = 0; x < t.Width(); ++x) t.SetPixel(x, 0, bw::Color{1, 0, 0, 1});
+        for (int x = 0; x < t.Width(); ++x)
+            t.SetPixel(x, 0, bw::Color{1, 0, 0, 1});
     });
     EXPECT_EQ(texture.Width(), 4);
     EXPECT_EQ(texture.Height(), 2);

@@ -13,7 +13,7 @@ namespace {
 
 // Sets an environment variable for the life of the guard.
 class EnvGuard {
-public:
+  public:
     EnvGuard(const char* name, const char* value) : _name(name) {
         if (const char* old = std::getenv(name)) _old = old;
         if (value) {
@@ -30,7 +30,7 @@ public:
         }
     }
 
-private:
+  private:
     const char* _name;
     std::optional<std::string> _old;
 };

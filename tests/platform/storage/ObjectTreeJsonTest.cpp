@@ -18,7 +18,7 @@ namespace {
 using nlohmann::json;
 
 class Swatch : public bw::Asset {
-public:
+  public:
     using Asset::Asset;
 };
 
@@ -33,7 +33,7 @@ struct Step {
 
 class Sample : public bw::Behaviour {
     BW_COMPONENT(Sample)
-public:
+  public:
     int count = 1;
     float speed = 0;
     bool flag = false;
@@ -59,7 +59,7 @@ public:
 };
 
 class ObjectTreeJsonTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         registry.Add<Sample>("Test.Sample");
         library.Add(std::make_shared<Swatch>("Red"));
@@ -99,7 +99,8 @@ TEST_F(ObjectTreeJsonTest, LoadsObjectsFieldsReferencesAndAssetsAndSavesThemBack
     bw::SceneObject* marker = &root.Node().Find("Road/Marker")->Owner();
     EXPECT_FALSE(marker->ActiveSelf());
     EXPECT_EQ(sample->target.Get(), marker);
-    EXPECT_EQ(sample->peer.Get(), marker->GetComponent<Sample>()) << "a component reference takes the component";
+    EXPECT_EQ(sample->peer.Get(), marker->GetComponent<Sample>())
+        << "a component reference takes the component";
     EXPECT_EQ(marker->GetComponent<Sample>()->target.Get(), &root);
     EXPECT_EQ(sample->swatch->Name(), "Red");
 
@@ -112,8 +113,9 @@ TEST_F(ObjectTreeJsonTest, SceneReferencesResolveWhenLoadedIntoAScene) {
     bw::Engine engine;
     engine.Scenes().Register("S", [](bw::Scene& s) { s.CreateObject("====Scene===="); });
     engine.Scenes().LoadNow("S");
-    const json tree = {{"name", "Finish"},
-                       {"components", {{{"type", "Test.Sample"}, {"fields", {{"target", "scene:====Scene===="}}}}}}};
+    const json tree = {
+        {"name", "Finish"},
+        {"components", {{{"type", "Test.Sample"}, {"fields", {{"target", "scene:====Scene===="}}}}}}};
     bw::SceneObject& loaded = bw::ObjectTreeJson::LoadInto(*engine.ActiveScene(), tree, nullptr, context);
     EXPECT_EQ(loaded.GetComponent<Sample>()->target.Get(), engine.ActiveScene()->Find("====Scene===="));
 }
@@ -121,9 +123,11 @@ TEST_F(ObjectTreeJsonTest, SceneReferencesResolveWhenLoadedIntoAScene) {
 TEST_F(ObjectTreeJsonTest, DataThatCannotBeReadFailsWithWhereAndWhat) {
     // A tree nested 20,000 deep: refused, never read down to the end of the stack.
     std::string nested;
-    for (int i = 0; i < 20000; ++i) nested += R"({"name": "n", "children": [)";
+    for (int i = 0; i < 20000; ++i)
+        nested += R"({"name": "n", "children": [)";
     nested += "{}";
-    for (int i = 0; i < 20000; ++i) nested += "]}";
+    for (int i = 0; i < 20000; ++i)
+        nested += "]}";
     struct Case {
         const char* tree;
         const char* message;
@@ -132,12 +136,14 @@ TEST_F(ObjectTreeJsonTest, DataThatCannotBeReadFailsWithWhereAndWhat) {
         {R"({"name": "A", "components": [{"type": "Nope"}]})", "unknown component type 'Nope'"},
         {R"({"name": "A", "components": [{"type": "Test.Sample", "fields": {"count": "five"}}]})",
          "A[Test.Sample].count: a whole number was expected"},
-        {R"({"name": "A", "components": [{"type": "Test.Sample", "fields": {"swatch": "Blue"}}]})", "no asset 'Blue'"},
+        {R"({"name": "A", "components": [{"type": "Test.Sample", "fields": {"swatch": "Blue"}}]})",
+         "no asset 'Blue'"},
         {R"({"name": "A", "components": [{"type": "Test.Sample", "fields": {"target": "B/C"}}]})",
          "no object 'B/C' in the tree"},
         {R"({"name": "A", "layer": "Nowhere"})", "no layer named 'Nowhere'"},
         {R"({"name": "A", "position": [1, 2]})", "a list of 3 numbers"},
-        {R"({"name": "A", "components": [{"type": "Test.Sample", "fields": {"tint": "#12"}}]})", "is not a colour"},
+        {R"({"name": "A", "components": [{"type": "Test.Sample", "fields": {"tint": "#12"}}]})",
+         "is not a colour"},
         {nested.c_str(), "children nest deeper than"},
     };
     for (const Case& c : cases) {

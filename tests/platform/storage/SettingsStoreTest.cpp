@@ -98,7 +98,8 @@ TEST(SettingsStoreTest, ADamagedFileIsSetAsideAndANewStoreStarts) {
         const auto file = folder / "settings.sqlite3";
         {
             bw::SettingsStore store(file);
-            for (int i = 0; i < 200; ++i) store.SetInt("Key" + std::to_string(i), i);
+            for (int i = 0; i < 200; ++i)
+                store.SetInt("Key" + std::to_string(i), i);
             store.Save();
         }
         std::filesystem::remove(folder / "settings.sqlite3-wal");
@@ -146,9 +147,11 @@ TEST(SettingsStoreTest, AProcessKilledWhileWritingLosesNoCommittedValue) {
         int last = 0;
         int value = 0;
         const int stopAfter = 50 + round * 37;
-        for (int n = 0; n < stopAfter && read(fds[0], &value, sizeof value) == sizeof value; ++n) last = value;
+        for (int n = 0; n < stopAfter && read(fds[0], &value, sizeof value) == sizeof value; ++n)
+            last = value;
         kill(pid, SIGKILL);
-        while (read(fds[0], &value, sizeof value) == sizeof value) last = value;
+        while (read(fds[0], &value, sizeof value) == sizeof value)
+            last = value;
         close(fds[0]);
         int status = 0;
         waitpid(pid, &status, 0);

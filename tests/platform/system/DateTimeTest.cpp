@@ -41,7 +41,8 @@ TEST(DateTimeTest, ParseAcceptsDatesAndTimesAndRejectsTheRest) {
     ASSERT_TRUE(bw::DateTime::Parse("2026-12-24", t));
     ASSERT_TRUE(bw::DateTime::Parse("2026-12-24T10:00:30", t));
     EXPECT_EQ(t.Second(), 30);
-    for (const char* bad : {"2026-02-30", "2026-13-01", "yesterday", "2026-12-24T25:00", "2026-12-24T10:00:00Z"}) {
+    for (const char* bad :
+         {"2026-02-30", "2026-13-01", "yesterday", "2026-12-24T25:00", "2026-12-24T10:00:00Z"}) {
         EXPECT_FALSE(bw::DateTime::Parse(bad, t)) << bad;
     }
 }

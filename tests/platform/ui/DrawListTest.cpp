@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/render/Texture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ImageGeometry.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectMask.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiRaycaster.h"
@@ -165,7 +165,8 @@ TEST_F(DrawListTest, ShapesArePaintedWhenTheAtlasIsFirstRead) {
     const Vec4 rect = star->Rect();
     const std::shared_ptr<Texture>& atlas = UiShapes::Atlas();
     EXPECT_EQ(star->GetTexture(), atlas);
-    const Color middle = atlas->GetPixel(static_cast<int>(rect.x + rect.z / 2), static_cast<int>(rect.y + rect.w / 2));
+    const Color middle =
+        atlas->GetPixel(static_cast<int>(rect.x + rect.z / 2), static_cast<int>(rect.y + rect.w / 2));
     EXPECT_GT(middle.a, 0.9f) << "the star is painted by the time its pixels are read";
     EXPECT_FALSE(atlas->WaitsForPainter());
 }

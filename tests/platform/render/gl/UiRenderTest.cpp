@@ -195,7 +195,8 @@ TEST_F(UiRenderTest, TextInsideAModelIsDrawnWithTheModel) {
     EXPECT_GT(PictureChecks::Coverage(with, Pixels(120, 300, 300, 150), IsInk), 0.01)
         << "the amount is drawn in the card, under the model where its label hangs";
     EXPECT_EQ(PictureChecks::Coverage(with, Pixels(120, 450, 300, 150), IsInk), 0.0);
-    EXPECT_EQ(PictureChecks::Coverage(with, Pixels(0, 0, 540, 300), IsInk), 0.0) << "nothing outside the card";
+    EXPECT_EQ(PictureChecks::Coverage(with, Pixels(0, 0, 540, 300), IsInk), 0.0)
+        << "nothing outside the card";
     EXPECT_EQ(PictureChecks::Coverage(with, Pixels(0, 600, 540, 360), IsInk), 0.0);
     EXPECT_EQ(PictureChecks::Coverage(without, Pixels(120, 300, 300, 300), IsInk), 0.0);
 }

@@ -430,8 +430,8 @@ TEST_F(WorldRenderTest, WhatADrawnFrameShowsCountsAsSeenAndWhatItLeavesOutDoesNo
         bool seen;
     };
     const Case cases[] = {
-        {"MeshAhead", {0, 0, 10}, true, true},     {"MeshBehind", {0, 0, -10}, true, false},
-        {"MeshAside", {80, 0, 10}, true, false},   {"SpriteAhead", {1, 1, 10}, false, true},
+        {"MeshAhead", {0, 0, 10}, true, true},       {"MeshBehind", {0, 0, -10}, true, false},
+        {"MeshAside", {80, 0, 10}, true, false},     {"SpriteAhead", {1, 1, 10}, false, true},
         {"SpriteBehind", {0, 0, -10}, false, false}, {"SpriteAside", {0, 90, 10}, false, false},
     };
     std::vector<bw::SceneObject*> roots;

@@ -241,7 +241,8 @@ TEST(DamagedInputTest, EveryTruncationFails) {
 // raises FormatError; nothing else escapes.
 TEST(DamagedInputTest, ChangedBytesNeverEscapeAsAnythingButFormatError) {
     std::vector<std::vector<std::uint8_t>> streams{RichStream()};
-    for (const char* file : {"primitives.dat", "string_array.dat", "CSharpBinaryFormatterDeserializer_test.bin"}) {
+    for (const char* file :
+         {"primitives.dat", "string_array.dat", "CSharpBinaryFormatterDeserializer_test.bin"}) {
         streams.push_back(nrbftest::ReadBytes(nrbftest::SamplesFolder() / file));
         ASSERT_FALSE(streams.back().empty()) << file;
     }
