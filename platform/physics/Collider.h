@@ -40,6 +40,7 @@ class Collider : public Component {
     void FieldsChanged();
 
   private:
+    friend class TriggerEvents;
     friend class WorldImpl;
 
     bool _isTrigger = false;

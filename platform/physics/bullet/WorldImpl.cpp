@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -117,10 +116,8 @@ void DetectPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const
 
 }  // namespace
 
-WorldImpl::WorldImpl(Scene& scene) : _scene(scene) {
+WorldImpl::WorldImpl(Scene& scene) : _scene(scene), _events(scene) {
     gContactAddedCallback = &OnContactAdded;
-    Engine* engine = Engine::Current();
-    _managed = engine && engine->ActiveScene() == &scene;
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _dispatcher->setNearCallback(&DetectPair);
@@ -151,6 +148,32 @@ WorldImpl::~WorldImpl() {
     _broadphase.reset();
     _dispatcher.reset();
     _configuration.reset();
+}
+
+// ---- Step and ray casts ----
+
+void WorldImpl::Step(float dt) {
+    if (dt <= 0.0f) return;
+    _stepLength = dt;
+    SyncFromScene();
+    // One Bullet step of exactly dt: the engine already runs a fixed step.
+    _world->stepSimulation(dt, 0, dt);
+    _retiredShapes.clear();
+    WriteBack();
+    ++_steps;
+    if (_steps == _balanceAtStep) Rebalance();
+    _events.Scan(*_dispatcher);
+}
+
+void WorldImpl::CastRay(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask, bool all,
+                        std::vector<RaycastHit>& hits) {
+    hits.clear();
+    const float length = glm::length(direction);
+    if (!(length > 1e-12f) || !(maxDistance >= 0.0f) || !std::isfinite(length)) return;
+    const Vec3 unit = direction / length;
+    EnsureStructure();
+
+    _rays.Cast(*_broadphase, origin, unit, maxDistance, layerMask, all, hits);
 }
 
 // ---- Membership ----
@@ -226,8 +249,7 @@ void WorldImpl::Remove(Collider& collider) {
     const std::uint32_t id = record->id;
     SwapRemove(_colliders, *record);
     _structureDirty = true;
-    auto exits = _triggers.Remove(id);
-    if (!exits->empty() && DeliversRemovalExits()) DeliverRemovalExits(*exits);
+    _events.Removed(id);
 }
 
 // ---- Structure ----

@@ -1,7 +1,8 @@
 #pragma once
-// The Bullet side of a PhysicsWorld: records for the bodies and colliders of the scene, the
-// Bullet world they live in, the sync between nodes and Bullet, the step with its trigger
-// events, and ray casts.
+// The Bullet side of a PhysicsWorld: the Bullet world, the records of the scene's bodies and
+// colliders in it and the structure built from them, the step, and what the step composes:
+// the sync between nodes and Bullet (SceneSync.cpp), the trigger scan and its events
+// (TriggerEvents) and ray casts (RayCaster).
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -16,13 +17,13 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/core/Ref.h"
-#include "platform/core/SpareLists.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/bullet/BodyRecord.h"
 #include "platform/physics/bullet/ColliderRecord.h"
 #include "platform/physics/bullet/PairFilter.h"
-#include "platform/physics/bullet/TriggerTracker.h"
+#include "platform/physics/bullet/PoseWatch.h"
+#include "platform/physics/bullet/RayCaster.h"
+#include "platform/physics/bullet/TriggerEvents.h"
 
 namespace bw {
 
@@ -63,7 +64,7 @@ class WorldImpl {
                  std::vector<RaycastHit>& hits);
 
     // Where a nearest-hit ray cast puts its hit.
-    std::vector<RaycastHit>& NearestHits() { return _nearest; }
+    std::vector<RaycastHit>& NearestHits() { return _rays.NearestHits(); }
 
     std::size_t BodyCount() const { return _bodies.size(); }
     std::size_t ColliderCount() const { return _colliders.size(); }
@@ -101,7 +102,7 @@ class WorldImpl {
     // Wakes the bodies that touch `object`, before it leaves: what rested on it must fall.
     void WakeTouching(const btCollisionObject* object);
 
-    // Sync.
+    // Sync, in SceneSync.cpp.
     void SyncSettings(BodyRecord& record);
     void SyncPose(BodyRecord& record);
     void SyncFields(ColliderRecord& record);
@@ -110,18 +111,7 @@ class WorldImpl {
     btTransform ChildPose(const BodyRecord& body, const ColliderRecord& child) const;
     void WriteBack();
 
-    // Trigger events.
-    void ScanTriggers();
-    void Dispatch(const std::vector<TriggerTracker::Change>& changes);
-    void DeliverRemovalExits(const std::vector<TriggerTracker::Change>& exits);
-    bool DeliversRemovalExits() const;
-    void Deliver(Collider& self, Collider& other, bool enter);
-
-    ColliderRecord* ColliderOf(const ProxyInfo& proxy, int childIndex) const;
-    void ShapePose(const ColliderRecord& record, Vec3& position, Quat& rotation) const;
-
     Scene& _scene;
-    bool _managed = false;
     Vec3 _gravity{0.0f, -9.81f, 0.0f};
     float _stepLength = 0.02f;
     std::uint64_t _steps = 0;
@@ -144,24 +134,13 @@ class WorldImpl {
     // The nodes of the colliders with objects of their own, packed together: every step looks
     // at each of them for moves (a node's world version) and, when some object of the scene
     // changed its layer, for layer changes, so this is the hot loop of a big level.
-    struct PoseWatch {
-        const SceneNode* node;
-        const SceneObject* owner;
-        ColliderRecord* record;
-        int layer;
-        std::uint32_t version;
-        Mat4 last;
-    };
     std::vector<PoseWatch> _watched;
     std::uint64_t _layerChangesSeen = 0;
     std::vector<ColliderRecord*> _fieldChecks;
     // Shapes replaced in compounds stay alive until the next step has run.
     std::vector<std::unique_ptr<btCollisionShape>> _retiredShapes;
-    TriggerTracker _triggers;
-    // Kept for their storage: ray casts and trigger deliveries happen every frame.
-    std::vector<const btCollisionObject*> _rayCandidates;
-    std::vector<RaycastHit> _nearest;
-    SpareLists<Ref<Component>> _deliveryLists;
+    TriggerEvents _events;
+    RayCaster _rays;
 };
 
 }  // namespace bw

@@ -1,5 +1,4 @@
-// Ray casts: the broadphase finds the objects whose bounds the ray crosses, then each collider
-// of those is tested exactly.
+#include "platform/physics/bullet/RayCaster.h"
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <algorithm>
@@ -7,9 +6,11 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/bullet/BodyRecord.h"
+#include "platform/physics/bullet/ColliderRecord.h"
 #include "platform/physics/bullet/Convert.h"
+#include "platform/physics/bullet/ProxyInfo.h"
 #include "platform/physics/bullet/RayIntersection.h"
-#include "platform/physics/bullet/WorldImpl.h"
 
 namespace bw {
 namespace {
@@ -39,9 +40,7 @@ struct BoundsOnRay final : btBroadphaseRayCallback {
 // Slack around the world's bounds, so that a ray of unlimited length ends past everything.
 constexpr float BoundsSlack = 1.0f;
 
-}  // namespace
-
-void WorldImpl::ShapePose(const ColliderRecord& record, Vec3& position, Quat& rotation) const {
+void ShapePose(const ColliderRecord& record, Vec3& position, Quat& rotation) {
     btTransform pose;
     if (record.object) {
         pose = record.object->getWorldTransform();
@@ -54,26 +53,22 @@ void WorldImpl::ShapePose(const ColliderRecord& record, Vec3& position, Quat& ro
     rotation = FromBullet(pose.getRotation());
 }
 
-void WorldImpl::CastRay(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask, bool all,
-                        std::vector<RaycastHit>& hits) {
-    hits.clear();
-    const float length = glm::length(direction);
-    if (!(length > 1e-12f) || !(maxDistance >= 0.0f) || !std::isfinite(length)) return;
-    const Vec3 unit = direction / length;
-    EnsureStructure();
+}  // namespace
 
+void RayCaster::Cast(btBroadphaseInterface& broadphase, Vec3 origin, Vec3 unit, float maxDistance,
+                     unsigned layerMask, bool all, std::vector<RaycastHit>& hits) {
     // A ray of unlimited length ends where it leaves the world's bounds.
     btVector3 boundsMin;
     btVector3 boundsMax;
-    _broadphase->getBroadphaseAabb(boundsMin, boundsMax);
+    broadphase.getBroadphaseAabb(boundsMin, boundsMax);
     const Vec3 slack(BoundsSlack);
     const auto exit =
         RayExitFromBox(FromBullet(boundsMin) - slack, FromBullet(boundsMax) + slack, origin, unit);
     if (!exit) return;
     const float reach = std::min(maxDistance, *exit);
 
-    BoundsOnRay candidates(ToBullet(origin), ToBullet(origin + unit * reach), _rayCandidates);
-    _broadphase->rayTest(ToBullet(origin), ToBullet(origin + unit * reach), candidates);
+    BoundsOnRay candidates(ToBullet(origin), ToBullet(origin + unit * reach), _candidates);
+    broadphase.rayTest(ToBullet(origin), ToBullet(origin + unit * reach), candidates);
 
     auto test = [&](const ColliderRecord& record) {
         const Collider& collider = *record.component;

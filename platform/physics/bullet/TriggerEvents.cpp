@@ -1,6 +1,6 @@
-// Trigger events: which collider pairs overlap after a step, and their delivery to the
-// components of both objects.
+#include "platform/physics/bullet/TriggerEvents.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "platform/core/Engine.h"
@@ -8,7 +8,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/bullet/WorldImpl.h"
+#include "platform/physics/bullet/BodyRecord.h"
+#include "platform/physics/bullet/ColliderRecord.h"
+#include "platform/physics/bullet/ProxyInfo.h"
 
 namespace bw {
 namespace {
@@ -19,7 +21,7 @@ const ProxyInfo* InfoOf(const btCollisionObject* object) {
 
 }  // namespace
 
-ColliderRecord* WorldImpl::ColliderOf(const ProxyInfo& proxy, int childIndex) const {
+ColliderRecord* TriggerEvents::ColliderOf(const ProxyInfo& proxy, int childIndex) {
     if (proxy.collider) return proxy.collider;
     if (!proxy.body) return nullptr;
     const auto& children = proxy.body->children;
@@ -30,11 +32,16 @@ ColliderRecord* WorldImpl::ColliderOf(const ProxyInfo& proxy, int childIndex) co
     return children.front();
 }
 
-void WorldImpl::ScanTriggers() {
+TriggerEvents::TriggerEvents(Scene& scene) : _scene(scene) {
+    Engine* engine = Engine::Current();
+    _managed = engine && engine->ActiveScene() == &scene;
+}
+
+void TriggerEvents::Scan(btCollisionDispatcher& dispatcher) {
     _triggers.BeginScan();
-    const int manifolds = _dispatcher->getNumManifolds();
+    const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
-        const btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(m);
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
         const int contacts = manifold->getNumContacts();
         if (contacts == 0) continue;
         const ProxyInfo* a = InfoOf(manifold->getBody0());
@@ -55,7 +62,7 @@ void WorldImpl::ScanTriggers() {
     Dispatch(_triggers.EndScan());
 }
 
-void WorldImpl::Dispatch(const std::vector<TriggerTracker::Change>& changes) {
+void TriggerEvents::Dispatch(const std::vector<TriggerTracker::Change>& changes) {
     for (const TriggerTracker::Change& change : changes) {
         const Ref<Collider>* sides[2] = {&change.first, &change.second};
         for (int side = 0; side < 2; ++side) {
@@ -73,7 +80,12 @@ void WorldImpl::Dispatch(const std::vector<TriggerTracker::Change>& changes) {
     }
 }
 
-bool WorldImpl::DeliversRemovalExits() const {
+void TriggerEvents::Removed(std::uint32_t id) {
+    auto exits = _triggers.Remove(id);
+    if (!exits->empty() && DeliversRemovalExits()) DeliverRemovalExits(*exits);
+}
+
+bool TriggerEvents::DeliversRemovalExits() const {
     // A scene that the scene manager unloads is no longer the active one: its objects end
     // without trigger exits, as they all go together.
     if (!_managed) return true;
@@ -81,7 +93,7 @@ bool WorldImpl::DeliversRemovalExits() const {
     return engine && engine->ActiveScene() == &_scene;
 }
 
-void WorldImpl::DeliverRemovalExits(const std::vector<TriggerTracker::Change>& exits) {
+void TriggerEvents::DeliverRemovalExits(const std::vector<TriggerTracker::Change>& exits) {
     for (const TriggerTracker::Change& exit : exits) {
         const Ref<Collider>* sides[2] = {&exit.first, &exit.second};
         for (int side = 0; side < 2; ++side) {
@@ -94,7 +106,7 @@ void WorldImpl::DeliverRemovalExits(const std::vector<TriggerTracker::Change>& e
     }
 }
 
-void WorldImpl::Deliver(Collider& self, Collider& other, bool enter) {
+void TriggerEvents::Deliver(Collider& self, Collider& other, bool enter) {
     // The collider's object hears of it, and the object of the body it belongs to as well.
     Ref<SceneObject> targets[2] = {Ref<SceneObject>(self.Owner()), {}};
     if (const ColliderRecord* record = self._record; record && record->body) {

@@ -1,4 +1,5 @@
-// The sync between scene nodes and Bullet, and the physics step itself.
+// The sync between scene nodes and Bullet: settings, fields and layers, the poses of bodies
+// and watched colliders before a step, and the poses of moving bodies written back after it.
 
 #include <cmath>
 #include <cstring>
@@ -23,19 +24,6 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 }
 
 }  // namespace
-
-void WorldImpl::Step(float dt) {
-    if (dt <= 0.0f) return;
-    _stepLength = dt;
-    SyncFromScene();
-    // One Bullet step of exactly dt: the engine already runs a fixed step.
-    _world->stepSimulation(dt, 0, dt);
-    _retiredShapes.clear();
-    WriteBack();
-    ++_steps;
-    if (_steps == _balanceAtStep) Rebalance();
-    ScanTriggers();
-}
 
 void WorldImpl::SyncFromScene() {
     if (_filter.RefreshLayers()) ReaddAll();
