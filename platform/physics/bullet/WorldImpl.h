@@ -1,8 +1,8 @@
 #pragma once
 // The Bullet side of a PhysicsWorld: the Bullet world, the records of the scene's bodies and
-// colliders in it and the structure built from them, the step, and what the step composes:
-// the sync between nodes and Bullet (SceneSync.cpp), the trigger scan and its events
-// (TriggerEvents) and ray casts (RayCaster).
+// colliders in it and the structure built from them, and the step. The sync between nodes
+// and Bullet lives in SceneSync.cpp; the world composes the trigger scan with its events
+// (TriggerEvents) and the ray casts (RayCaster).
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
