@@ -26,6 +26,8 @@ class Lifetime {
     // A copy, or an owner moved into, is another owner with a life of its own: callbacks
     // guarded by the original keep following the original.
     Lifetime(const Lifetime&) : Lifetime() {}
+    // Assigning copies nothing, so assigning to itself is harmless.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Lifetime& operator=(const Lifetime&) { return *this; }
     ~Lifetime() = default;
 

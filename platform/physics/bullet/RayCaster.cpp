@@ -84,9 +84,7 @@ void RayCaster::Cast(btBroadphaseInterface& broadphase, Vec3 origin, Vec3 unit, 
         result.distance = hit->distance;
         result.point = origin + unit * hit->distance;
         result.normal = hit->normal;
-        if (all) {
-            hits.push_back(std::move(result));
-        } else if (hits.empty()) {
+        if (all || hits.empty()) {
             hits.push_back(std::move(result));
         } else if (result.distance < hits.front().distance) {
             hits.front() = std::move(result);

@@ -51,6 +51,8 @@ void WorldImpl::SyncFromScene() {
         const bool sameLayer = !layersMoved || watch.owner->Layer() == watch.layer;
         if (sameLayer && watch.node->WorldVersion() == watch.version) continue;
         const Mat4& world = watch.node->LocalToWorld();
+        // Bit for bit: a matrix of 16 floats has no padding, and any change of a bit is a move.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
         if (sameLayer && std::memcmp(&world, &watch.last, sizeof(Mat4)) == 0) {
             watch.version = watch.node->WorldVersion();
             continue;
@@ -157,6 +159,7 @@ void WorldImpl::SyncWatched(std::size_t index) {
     }
     const Mat4& world = watch.node->LocalToWorld();
     watch.version = watch.node->WorldVersion();
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bit for bit, as above
     if (std::memcmp(&world, &watch.last, sizeof(Mat4)) == 0) return;
     watch.last = world;
     if (!record.inWorld) return;
