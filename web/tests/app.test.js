@@ -178,7 +178,14 @@ test('a new build served at the same address replaces the kept one on the next l
       }
     }
     assert.equal(build, second, 'the next launch runs the new build');
-    const caches = await next.evaluate(() => caches.keys());
+    // The new worker deletes the old cache while it activates, which may still be under way
+    // when the page already runs the new build.
+    let caches = [];
+    for (let i = 0; i < 50; ++i) {
+      caches = await next.evaluate(() => caches.keys());
+      if (caches.length === 1) break;
+      await new Promise((r) => setTimeout(r, 200));
+    }
     assert.deepEqual(caches, ['breezeway-' + second], 'the old build\'s cache is gone');
     assert.deepEqual(next.problems, []);
   } finally {
