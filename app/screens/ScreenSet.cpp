@@ -65,6 +65,19 @@ void Move(bw::Ref<T>& handle, const screens::FreshScreen::Counterparts& in) {
     if (T* old = handle.Get()) handle = in(*old);
 }
 
+// A fresh copy of a screen whose handles are its holder, sounds and settings (the chest box
+// and the chest room): the handles follow to the copy; true when the copy has them all.
+template <class Screen>
+bool HolderScreenForVisit(Screen& set) {
+    bw::SceneObject* screen = set.fresh.ForVisit([&set](const screens::FreshScreen::Counterparts& in) {
+        Move(set.holder, in);
+        Move(set.sounds, in);
+        Move(set.settings, in);
+    });
+    if (screen) set.root = *screen;
+    return screen && set.holder && set.settings;
+}
+
 }  // namespace
 
 ScreenSet::ScreenSet() = default;
@@ -75,23 +88,11 @@ ScreenSet& ScreenSet::operator=(ScreenSet&& other) noexcept = default;
 ScreenSet::~ScreenSet() = default;
 
 bool ScreenSet::ChestBox::ForVisit() {
-    bw::SceneObject* screen = fresh.ForVisit([this](const screens::FreshScreen::Counterparts& in) {
-        Move(holder, in);
-        Move(sounds, in);
-        Move(settings, in);
-    });
-    if (screen) root = *screen;
-    return screen && holder && settings;
+    return HolderScreenForVisit(*this);
 }
 
 bool ScreenSet::ChestRoom::ForVisit() {
-    bw::SceneObject* screen = fresh.ForVisit([this](const screens::FreshScreen::Counterparts& in) {
-        Move(holder, in);
-        Move(sounds, in);
-        Move(settings, in);
-    });
-    if (screen) root = *screen;
-    return screen && holder && settings;
+    return HolderScreenForVisit(*this);
 }
 
 bool ScreenSet::NativeShop::ForVisit() {
