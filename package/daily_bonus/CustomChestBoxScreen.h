@@ -104,7 +104,10 @@ class CustomChestBoxScreen : public bw::Behaviour {
     bw::Ref<bw::SceneObject> _adsOnImage;
     bw::Ref<bw::SceneObject> _adsOffImage;
     bw::Ref<Store::ProductsContainer> _container;
+    // The screen's own names for its product lists, kept as they are known by.
+    // NOLINTNEXTLINE(readability-identifier-naming)
     std::vector<std::shared_ptr<Store::Product>> allProducts;
+    // NOLINTNEXTLINE(readability-identifier-naming)
     std::vector<std::shared_ptr<Store::Product>> availableProducts;
     std::shared_ptr<Store::Product> _prize;
     int _prizeDiamondsCount = 0;
