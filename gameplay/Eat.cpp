@@ -1,9 +1,9 @@
 #include "gameplay/Eat.h"
 
+#include "art/GameLayers.h"
 #include "gameplay/Farting.h"
 #include "gameplay/FoodIdle.h"
 #include "gameplay/SoundController.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 
@@ -16,7 +16,7 @@ void Eat::OnStart() {
 
 void Eat::OnTriggerEnter(bw::Collider& other) {
     bw::SceneObject& object = other.Owner();
-    if (object.Layer() != bw::Layers::Characters) return;
+    if (object.Layer() != art::GameLayers::Characters) return;
     Farting* farting = object.GetComponent<Farting>();
     if (!farting) return;
     if (object.Name() == "Player") {

@@ -1,6 +1,6 @@
 #include "gameplay/PlayerController.h"
 
-#include "platform/core/Layers.h"
+#include "art/GameLayers.h"
 #include "platform/physics/Physics.h"
 
 namespace Runtime {
@@ -9,7 +9,7 @@ void PlayerController::OnStart() {
     _swipeControl = SwipeControl::Init;
     _swipeControl->OnDragEvent.Subscribe(Life().Guard(*this, &PlayerController::SetMove));
     // Characters pass through one another.
-    bw::Physics::IgnoreLayerCollision(bw::Layers::Characters, bw::Layers::Characters);
+    bw::Physics::IgnoreLayerCollision(art::GameLayers::Characters, art::GameLayers::Characters);
 }
 
 void PlayerController::SetMove(const bw::PointerEventData& rotation) {

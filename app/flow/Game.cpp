@@ -9,6 +9,7 @@
 #include "app/flow/steps/SettingsStep.h"
 #include "app/race/RaceScene.h"
 #include "app/screens/BuildScreens.h"
+#include "art/GameLayers.h"
 #include "art/icons/Icons.h"
 #include "art/sounds/SoundSynth.h"
 #include "gameplay/LevelChanger.h"
@@ -27,6 +28,8 @@ namespace app {
 Game::Game(bw::Engine& engine, const GameOptions& options)
     : _engine(engine), _context(std::make_unique<GameContext>()) {
     RegisterAllTypes(bw::ComponentRegistry::Global());
+    // Before the catalogue and the screens, which name them.
+    art::GameLayers::Register();
     GameContext& c = *_context;
     if (options.race) {
         c.race = *options.race;

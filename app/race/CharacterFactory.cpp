@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/race/RaceDesign.h"
+#include "art/GameLayers.h"
 #include "art/race/CharacterModel.h"
 #include "art/race/NameLabel.h"
 #include "gameplay/BotController.h"
@@ -13,7 +14,6 @@
 #include "gameplay/PlayerController.h"
 #include "gameplay/ProgressBar.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/core/Layers.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/SkinnedMesh.h"
@@ -37,7 +37,7 @@ std::shared_ptr<bw::Template> Character(bw::AssetLibrary& library, const Charact
                                                         : CharacterFactory::BotTemplate);
     bw::SceneObject& root = made->Root();
     root.SetName(isPlayer ? RaceDesign::PlayerName : "Bot");
-    root.SetLayer(bw::Layers::Characters);
+    root.SetLayer(art::GameLayers::Characters);
 
     auto& body = root.AddComponent<bw::Body>();
     body.SetMass(1.0f);

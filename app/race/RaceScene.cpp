@@ -4,6 +4,7 @@
 #include "app/race/RaceDesign.h"
 #include "app/race/RaceProgress.h"
 #include "app/race/RaceStandings.h"
+#include "art/GameLayers.h"
 #include "gameplay/BotController.h"
 #include "gameplay/ChangeCamPosAndRot.h"
 #include "gameplay/ChangeColorSchemes.h"
@@ -154,6 +155,7 @@ void BuildRaceScene(bw::Scene& scene, const RaceAssets& assets) {
     look.fog = true;
     look.fogStart = 300.0f;
     look.fogEnd = 1200.0f;
+    look.shadowLayers = art::GameLayers::ShadowCasters;
 
     root.AddComponent<RaceProgress>().player = player;
     root.AddComponent<RaceStandings>();

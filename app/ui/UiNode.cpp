@@ -1,6 +1,6 @@
 #include "app/ui/UiNode.h"
 
-#include "platform/core/Layers.h"
+#include "art/GameLayers.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -171,7 +171,7 @@ bw::Button* UiNode::GetButton() const {
 
 namespace {
 bw::SceneObject& SetUpCanvas(bw::SceneObject& object, int sortingOrder) {
-    object.SetLayer(bw::Layers::UIScreen);
+    object.SetLayer(art::GameLayers::UIScreen);
     object.AddComponent<bw::UiRect>();
     auto& canvas = object.AddComponent<bw::Canvas>();
     canvas.sortingOrder = sortingOrder;

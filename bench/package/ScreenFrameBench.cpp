@@ -11,7 +11,6 @@
 #include "package/core/ScreenStatePreset.h"
 #include "package/core/ScreenStateReaderMono.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -28,6 +27,8 @@ using Packages::Scripts::Runtime::ScreenPreset::ScreenStateReaderMono;
 using Packages::Scripts::Runtime::Screens::BaseScreenImpl;
 
 constexpr int ElementCount = 200;
+// The layer the screens sit on (a game names it "UIScreen").
+constexpr int ScreenLayer = 8;
 
 class BenchScreen : public BaseScreenImpl {
   public:
@@ -44,7 +45,7 @@ struct ScreenScene {
         engine.Scenes().LoadNow("Bench");
         bw::Scene& scene = *engine.ActiveScene();
         bw::SceneObject& canvas = scene.CreateObject("Canvas");
-        canvas.SetLayer(bw::Layers::UIScreen);
+        canvas.SetLayer(ScreenLayer);
         canvas.AddComponent<bw::UiRect>();
         canvas.AddComponent<bw::Canvas>();
         bw::UiRect& provider = Stretched(canvas, "Screens");

@@ -2,43 +2,47 @@
 
 #include <array>
 
+#include "platform/core/Platform.h"
+
 namespace bw {
 namespace {
 
-std::array<std::string, Layers::Count> BuiltIn() {
+struct LayerNames {
     std::array<std::string, Layers::Count> names;
-    names[0] = "Default";
-    names[1] = "TransparentFX";
-    names[2] = "Ignore Raycast";
-    names[4] = "Water";
-    names[5] = "UI";
-    names[6] = "Characters";
-    names[8] = "UIScreen";
-    return names;
-}
 
-std::array<std::string, Layers::Count>& Table() {
-    static std::array<std::string, Layers::Count> names = BuiltIn();
-    return names;
+    LayerNames() { NameBuiltIns(); }
+    void NameBuiltIns() {
+        names = {};
+        names[Layers::Default] = "Default";
+        names[Layers::TransparentFX] = "TransparentFX";
+        names[Layers::IgnoreRaycast] = "Ignore Raycast";
+        names[Layers::Water] = "Water";
+        names[Layers::UI] = "UI";
+    }
+};
+
+// Each platform context keeps its own names.
+std::array<std::string, Layers::Count>& CurrentLayerNames() {
+    return Platform::Current().Table<LayerNames>().names;
 }
 
 }  // namespace
 
 int Layers::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
-    const auto& names = Table();
+    const auto& names = CurrentLayerNames();
     for (int i = 0; i < Count; ++i) {
-        if (names[i] == name) return i;
+        if (names[static_cast<std::size_t>(i)] == name) return i;
     }
     return -1;
 }
 
 std::string Layers::LayerToName(int layer) {
-    return layer >= 0 && layer < Count ? Table()[layer] : std::string();
+    return layer >= 0 && layer < Count ? CurrentLayerNames()[static_cast<std::size_t>(layer)] : std::string();
 }
 
 void Layers::SetName(int layer, std::string name) {
-    if (layer >= 0 && layer < Count) Table()[layer] = std::move(name);
+    if (layer >= 0 && layer < Count) CurrentLayerNames()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
 unsigned Layers::Mask(std::initializer_list<std::string_view> names) {
@@ -51,7 +55,7 @@ unsigned Layers::Mask(std::initializer_list<std::string_view> names) {
 }
 
 void Layers::Reset() {
-    Table() = BuiltIn();
+    Platform::Current().Table<LayerNames>().NameBuiltIns();
 }
 
 }  // namespace bw

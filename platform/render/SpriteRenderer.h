@@ -1,5 +1,5 @@
 #pragma once
-// Draws a sprite as a quad in the world (gauges over characters, name labels, flat decor). Its
+// Draws a sprite as a quad in the world (bars over moving things, name labels, flat decor). Its
 // size in world units is free to set; SetSprite starts it at the sprite's own size (pixels over
 // pixels per unit). The quad lies in the node's xy plane facing -z, or faces the camera when
 // `billboard` is set.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "art/GameLayers.h"
 #include "platform/core/Layers.h"
 #include "platform/core/ScopedPlatform.h"
 #include "platform/physics/LayerCollisionMatrix.h"
@@ -119,13 +120,14 @@ TEST(ProgramTest, HeadlessRunEndsWithStatusZero) {
 }
 
 // A run of the game is a platform context of its own: what it stores, the data folder it uses,
-// its screen and layer table stay in it, and the context around it is current again afterwards.
+// its screen, layer names and collision table stay in it, and the context around it is current
+// again afterwards.
 TEST(ProgramTest, AGameRunLeavesTheContextAroundItAsItWas) {
     bwtest::TempFolder data;
     bw::ScopedPlatform around;
     bw::DataFolder::Use(data / "around");
     bw::Screen::SetSize(300, 500);
-    const std::uint32_t layers = bw::LayerCollisionMatrix::Row(bw::Layers::Characters);
+    const std::uint32_t layers = bw::LayerCollisionMatrix::Row(art::GameLayers::Characters);
 
     const std::string dir = (data / "game").string();
     ASSERT_EQ(Breezeway({"--headless", "--seconds", "2", "--data-dir", dir}).status, 0);
@@ -136,7 +138,9 @@ TEST(ProgramTest, AGameRunLeavesTheContextAroundItAsItWas) {
     EXPECT_TRUE(bw::SettingsStore::Active().All().empty())
         << "the game's settings reached the context around it";
     EXPECT_EQ(bw::Screen::Width(), 300);
-    EXPECT_EQ(bw::LayerCollisionMatrix::Row(bw::Layers::Characters), layers);
+    EXPECT_EQ(bw::LayerCollisionMatrix::Row(art::GameLayers::Characters), layers);
+    EXPECT_EQ(bw::Layers::NameToLayer(art::GameLayers::CharactersName), -1);
+    EXPECT_EQ(bw::Layers::LayerToName(art::GameLayers::UIScreen), "");
     EXPECT_EQ(Breezeway({"store", "get", "Marker", "--data-dir", dir}).out, "7\n");
 }
 

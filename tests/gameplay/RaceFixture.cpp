@@ -1,5 +1,6 @@
 #include "tests/gameplay/RaceFixture.h"
 
+#include "art/GameLayers.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/animation/AnimatorBuilder.h"
 #include "platform/core/Layers.h"
@@ -134,7 +135,7 @@ Racer RaceTest::Character(bw::Scene& scene, const CharacterSetup& setup) {
         if (!parent) parent = &scene.CreateObject(setup.parent);
     }
     bw::SceneObject& root = scene.CreateObject(setup.name, parent);
-    root.SetLayer(bw::Layers::Characters);
+    root.SetLayer(art::GameLayers::Characters);
     root.Node().SetPosition(setup.position);
 
     Racer racer;

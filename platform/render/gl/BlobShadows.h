@@ -1,7 +1,8 @@
 #pragma once
-// Soft dark discs on the ground under the characters: each caster looks straight down for
-// the highest surface below its feet (the top of a road piece, the ground, the water) and its
-// disc fades and widens as it rises above it.
+// Soft dark discs on the ground under the objects of the shadow layers
+// (RenderSettings::shadowLayers): each caster looks straight down for the highest surface below
+// its feet (the top of a floor piece, the ground, the water) and its disc fades and widens as it
+// rises above it.
 
 #include <vector>
 

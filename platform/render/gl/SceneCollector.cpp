@@ -1,11 +1,11 @@
 #include "platform/render/gl/SceneCollector.h"
 
-#include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/SkinnedMesh.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -20,13 +20,16 @@ const Material& SceneCollector::DefaultMaterial() {
 
 void SceneCollector::Collect(const Scene& scene, SceneContents& out) const {
     out.Clear();
+    const RenderSettings* settings = scene.FindSystem<RenderSettings>();
+    const unsigned shadowLayers = settings ? settings->shadowLayers : 0u;
     for (const auto& root : scene.Roots())
-        Visit(*root, out, -1, false);
+        Visit(*root, out, {shadowLayers, -1, false});
 }
 
 void SceneCollector::CollectModel(SceneObject& root, SceneContents& out) const {
     out.Clear();
-    Visit(root, out, -1, false);
+    // A model on a screen stands on no ground: it casts nothing.
+    Visit(root, out, {0u, -1, false});
     // The scene's lights are gathered by Collect; a model keeps only its drawable parts.
     out.lights.clear();
 }
@@ -43,21 +46,22 @@ void SceneCollector::AddLight(const SceneObject& object, const Light& light, Sce
     out.lights.push_back(info);
 }
 
-void SceneCollector::Visit(SceneObject& object, SceneContents& out, int caster, bool inCanvas) const {
+void SceneCollector::Visit(SceneObject& object, SceneContents& out, Walk walk) const {
     if (!object.ActiveInHierarchy()) return;
-    if (!inCanvas && object.GetComponent<Canvas>()) inCanvas = true;
-    if (inCanvas) {
+    if (!walk.inCanvas && object.GetComponent<Canvas>()) walk.inCanvas = true;
+    if (walk.inCanvas) {
         for (Light* light : object.GetComponents<Light>()) {
             if (light->IsActiveAndEnabled()) AddLight(object, *light, out);
         }
         SceneNode& node = object.Node();
         for (std::size_t i = 0; i < node.ChildCount(); ++i)
-            Visit(node.Child(i).Owner(), out, caster, true);
+            Visit(node.Child(i).Owner(), out, walk);
         return;
     }
     const int layer = object.Layer();
-    // A character (the topmost object of the characters' layer) casts one shadow for all its parts.
-    if (caster < 0 && layer == Layers::Characters) {
+    // The topmost object of a shadow layer casts one shadow for all its parts.
+    int& caster = walk.caster;
+    if (caster < 0 && ((walk.shadowLayers >> layer) & 1u)) {
         caster = static_cast<int>(out.casters.size());
         out.casters.push_back({Bounds{}, layer, false});
     }
@@ -80,13 +84,8 @@ void SceneCollector::Visit(SceneObject& object, SceneContents& out, int caster, 
             } else {
                 draw.bounds = renderer->mesh->GetBounds().Transformed(draw.world);
             }
-            int owner = caster;
-            if (owner < 0 && draw.skin) {
-                owner = static_cast<int>(out.casters.size());
-                out.casters.push_back({Bounds{}, layer, false});
-            }
-            if (owner >= 0 && !draw.material->IsTransparent()) {
-                ShadowCaster& shadow = out.casters[static_cast<std::size_t>(owner)];
+            if (caster >= 0 && !draw.material->IsTransparent()) {
+                ShadowCaster& shadow = out.casters[static_cast<std::size_t>(caster)];
                 if (shadow.hasBounds) {
                     shadow.bounds.Encapsulate(draw.bounds);
                 } else {
@@ -110,7 +109,7 @@ void SceneCollector::Visit(SceneObject& object, SceneContents& out, int caster, 
     }
     SceneNode& node = object.Node();
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        Visit(node.Child(i).Owner(), out, caster, false);
+        Visit(node.Child(i).Owner(), out, walk);
     }
 }
 

@@ -20,7 +20,16 @@ class SceneCollector {
     static const Material& DefaultMaterial();
 
   private:
-    void Visit(SceneObject& object, SceneContents& out, int caster, bool inCanvas) const;
+    // What a walk down the tree carries from an object to its children.
+    struct Walk {
+        // RenderSettings::shadowLayers.
+        unsigned shadowLayers;
+        // The shadow caster the object's parts belong to; -1 for none.
+        int caster;
+        // Under a canvas: left to the UI pass.
+        bool inCanvas;
+    };
+    void Visit(SceneObject& object, SceneContents& out, Walk walk) const;
     static void AddLight(const SceneObject& object, const Light& light, SceneContents& out);
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "art/GameLayers.h"
 #include "package/chest_box/ChestBoxSoundReferenceHolderMono.h"
 #include "package/chest_room/ChestRoomSoundReferenceHolderMono.h"
 #include "package/core/OrvaneScreensName.h"
@@ -68,8 +69,8 @@ TEST_F(ScreenSetTest, EveryScreenOfTheTableIsAChildOfTheProviderAndOffUntilShown
     // The shared panels draw over every screen.
     EXPECT_EQ(&Provider().Node().Child(Provider().Node().ChildCount() - 1).Owner(), &ReusableUI());
     EXPECT_TRUE(s.set.canvas);
-    EXPECT_EQ(s.set.canvas->Layer(), bw::Layers::UIScreen);
-    EXPECT_EQ(Provider().Layer(), bw::Layers::UIScreen);
+    EXPECT_EQ(s.set.canvas->Layer(), art::GameLayers::UIScreen);
+    EXPECT_EQ(Provider().Layer(), art::GameLayers::UIScreen);
 }
 
 TEST_F(ScreenSetTest, EveryHolderFieldIsSetAndPointsInsideItsScreen) {

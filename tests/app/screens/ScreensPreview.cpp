@@ -22,6 +22,7 @@
 #include "app/screens/BuildScreens.h"
 #include "app/screens/layouts/PlaceBadge.h"
 #include "app/ui/UiNode.h"
+#include "art/GameLayers.h"
 #include "art/sounds/SoundSynth.h"
 #include "package/core/BaseScreenImpl.h"
 #include "package/core/ScreenPresetsChangerImpl.h"
@@ -190,6 +191,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     try {
         bw::ScopedPlatform platform;
+        art::GameLayers::Register();
         bw::GlWindowOptions windowOptions;
         windowOptions.title = "screens preview";
         windowOptions.width = options.width;

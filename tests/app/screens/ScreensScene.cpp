@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/catalogue/LoadCatalogue.h"
+#include "art/GameLayers.h"
 #include "art/sounds/SoundSynth.h"
 #include "package/core/ScreenPropertiesImpl.h"
 #include "package/daily_missions/TextAsset.h"
@@ -16,6 +17,8 @@ namespace screenstest {
 
 ScreensScene::ScreensScene(SceneSetup setup) : _setup(setup) {
     RegisterScreenTypes();
+    // As the game does at start, in the context of the test's environment.
+    art::GameLayers::Register();
     bw::InputQueue::Main().Clear();
     bw::Screen::Reset();
     bw::Screen::SetSize(setup.width, setup.height);

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Screen.h"
+#include "tests/package/core/support/ScreenLayer.h"
 #include "tests/package/core/support/ScreenTestScene.h"
 
 namespace {
@@ -44,9 +45,9 @@ TEST(UIScreensLayerTest, TheStartCheckLogsAWrongOrMissingLayerAndTheGameGoesOn) 
         std::string expectedError;  // empty: no error
     };
     const Case cases[] = {
-        {bw::Layers::UIScreen, "UIScreen", ""},
+        {bwtest::package::ScreenLayer, "UIScreen", ""},
         {bw::Layers::Default, "UIScreen", WrongLayer},
-        {bw::Layers::UIScreen, "Overlay", MissingLayer},
+        {bwtest::package::ScreenLayer, "Overlay", MissingLayer},
     };
     for (const Case& c : cases) {
         bwtest::package::ScreenTestScene s;
@@ -72,7 +73,7 @@ TEST(UIScreensLayerTest, SetLayerPutsTheWholeTreeOnTheLayerAndLimitsItsLightsToI
     root.SetLayer(bw::Layers::Default);
     bw::SceneObject& screen = s.AddScreen("ChestRoomScreen");
     bw::SceneObject& model = screen.CreateChild("ChestModel");
-    model.SetLayer(bw::Layers::Characters);
+    model.SetLayer(bw::Layers::TransparentFX);
     auto& light = model.CreateChild("Light").AddComponent<bw::Light>();
     auto& check = root.AddComponent<UIScreensLayer>();
 
@@ -83,13 +84,13 @@ TEST(UIScreensLayerTest, SetLayerPutsTheWholeTreeOnTheLayerAndLimitsItsLightsToI
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(error.what(), MissingLayer);
     }
-    EXPECT_EQ(model.Layer(), bw::Layers::Characters) << "nothing changed";
+    EXPECT_EQ(model.Layer(), bw::Layers::TransparentFX) << "nothing changed";
 
     check.LayerName = "UIScreen";
     EXPECT_TRUE(root.SendMessage("SetLayer"));
     for (bw::SceneObject* o : {&root, &screen, &model, &light.Owner()})
-        EXPECT_EQ(o->Layer(), bw::Layers::UIScreen);
-    EXPECT_EQ(light.cullingMask, 1u << bw::Layers::UIScreen);
+        EXPECT_EQ(o->Layer(), bwtest::package::ScreenLayer);
+    EXPECT_EQ(light.cullingMask, 1u << bwtest::package::ScreenLayer);
 }
 
 class ScreenSafeAreaTest : public ::testing::Test {

@@ -23,7 +23,6 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/animation/AnimatorBuilder.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/system/Clock.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/package/core/support/PackageTestEnvironment.h"
+#include "tests/package/core/support/ScreenLayer.h"
 #include "tests/package/daily_bonus/support/PayoutParts.h"
 
 namespace bonustest {
@@ -132,7 +132,7 @@ class BonusSceneTest : public ::testing::Test {
         s = BonusScene{};
         using bwtest::payout::Rect;
         bw::SceneObject& canvas = scene.CreateObject("Canvas");
-        canvas.SetLayer(bw::Layers::UIScreen);
+        canvas.SetLayer(bwtest::package::ScreenLayer);
         canvas.AddComponent<bw::UiRect>();
         canvas.AddComponent<bw::Canvas>();
         s.canvas = &canvas;

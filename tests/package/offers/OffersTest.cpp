@@ -23,13 +23,13 @@
 #include "platform/animation/AnimatorBuilder.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "tests/package/core/support/PackageTestEnvironment.h"
+#include "tests/package/core/support/ScreenLayer.h"
 #include "tests/package/daily_bonus/support/PayoutParts.h"
 
 namespace offerstest {
@@ -92,7 +92,7 @@ class OffersTest : public ::testing::Test {
     void Build(bw::Scene& scene) {
         s = OffersScene{};
         bw::SceneObject& canvas = scene.CreateObject("Canvas");
-        canvas.SetLayer(bw::Layers::UIScreen);
+        canvas.SetLayer(bwtest::package::ScreenLayer);
         canvas.AddComponent<bw::UiRect>();
         canvas.AddComponent<bw::Canvas>();
         s.canvas = &canvas;

@@ -18,11 +18,11 @@
 #include "package/reward_ui/DiamondProviderMono.h"
 #include "package/reward_ui/DiamondsFlightImpl.h"
 #include "package/reward_ui/FlyingDiamond.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "tests/package/core/support/PackageTestEnvironment.h"
+#include "tests/package/core/support/ScreenLayer.h"
 #include "tests/package/reward_ui/RewardUiTestParts.h"
 
 namespace {
@@ -109,7 +109,7 @@ TEST_F(DiamondFlightTest, AFlightMakesSwitchedOffDiamondsUnderTheTopUiObjectAtIt
         bw::SceneObject& diamond = *inScene[i];
         EXPECT_EQ(flight->PoolDiamonds()[i].Get(), &diamond) << "pool in creation order";
         EXPECT_FALSE(diamond.ActiveSelf());
-        EXPECT_EQ(diamond.Layer(), bw::Layers::UIScreen);
+        EXPECT_EQ(diamond.Layer(), bwtest::package::ScreenLayer);
         EXPECT_NEAR(diamond.Node().Position().x, start.x, 1e-3f);
         EXPECT_NEAR(diamond.Node().Position().y, start.y, 1e-3f);
         EXPECT_EQ(diamond.Node().LocalScale(), bw::Vectors::One);

@@ -1,6 +1,6 @@
 // Platform contexts: two games in one process keep their own settings, data folder, time,
-// screen, input and layer table; a scope puts the context before it back; services and contexts may end in
-// any order without leaving anything pointing at what is gone.
+// screen, input, layer names and collision table; a scope puts the context before it back;
+// services and contexts may end in any order without leaving anything pointing at what is gone.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Platform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScopedPlatform.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-// Counts its frames into the settings store its game reads, as a game's behaviour would.
+// Counts its frames into the settings store its game reads, as a game's behaviour would, and
+// looks up the layer its game named.
 class FrameCounter : public bw::Behaviour {
     BW_COMPONENT(FrameCounter)
   public:
@@ -30,15 +32,19 @@ class FrameCounter : public bw::Behaviour {
         bw::SettingsStore& store = bw::SettingsStore::Active();
         store.SetInt("Frames", store.GetInt("Frames") + 1);
         lastDelta = bw::Time::DeltaTime();
+        movers = bw::Layers::NameToLayer("Movers");
     }
     float lastDelta = 0;
+    int movers = -1;
 };
 
-// One game: a context with its own store, and an engine made in it running one scene.
+// One game: a context with its own store and its own layer of movers, and an engine made in it
+// running one scene.
 struct Game {
-    Game() {
+    explicit Game(int moversLayer) {
         bw::Platform::Scope scope(platform);
         platform.Provide<bw::SettingsStore>(store.get());
+        bw::Layers::SetName(moversLayer, "Movers");
         engine = std::make_unique<bw::Engine>();
         engine->Scenes().Register(
             "S", [this](bw::Scene& s) { counter = &s.CreateObject("C").AddComponent<FrameCounter>(); });
@@ -52,8 +58,8 @@ struct Game {
 
 TEST(PlatformTest, TwoGamesInOneProcessKeepTheirOwnState) {
     bw::ScopedPlatform around;
-    Game first;
-    Game second;
+    Game first(6);
+    Game second(9);
     // Frames are run from outside both contexts: each engine runs in its own.
     first.engine->RunFrames(3, 0.1f);
     second.engine->RunFrames(5, 0.25f);
@@ -65,6 +71,9 @@ TEST(PlatformTest, TwoGamesInOneProcessKeepTheirOwnState) {
         << "the context around them saw a game's write";
     EXPECT_FLOAT_EQ(first.counter->lastDelta, 0.1f);
     EXPECT_FLOAT_EQ(second.counter->lastDelta, 0.25f);
+    EXPECT_EQ(first.counter->movers, 6);
+    EXPECT_EQ(second.counter->movers, 9);
+    EXPECT_EQ(bw::Layers::NameToLayer("Movers"), -1) << "the context around them saw a game's layer";
     {
         bw::Platform::Scope in(first.platform);
         EXPECT_EQ(bw::Time::FrameCount(), 4u);
@@ -87,9 +96,13 @@ TEST(PlatformTest, TablesBelongToOneContext) {
     bw::SettingsStore::Active().SetString("Name", "outer");
     bw::Time::SetTimeScale(0.5f);
     bw::DataFolder::Use("/outer/data");
+    bw::Layers::SetName(6, "Outer");
     {
         bw::ScopedPlatform inner;
         EXPECT_TRUE(bw::DataFolder::Current().empty());
+        EXPECT_EQ(bw::Layers::NameToLayer("Outer"), -1);
+        EXPECT_EQ(bw::Layers::LayerToName(6), "");
+        EXPECT_EQ(bw::Layers::NameToLayer("UI"), bw::Layers::UI) << "every context has the built-in layers";
         EXPECT_EQ(bw::Screen::Width(), 1080);
         EXPECT_TRUE(bw::LayerCollisionMatrix::Collides(3, 4));
         EXPECT_TRUE(bw::InputQueue::Main().Empty());
@@ -97,6 +110,8 @@ TEST(PlatformTest, TablesBelongToOneContext) {
         EXPECT_FLOAT_EQ(bw::Time::TimeScale(), 1.0f);
         bw::Screen::SetSize(320, 480);
         bw::SettingsStore::Active().SetString("Name", "inner");
+        bw::Layers::SetName(6, "Inner");
+        bw::Layers::SetName(bw::Layers::Water, "");
     }
     EXPECT_EQ(bw::Screen::Width(), 800);
     EXPECT_FALSE(bw::LayerCollisionMatrix::Collides(3, 4));
@@ -104,6 +119,8 @@ TEST(PlatformTest, TablesBelongToOneContext) {
     EXPECT_EQ(bw::SettingsStore::Active().GetString("Name"), "outer");
     EXPECT_FLOAT_EQ(bw::Time::TimeScale(), 0.5f);
     EXPECT_EQ(bw::DataFolder::Current(), "/outer/data");
+    EXPECT_EQ(bw::Layers::LayerToName(6), "Outer");
+    EXPECT_EQ(bw::Layers::NameToLayer("Water"), bw::Layers::Water);
 }
 
 TEST(PlatformTest, AScopeRestoresTheContextBeforeIt) {

@@ -9,6 +9,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/ScopedPlatform.h"
 #include "platform/core/Template.h"
 
 namespace {
@@ -211,13 +212,45 @@ TEST(RandomTest, IntegerDrawsExcludeTheUpperBoundAndRealDrawsIncludeBoth) {
     EXPECT_EQ(bw::Random::Range(0, 1000000), first) << "a seed repeats its sequence";
 }
 
-TEST(LayersTest, NamesAndMasks) {
-    EXPECT_EQ(bw::Layers::NameToLayer("Default"), 0);
-    EXPECT_EQ(bw::Layers::NameToLayer("Ignore Raycast"), 2);
-    EXPECT_EQ(bw::Layers::NameToLayer("UI"), 5);
-    EXPECT_EQ(bw::Layers::NameToLayer("UIScreen"), bw::Layers::UIScreen);
-    EXPECT_EQ(bw::Layers::NameToLayer("Nope"), -1);
-    EXPECT_EQ(bw::Layers::Mask({"Default", "UI"}), 0b100001u);
+TEST(LayersTest, TheEngineNamesOnlyItsBuiltInLayers) {
+    bw::ScopedPlatform platform;
+    struct Case {
+        const char* name;
+        int layer;
+    };
+    const Case cases[] = {
+        {"Default", bw::Layers::Default},
+        {"TransparentFX", bw::Layers::TransparentFX},
+        {"Ignore Raycast", bw::Layers::IgnoreRaycast},
+        {"Water", bw::Layers::Water},
+        {"UI", bw::Layers::UI},
+        {"Nope", -1},
+        {"", -1},
+        {"ui", -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bw::Layers::NameToLayer(c.name), c.layer) << c.name;
+        if (c.layer >= 0) {
+            EXPECT_EQ(bw::Layers::LayerToName(c.layer), c.name);
+        }
+    }
+    for (int layer : {3, 6, 8, 31, -1, 32})
+        EXPECT_EQ(bw::Layers::LayerToName(layer), "") << layer;
+    EXPECT_EQ(bw::Layers::Mask({"Default", "UI", "Nope"}), 0b100001u);
+}
+
+TEST(LayersTest, AGameNamesItsOwnLayersAndResetLeavesTheBuiltInOnes) {
+    bw::ScopedPlatform platform;
+    bw::Layers::SetName(6, "Movers");
+    bw::Layers::SetName(40, "Nowhere");
+    EXPECT_EQ(bw::Layers::NameToLayer("Movers"), 6);
+    EXPECT_EQ(bw::Layers::NameToLayer("Nowhere"), -1) << "layers outside 0..31 are ignored";
+    EXPECT_EQ(bw::Layers::Mask({"Movers", "Water"}), (1u << 6) | (1u << 4));
+    bw::Layers::SetName(bw::Layers::Water, "");
+    EXPECT_EQ(bw::Layers::NameToLayer("Water"), -1) << "an empty name takes the name away";
+    bw::Layers::Reset();
+    EXPECT_EQ(bw::Layers::NameToLayer("Movers"), -1);
+    EXPECT_EQ(bw::Layers::NameToLayer("Water"), bw::Layers::Water);
 }
 
 }  // namespace

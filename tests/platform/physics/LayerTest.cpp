@@ -17,9 +17,7 @@ using LayerTest = PhysicsTest;
 class IgnoreCharactersAtStart : public bw::Behaviour {
     BW_COMPONENT(IgnoreCharactersAtStart)
   public:
-    void OnStart() override {
-        bw::Physics::IgnoreLayerCollision(bw::Layers::Characters, bw::Layers::Characters);
-    }
+    void OnStart() override { bw::Physics::IgnoreLayerCollision(MoverLayer, MoverLayer); }
 };
 
 TEST_F(LayerTest, ALayerThatIgnoresItselfPassesThroughItselfWhileOtherLayersCollide) {
@@ -31,10 +29,9 @@ TEST_F(LayerTest, ALayerThatIgnoresItselfPassesThroughItselfWhileOtherLayersColl
         bool passes;
     };
     const Case cases[] = {
-        {"characters ignoring themselves", bw::Layers::Characters, bw::Layers::Characters, true, true},
-        {"characters that do not ignore themselves", bw::Layers::Characters, bw::Layers::Characters, false,
-         false},
-        {"a character and a default object", bw::Layers::Characters, bw::Layers::Default, true, false},
+        {"characters ignoring themselves", MoverLayer, MoverLayer, true, true},
+        {"characters that do not ignore themselves", MoverLayer, MoverLayer, false, false},
+        {"a character and a default object", MoverLayer, bw::Layers::Default, true, false},
         {"two default objects", bw::Layers::Default, bw::Layers::Default, true, false},
     };
     for (const Case& c : cases) {
@@ -83,7 +80,7 @@ TEST_F(LayerTest, TheTableIsSymmetricChecksItsLayersAndResets) {
 }
 
 TEST_F(LayerTest, AnObjectThatChangesLayerMidRunFollowsTheTable) {
-    bw::Physics::IgnoreLayerCollision(bw::Layers::Characters, bw::Layers::Default);
+    bw::Physics::IgnoreLayerCollision(MoverLayer, bw::Layers::Default);
     bw::Body* faller = nullptr;
     Load([&](bw::Scene& s) {
         Box(s, "Road", {0, -1, 0}, {120, 2, 120});
@@ -91,7 +88,7 @@ TEST_F(LayerTest, AnObjectThatChangesLayerMidRunFollowsTheTable) {
     });
     Steps(150);
     EXPECT_NEAR(faller->Node().Position().y, 3.0f, 0.05f) << "standing on the road";
-    faller->Owner().SetLayer(bw::Layers::Characters);
+    faller->Owner().SetLayer(MoverLayer);
     Steps(80);
     EXPECT_LT(faller->Node().Position().y, -5.0f) << "the road no longer holds it";
 }

@@ -149,7 +149,7 @@ TEST_F(LifetimeTest, ReloadingTheSceneTearsTheWorldDownAndBuildsAFreshOne) {
             bw::Body& bot =
                 Character(s, "Bot" + std::to_string(i), {-30.0f + 10.0f * static_cast<float>(i), 3, 5});
             bot.SetConstraints(bw::BodyConstraints::FreezePositionY | bw::BodyConstraints::FreezeRotation);
-            bot.Owner().SetLayer(bw::Layers::Characters);
+            bot.Owner().SetLayer(MoverLayer);
             bot.Owner().AddComponent<PushEveryStep>();
             bot.Owner().AddComponent<ExitCounter>();
         }

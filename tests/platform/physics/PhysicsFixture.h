@@ -60,6 +60,10 @@ inline bw::SceneObject& Box(bw::Scene& scene, const std::string& name, bw::Vec3 
     return object;
 }
 
+// A layer of the tests' own for the bodies that move about, numbered as a game numbers the
+// layers it adds beside the engine's built-in ones.
+inline constexpr int MoverLayer = 6;
+
 // A character-sized body: a capsule 6 tall, radius 1, standing with its middle at `position`.
 inline bw::Body& Character(bw::Scene& scene, const std::string& name, bw::Vec3 position) {
     bw::SceneObject& object = scene.CreateObject(name);

@@ -247,13 +247,13 @@ TEST_F(TriggerTest, TheLayerTableAppliesToTriggers) {
     for (const bool ignore : {true, false}) {
         SCOPED_TRACE(ignore ? "layers ignore each other" : "layers meet");
         bw::Physics::ResetLayerCollisions();
-        bw::Physics::IgnoreLayerCollision(3, bw::Layers::Characters, ignore);
+        bw::Physics::IgnoreLayerCollision(3, MoverLayer, ignore);
         TriggerLog* food = nullptr;
         Load([&](bw::Scene& s) {
             bw::SceneObject& f = Box(s, "Food", {0, 3, 20}, {4, 4, 4}, true);
             f.SetLayer(3);
             food = &f.AddComponent<TriggerLog>();
-            VelocityBody(s).SetLayer(bw::Layers::Characters);
+            VelocityBody(s).SetLayer(MoverLayer);
         });
         Steps(60);
         EXPECT_EQ(food->events.size(), ignore ? 0u : 2u);

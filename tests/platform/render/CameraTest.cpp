@@ -86,13 +86,13 @@ TEST_F(CameraTest, ViewportPointsAndRaysMatchTheCamerasPose) {
 TEST_F(CameraTest, CullingMasksSelectLayers) {
     auto& camera = MakeCamera("Cam");
     auto& light = scene->CreateObject("Sun").AddComponent<bw::Light>();
-    EXPECT_TRUE(camera.Draws(bw::Layers::UIScreen));
+    EXPECT_TRUE(camera.Draws(8));
     EXPECT_TRUE(light.Lights(bw::Layers::Default));
-    camera.cullingMask = bw::Layers::Mask({"Default", "Characters"});
-    light.cullingMask = 1u << bw::Layers::UIScreen;
-    EXPECT_TRUE(camera.Draws(bw::Layers::Characters));
+    camera.cullingMask = bw::Layers::Mask({"Default", "Water"});
+    light.cullingMask = 1u << 8;
+    EXPECT_TRUE(camera.Draws(bw::Layers::Water));
     EXPECT_FALSE(camera.Draws(bw::Layers::UI));
-    EXPECT_TRUE(light.Lights(bw::Layers::UIScreen));
+    EXPECT_TRUE(light.Lights(8));
     EXPECT_FALSE(light.Lights(bw::Layers::Default));
     EXPECT_FALSE(light.Lights(40));
 }

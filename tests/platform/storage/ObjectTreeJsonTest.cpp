@@ -9,6 +9,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/storage/ObjectTreeJson.h"
@@ -71,7 +72,7 @@ class ObjectTreeJsonTest : public ::testing::Test {
 };
 
 const json Tree = json::parse(R"({
-  "name": "Course", "tag": "Track", "layer": "Characters", "position": [1, 2, 3], "rotation": [0, 90, 0],
+  "name": "Course", "tag": "Track", "layer": "Water", "position": [1, 2, 3], "rotation": [0, 90, 0],
   "components": [{"type": "Test.Sample", "fields": {
       "count": 5, "speed": 2.5, "flag": true, "label": "hi", "tint": "#FF8000",
       "visible": [true, false, true], "steps": [{"time": 0.2, "pos": [1, 2]}, {"time": 0.3, "pos": [3, 4]}],
@@ -84,7 +85,7 @@ TEST_F(ObjectTreeJsonTest, LoadsObjectsFieldsReferencesAndAssetsAndSavesThemBack
     auto tree = bw::ObjectTreeJson::LoadTemplate(Tree, context);
     bw::SceneObject& root = tree->Root();
     EXPECT_EQ(root.Tag(), "Track");
-    EXPECT_EQ(root.Layer(), 6);
+    EXPECT_EQ(root.Layer(), bw::Layers::Water);
     EXPECT_NEAR(root.Node().Forward().x, 1, 1e-5);
     auto* sample = root.GetComponent<Sample>();
     ASSERT_NE(sample, nullptr);

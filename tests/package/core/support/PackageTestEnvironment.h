@@ -2,8 +2,8 @@
 // The platform context a package test runs in, current for the life of the object, with its
 // device-edge services: a settings store in a real SQLite file, a data folder, the silent audio
 // device that records what was played, and the test platform's clock, URL opener and network
-// answer. The files live in one temporary folder removed afterwards. Scenes and engines made
-// after it belong to its context.
+// answer, and the screens' layer named (ScreenLayer.h). The files live in one temporary folder
+// removed afterwards. Scenes and engines made after it belong to its context.
 
 #include <memory>
 

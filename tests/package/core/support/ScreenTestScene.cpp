@@ -1,8 +1,8 @@
 #include "tests/package/core/support/ScreenTestScene.h"
 
-#include "platform/core/Layers.h"
 #include "platform/ui/InputQueue.h"
 #include "platform/ui/Screen.h"
+#include "tests/package/core/support/ScreenLayer.h"
 
 namespace bwtest::package {
 
@@ -55,11 +55,12 @@ ScreenStateReaderMono& PresetBuilder::Reader() const {
 ScreenTestScene::ScreenTestScene() {
     bw::Screen::Reset();
     bw::InputQueue::Main().Clear();
+    NameScreenLayer();
     _engine.Scenes().Register("Screens", [](bw::Scene&) {});
     _engine.Scenes().LoadNow("Screens");
     bw::Scene& scene = Scene();
     _canvas = &scene.CreateObject("Canvas");
-    _canvas->SetLayer(bw::Layers::UIScreen);
+    _canvas->SetLayer(ScreenLayer);
     _canvas->AddComponent<bw::UiRect>();
     _canvas->AddComponent<bw::Canvas>();
     bw::UiRect& screens = AddStretched(*_canvas, "Screens");

@@ -1,8 +1,8 @@
 #pragma once
 // A live scene for tests of the package's screens: a screen-space canvas on the "UIScreen"
-// layer holding the screen provider ("Screens"), a services object with the scheduler and the
-// object the UI sound players go on. Screens, their elements and their presets are made with
-// short calls:
+// layer (ScreenLayer, named in the current context) holding the screen provider ("Screens"), a
+// services object with the scheduler and the object the UI sound players go on. Screens, their
+// elements and their presets are made with short calls:
 //
 //     bwtest::package::ScreenTestScene s;
 //     bw::SceneObject& screen = s.AddScreen("StartScreen");

@@ -50,7 +50,7 @@ bw::MeshRenderer& Shape(bw::Scene& scene, const std::string& name, std::shared_p
 
 bw::SkinnedMesh& Blob(bw::Scene& scene, const std::string& name, unsigned rgb, Vec3 position, float fat) {
     bw::SceneObject& object = scene.CreateObject(name);
-    object.SetLayer(bw::Layers::Characters);
+    object.SetLayer(TestScene::BlobLayer);
     object.Node().SetPosition(position);
     auto& skin = object.AddComponent<bw::SkinnedMesh>();
     skin.mesh = bwtest::SwellingMesh();
@@ -112,6 +112,7 @@ void BuildWorld(bw::Scene& scene, TestScene& parts) {
     look.fogColor = Color::Hex(TestScene::SkyBottom);
     look.fogStart = 90.0f;
     look.fogEnd = 320.0f;
+    look.shadowLayers = 1u << TestScene::BlobLayer;
 
     bw::SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetTag(bw::Camera::MainCameraTag);

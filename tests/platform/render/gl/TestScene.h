@@ -30,6 +30,8 @@ class TestScene {
     static constexpr unsigned Water = 0x3EC6FF;
     static constexpr unsigned RedBox = 0xFF4D4D;
     static constexpr unsigned Player = 0xA98BFF;
+    // The blobs' layer, the one whose objects cast blob shadows.
+    static constexpr int BlobLayer = 6;
 
     // Builds the scene into `scene` (inside a build of its own).
     static TestScene Build(bw::Scene& scene);

@@ -318,27 +318,45 @@ TEST_F(WorldRenderTest, SpriteRenderersDrawFlatOrFacingTheCamera) {
     }
 }
 
-TEST_F(WorldRenderTest, BlobShadowDarkensTheGroundUnderACharacter) {
+TEST_F(WorldRenderTest, BlobShadowsDarkenTheGroundUnderTheObjectsOfTheShadowLayers) {
+    constexpr int Casters = 6;
+    constexpr unsigned CasterMask = 1u << Casters;
     struct Case {
         const char* name;
         int layer;
+        unsigned shadowLayers;
         float height;
+        // Drawn by a child on the default layer of an object on `layer`, as a body is a part of
+        // its character.
+        bool asPart;
         bool shadow;
     };
     const Case cases[] = {
-        {"a character a little above the ground", bw::Layers::Characters, 4, true},
-        {"an object that is no character", bw::Layers::Default, 4, false},
-        {"a character far above the ground", bw::Layers::Characters, 40, false},
+        {"an object of a shadow layer a little above the ground", Casters, CasterMask, 4, false, true},
+        {"an object on a layer that casts none", bw::Layers::Default, CasterMask, 4, false, false},
+        {"another shadow layer beside it", bw::Layers::Water, CasterMask | (1u << bw::Layers::Water), 4,
+         false, true},
+        {"nothing casts until the scene names its shadow layers", Casters, 0, 4, false, false},
+        {"an object of a shadow layer far above the ground", Casters, CasterMask, 40, false, false},
+        {"a part of an object of a shadow layer", Casters, CasterMask, 4, true, true},
+        {"a part of an object on a layer that casts none", bw::Layers::Default, CasterMask, 4, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine.Scenes().LoadNow("Render");
         scene = engine.ActiveScene();
+        scene->System<bw::RenderSettings>().shadowLayers = c.shadowLayers;
         auto& camera = AddCamera({6, 12, 0}, {0, 0, 0});
         AddShape(bw::MeshBuilder::Box({60, 1, 60}), Color{0.9f, 0.9f, 0.9f, 1}, {0, -0.5f, 0},
                  bw::ShadingKind::Unlit);
         auto& ball = AddShape(bw::MeshBuilder::Sphere(1), Color::Hex(0xFF8020), {0, c.height, 0});
-        ball.Owner().SetLayer(c.layer);
+        if (c.asPart) {
+            bw::SceneObject& owner = scene->CreateObject("Owner");
+            owner.SetLayer(c.layer);
+            ball.Owner().Node().SetParent(&owner.Node(), true);
+        } else {
+            ball.Owner().SetLayer(c.layer);
+        }
         const bw::FrameImage frame = Draw();
         const Color under =
             PictureChecks::Mean(frame, Around(frame, PixelOf(camera, {0, 0, 0}, frame), 0.01f));
