@@ -36,7 +36,7 @@ GameServices::GameServices(const ProgramOptions& options) {
         _clock = std::make_unique<bw::OffsetClock>(start);
         _platform.Provide<bw::Clock>(_clock.get());
     }
-    if (!options.appId.empty()) bw::AppIdentifier::Set(options.appId);
+    bw::AppIdentifier::Set(options.appId.empty() ? ProgramOptions::DefaultAppId : options.appId);
     ApplySoundSwitch();
 }
 

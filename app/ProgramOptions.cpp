@@ -132,7 +132,9 @@ void DeclareOptions(CLI::App& cli, ProgramOptions& options, CommandLine& line) {
         ->check(CLI::IsMember({"simulated", "instant", "none"}));
     cli.add_option("--clock", options.clock,
                    "Start the local clock at this date and time (YYYY-MM-DDTHH:MM)");
-    cli.add_option("--app-id", options.appId, "Package identifier used for store pages");
+    cli.add_option("--app-id", options.appId,
+                   std::string("Package identifier used for store pages (default ") +
+                       ProgramOptions::DefaultAppId + ")");
     cli.add_option("--monkey", options.monkeySteps,
                    "Play STEPS random steps and check the game's rules (headless)")
         ->check(CLI::Range(1, 10000));

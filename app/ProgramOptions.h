@@ -35,6 +35,8 @@ struct ProgramOptions {
     std::string monkeyReportFile;
     // A local date and time to start the clock at ("2026-12-24T10:00").
     std::string clock;
+    // The package identifier of the store pages; DefaultAppId when empty.
+    static constexpr const char* DefaultAppId = "com.breezeway.game";
     std::string appId;
 
     // store subcommands

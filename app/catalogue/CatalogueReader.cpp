@@ -215,7 +215,7 @@ class Reader {
 Catalogue ReadCatalogue(const json& data, const CatalogueContext& context, const std::string& source) {
     bw::ComponentRegistry& components =
         context.components ? *context.components : bw::ComponentRegistry::Global();
-    bw::AssetLibrary& assets = context.assets ? *context.assets : bw::AssetLibrary::Global();
+    bw::AssetLibrary& assets = context.assets ? *context.assets : bw::AssetLibrary::Current();
     if (!components.Has("MeshRenderer")) bw::RegisterRenderTypes(components);
     if (!components.Has("Text")) bw::RegisterUiTypes(components);
     if (!HasCatalogueAssets(assets)) AddCatalogueAssets(assets);

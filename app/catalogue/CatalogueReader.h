@@ -27,7 +27,8 @@ class ComponentRegistry;
 
 namespace app {
 
-// Where model components and assets are found (the global registry and library when null).
+// Where model components and assets are found (the global registry and the
+// current context's library when null).
 // Reading registers the render and UI component types and adds the catalogue's meshes and
 // materials there when they are missing.
 struct CatalogueContext {

@@ -89,7 +89,7 @@ ProductsContainer& SetUpProductsContainer(bw::Scene& scene, const Catalogue& cat
                                           const CatalogueContext& context) {
     bw::ComponentRegistry& components =
         context.components ? *context.components : bw::ComponentRegistry::Global();
-    bw::AssetLibrary& assets = context.assets ? *context.assets : bw::AssetLibrary::Global();
+    bw::AssetLibrary& assets = context.assets ? *context.assets : bw::AssetLibrary::Current();
     if (!components.Has(ProductsContainer::TypeName))
         Packages::Scripts::Runtime::Store::RegisterStoreTypes(components);
     if (!components.Has("Text")) bw::RegisterUiTypes(components);

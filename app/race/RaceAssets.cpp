@@ -135,7 +135,7 @@ std::vector<std::filesystem::path> CourseFiles(const std::filesystem::path& fold
 }
 
 RaceAssets LoadRaceAssets(const RaceAssetOptions& options) {
-    bw::AssetLibrary& library = options.library ? *options.library : bw::AssetLibrary::Global();
+    bw::AssetLibrary& library = options.library ? *options.library : bw::AssetLibrary::Current();
     bw::ComponentRegistry& registry = options.registry ? *options.registry : bw::ComponentRegistry::Global();
     RegisterRaceTypes(registry);
 

@@ -35,7 +35,8 @@ struct RaceAssetOptions {
     bool makeSounds = true;
     // Seed of the sound synthesis.
     std::uint64_t soundSeed = 1;
-    // The library and registry to fill and read; the global ones when null.
+    // The library and registry to fill and read; the global registry and the
+    // current context's library when null.
     bw::AssetLibrary* library = nullptr;
     bw::ComponentRegistry* registry = nullptr;
 };

@@ -1,10 +1,11 @@
 #include "platform/core/AssetLibrary.h"
 
+#include "platform/core/Platform.h"
+
 namespace bw {
 
-AssetLibrary& AssetLibrary::Global() {
-    static AssetLibrary library;
-    return library;
+AssetLibrary& AssetLibrary::Current() {
+    return Platform::Current().Table<AssetLibrary>();
 }
 
 void AssetLibrary::Add(std::shared_ptr<Asset> asset) {

@@ -1,6 +1,8 @@
 #pragma once
 // Shared assets by name (materials, meshes, sprites, clips, templates, controllers), so that
-// scene data can name the assets its fields use.
+// scene data can name the assets its fields use. Each platform context has a library of its
+// own (`Current()`), which the game fills at start-up; a library made by hand serves a tool or
+// a test on its own.
 
 #include <map>
 #include <memory>
@@ -15,8 +17,8 @@ namespace bw {
 
 class AssetLibrary {
   public:
-    // The library the program fills at start-up.
-    static AssetLibrary& Global();
+    // The current platform context's library.
+    static AssetLibrary& Current();
 
     // Adds (or replaces) an asset under its own name.
     void Add(std::shared_ptr<Asset> asset);

@@ -1,9 +1,9 @@
 #pragma once
 // The context one game runs in: the services at the device edge (clock, URL opener, network
 // reachability, settings store, audio device) and the tables a game keeps for itself (its game
-// time, screen, input queue, layer names and collision table, running engines). The program
-// makes one for its run, a test for its case; two contexts in one process never see each
-// other's state.
+// time, screen, input queue, layer names and collision table, asset library, app identifier,
+// running engines). The program makes one for its run, a test for its case; two contexts in one
+// process never see each other's state.
 //
 //     bw::Platform platform;
 //     bw::Platform::Scope scope(platform);  // current until the scope ends

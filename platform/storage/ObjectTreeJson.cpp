@@ -25,7 +25,7 @@ const ComponentRegistry& Components(const ObjectTreeJson::Context& c) {
     return c.components ? *c.components : ComponentRegistry::Global();
 }
 const AssetLibrary& Assets(const ObjectTreeJson::Context& c) {
-    return c.assets ? *c.assets : AssetLibrary::Global();
+    return c.assets ? *c.assets : AssetLibrary::Current();
 }
 
 std::string PathOf(const SceneObject& object, const SceneObject& root) {

@@ -32,7 +32,7 @@ class SceneDataError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Where type and asset names are looked up (the global registry and library when null).
+// Where type and asset names are looked up (the global registry and the context's library when null).
 struct ObjectTreeContext {
     const ComponentRegistry* components = nullptr;
     const AssetLibrary* assets = nullptr;

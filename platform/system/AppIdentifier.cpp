@@ -1,18 +1,26 @@
 #include "platform/system/AppIdentifier.h"
 
+#include "platform/core/Platform.h"
+
 namespace bw {
 namespace {
-std::string& Current() {
-    static std::string identifier = AppIdentifier::Default;
-    return identifier;
+
+struct PackageIdentifier {
+    std::string value;
+};
+
+std::string& Identifier() {
+    return Platform::Current().Table<PackageIdentifier>().value;
 }
+
 }  // namespace
 
 const std::string& AppIdentifier::Get() {
-    return Current();
+    return Identifier();
 }
+
 void AppIdentifier::Set(std::string identifier) {
-    Current() = identifier.empty() ? Default : std::move(identifier);
+    Identifier() = std::move(identifier);
 }
 
 }  // namespace bw

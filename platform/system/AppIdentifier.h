@@ -1,5 +1,6 @@
 #pragma once
-// The app's package identifier, used for store pages. A setting (`--app-id`), with a default.
+// The app's package identifier, used for store pages. The game sets it at start; each platform
+// context keeps its own. Empty until set: an app without one has no store page.
 
 #include <string>
 
@@ -7,8 +8,8 @@ namespace bw {
 
 class AppIdentifier {
   public:
-    static constexpr const char* Default = "com.breezeway.game";
     static const std::string& Get();
+    // An empty identifier takes it away.
     static void Set(std::string identifier);
 };
 

@@ -9,11 +9,13 @@
 
 #include "app/Program.h"
 #include "art/GameLayers.h"
+#include "platform/core/AssetLibrary.h"
 #include "platform/core/Layers.h"
 #include "platform/core/ScopedPlatform.h"
 #include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/system/AppIdentifier.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/TempFolder.h"
 
@@ -120,8 +122,8 @@ TEST(ProgramTest, HeadlessRunEndsWithStatusZero) {
 }
 
 // A run of the game is a platform context of its own: what it stores, the data folder it uses,
-// its screen, layer names and collision table stay in it, and the context around it is current
-// again afterwards.
+// its screen, layer names and collision table, assets and app identifier stay in it, and the
+// context around it is current again afterwards.
 TEST(ProgramTest, AGameRunLeavesTheContextAroundItAsItWas) {
     bwtest::TempFolder data;
     bw::ScopedPlatform around;
@@ -141,6 +143,8 @@ TEST(ProgramTest, AGameRunLeavesTheContextAroundItAsItWas) {
     EXPECT_EQ(bw::LayerCollisionMatrix::Row(art::GameLayers::Characters), layers);
     EXPECT_EQ(bw::Layers::NameToLayer(art::GameLayers::CharactersName), -1);
     EXPECT_EQ(bw::Layers::LayerToName(art::GameLayers::UIScreen), "");
+    EXPECT_EQ(bw::AssetLibrary::Current().Size(), 0u) << "the game's assets reached the context around it";
+    EXPECT_EQ(bw::AppIdentifier::Get(), "");
     EXPECT_EQ(Breezeway({"store", "get", "Marker", "--data-dir", dir}).out, "7\n");
 }
 

@@ -260,7 +260,7 @@ std::string BuiltCourse::Text() const {
 
 BuiltCourse BuildCourse(const CourseDescription& description, const app::RaceAssets& assets,
                         const bw::ObjectTreeJson::Context& context) {
-    const bw::AssetLibrary& library = context.assets ? *context.assets : bw::AssetLibrary::Global();
+    const bw::AssetLibrary& library = context.assets ? *context.assets : bw::AssetLibrary::Current();
     Author author(assets, library);
 
     BuiltCourse built;

@@ -27,11 +27,9 @@ namespace RateUs = Packages::Scripts::Runtime::Screens::RateUs;
 
 const char* const PrivacyUrl = "https://breezeway.example/privacy";
 
-// Pages open through a recording opener; the app identifier is put back afterwards.
+// Pages open through a recording opener; the app identifier set goes with the test's context.
 class UrlOpenerFixture : public ::testing::Test {
   protected:
-    ~UrlOpenerFixture() override { bw::AppIdentifier::Set(bw::AppIdentifier::Default); }
-
     bwtest::TestPlatform platform;
     bw::RecordingUrlOpener& opener = platform.Urls();
     bwtest::package::ScreenTestScene s;

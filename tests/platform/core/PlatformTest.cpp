@@ -1,12 +1,14 @@
 // Platform contexts: two games in one process keep their own settings, data folder, time,
-// screen, input, layer names and collision table; a scope puts the context before it back;
-// services and contexts may end in any order without leaving anything pointing at what is gone.
+// screen, input, layer names and collision table, assets and app identifier; a scope puts the
+// context before it back; services and contexts may end in any order without leaving anything
+// pointing at what is gone.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "platform/core/AssetLibrary.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -17,6 +19,7 @@
 #include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/system/AppIdentifier.h"
 #include "platform/system/Clock.h"
 #include "platform/ui/InputQueue.h"
 #include "platform/ui/Screen.h"
@@ -97,12 +100,16 @@ TEST(PlatformTest, TablesBelongToOneContext) {
     bw::Time::SetTimeScale(0.5f);
     bw::DataFolder::Use("/outer/data");
     bw::Layers::SetName(6, "Outer");
+    bw::AssetLibrary::Current().Add(std::make_shared<bw::Asset>("Outer"));
+    bw::AppIdentifier::Set("com.example.outer");
     {
         bw::ScopedPlatform inner;
         EXPECT_TRUE(bw::DataFolder::Current().empty());
         EXPECT_EQ(bw::Layers::NameToLayer("Outer"), -1);
         EXPECT_EQ(bw::Layers::LayerToName(6), "");
         EXPECT_EQ(bw::Layers::NameToLayer("UI"), bw::Layers::UI) << "every context has the built-in layers";
+        EXPECT_EQ(bw::AssetLibrary::Current().Size(), 0u);
+        EXPECT_EQ(bw::AppIdentifier::Get(), "");
         EXPECT_EQ(bw::Screen::Width(), 1080);
         EXPECT_TRUE(bw::LayerCollisionMatrix::Collides(3, 4));
         EXPECT_TRUE(bw::InputQueue::Main().Empty());
@@ -112,6 +119,8 @@ TEST(PlatformTest, TablesBelongToOneContext) {
         bw::SettingsStore::Active().SetString("Name", "inner");
         bw::Layers::SetName(6, "Inner");
         bw::Layers::SetName(bw::Layers::Water, "");
+        bw::AssetLibrary::Current().Add(std::make_shared<bw::Asset>("Inner"));
+        bw::AppIdentifier::Set("com.example.inner");
     }
     EXPECT_EQ(bw::Screen::Width(), 800);
     EXPECT_FALSE(bw::LayerCollisionMatrix::Collides(3, 4));
@@ -121,6 +130,9 @@ TEST(PlatformTest, TablesBelongToOneContext) {
     EXPECT_EQ(bw::DataFolder::Current(), "/outer/data");
     EXPECT_EQ(bw::Layers::LayerToName(6), "Outer");
     EXPECT_EQ(bw::Layers::NameToLayer("Water"), bw::Layers::Water);
+    EXPECT_EQ(bw::AssetLibrary::Current().Size(), 1u);
+    EXPECT_NE(bw::AssetLibrary::Current().Find<bw::Asset>("Outer"), nullptr);
+    EXPECT_EQ(bw::AppIdentifier::Get(), "com.example.outer");
 }
 
 TEST(PlatformTest, AScopeRestoresTheContextBeforeIt) {
