@@ -278,7 +278,10 @@ BuiltCourse BuildCourse(const CourseDescription& description, const app::RaceAss
     json food = author.Food(built.geometry, description.seed, context);
     built.foodCount = static_cast<int>(food.size());
     for (json& child : built.tree["children"]) {
-        if (child["name"] == "Food") child["children"] = std::move(food);
+        if (child["name"] == "Food") {
+            child["children"] = std::move(food);
+            break;
+        }
     }
     return built;
 }

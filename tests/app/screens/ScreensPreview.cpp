@@ -11,6 +11,7 @@
 // when there is no display).
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -159,7 +160,9 @@ int Shoot(bw::Platform& platform, bw::GlRenderer& renderer, const Options& optio
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunPreview(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -215,4 +218,18 @@ int main(int argc, char** argv) {
         std::cerr << "no OpenGL ES 3.0 context: " << error.what() << "\n";
         return 1;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A bad number on the command line (std::stoi) ends the run with its message.
+    try {
+        return RunPreview(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "screens_preview: " << error.what() << "\n";
+    } catch (...) {
+        std::cerr << "screens_preview: unknown error\n";
+    }
+    return 1;
 }
