@@ -60,12 +60,15 @@ void Game::ApplyFirstLaunch() {
     // A new player hears the game and feels it: sound and haptics start on. "IsFirstLaunch"
     // is 1 during the very first launch and 0 on every later one.
     // A switch the player has set is theirs: start-up code only fills in one never stored.
-    Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl properties;
+    // The first launch's three keys reach the disk with one save, not one each.
+    using Properties = Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl;
+    Properties properties;
     bw::SettingsStore& store = bw::SettingsStore::Active();
     if (!store.HasKey(properties.IsFirstLaunchField)) {
-        properties.SetIsFirstLaunch(true);
-        if (!store.HasKey(properties.IsSoundField)) properties.SetIsSound(true);
-        if (!store.HasKey(properties.IsHapticField)) properties.SetIsHaptic(true);
+        store.SetInt(properties.IsFirstLaunchField, Properties::True);
+        if (!store.HasKey(properties.IsSoundField)) store.SetInt(properties.IsSoundField, Properties::True);
+        if (!store.HasKey(properties.IsHapticField)) store.SetInt(properties.IsHapticField, Properties::True);
+        store.Save();
     } else if (properties.IsFirstLaunch()) {
         properties.SetIsFirstLaunch(false);
     }

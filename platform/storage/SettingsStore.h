@@ -1,8 +1,10 @@
 #pragma once
 // The key-value settings store: typed ints, floats and strings in one SQLite file. Every write
-// is committed at once (write-ahead log), so a process killed at any moment loses no
-// committed value and leaves no damaged file; other processes opening the same file see
-// committed values. A missing key reads as the caller's default.
+// is committed at once (write-ahead log, synchronous=NORMAL), so a process killed at any
+// moment loses no committed value and leaves no damaged file; other processes opening the
+// same file see committed values. A power cut may take the commits made since the last
+// Save() (never more: the file stays whole), so whatever must survive one (money, progress)
+// is followed by Save(). A missing key reads as the caller's default.
 //
 // Stored data is never thrown away:
 // - A value stored under another type is read when it converts exactly (the text "3" reads
@@ -56,8 +58,9 @@ class SettingsStore {
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Writes everything through to the main file (a full checkpoint of the log), after the
-    // writes held back, if any.
+    // Makes every committed value survive a power cut (one sync of the log; nothing when
+    // nothing changed since the last save), after the writes held back, if any. The log is
+    // written through to the main file by SQLite's automatic checkpoints and on closing.
     void Save();
     // How many written values the disk has not taken yet (held in memory, tried again).
     std::size_t HeldBackWrites() const;
