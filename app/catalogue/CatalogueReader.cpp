@@ -228,7 +228,7 @@ Catalogue ReadCatalogue(const json& data, const CatalogueContext& context, const
     }
 }
 
-Catalogue ReadCatalogueFile(const std::filesystem::path& file, const CatalogueContext& context) {
+nlohmann::json ReadCatalogueJson(const std::filesystem::path& file) {
     const std::string source = "'" + file.string() + "'";
     std::ifstream in(file, std::ios::binary);
     if (!in) throw CatalogueError(source + ": the file could not be opened");
@@ -241,13 +241,15 @@ Catalogue ReadCatalogueFile(const std::filesystem::path& file, const CatalogueCo
     std::stringstream text;
     text << in.rdbuf();
     if (in.bad()) throw CatalogueError(source + ": the file could not be read");
-    json data;
     try {
-        data = json::parse(text.str());
+        return json::parse(text.str());
     } catch (const json::exception& invalid) {
         throw CatalogueError(source + ": the file is not valid JSON (" + std::string(invalid.what()) + ")");
     }
-    return ReadCatalogue(data, context, source);
+}
+
+Catalogue ReadCatalogueFile(const std::filesystem::path& file, const CatalogueContext& context) {
+    return ReadCatalogue(ReadCatalogueJson(file), context, "'" + file.string() + "'");
 }
 
 }  // namespace app
