@@ -433,8 +433,9 @@ std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
 
 SettingsStore::~SettingsStore() {
     Platform::Withdraw(this);
-    if (!_impl || _impl->heldBack.empty()) return;
+    if (!_impl) return;
     _impl->RetryHeldBack();
+    WriteThrough();
     if (_impl->heldBack.empty()) return;
     std::string keys;
     for (const auto& held : _impl->heldBack)
@@ -531,6 +532,18 @@ void SettingsStore::Save() {
     }
     _impl->checkpointFailing = false;
     _impl->savedChanges = changes;
+}
+
+void SettingsStore::WriteThrough() {
+    if (_file == ":memory:" || !_impl->db) return;
+    // The log into the main file, both synced: what closing would do anyway, and then closing
+    // has nothing left to sync. When another process holds the log (a store command beside
+    // the game), the log alone is synced and stays for the last one to close.
+    if (sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) == SQLITE_OK) {
+        _impl->savedChanges = sqlite3_total_changes64(_impl->db);
+        return;
+    }
+    Save();
 }
 
 std::size_t SettingsStore::HeldBackWrites() const {

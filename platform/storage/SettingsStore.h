@@ -60,7 +60,8 @@ class SettingsStore {
     void DeleteAll();
     // Makes every committed value survive a power cut (one sync of the log; nothing when
     // nothing changed since the last save), after the writes held back, if any. The log is
-    // written through to the main file by SQLite's automatic checkpoints and on closing.
+    // written through to the main file by SQLite's automatic checkpoints and when the store
+    // closes (its destructor syncs both: no Save is needed before it).
     void Save();
     // How many written values the disk has not taken yet (held in memory, tried again).
     std::size_t HeldBackWrites() const;
@@ -77,6 +78,8 @@ class SettingsStore {
     SettingsStore();
     struct Impl;
     void Write(std::string_view key, const std::optional<Value>& value);
+    // On closing: every committed value into the main file, synced.
+    void WriteThrough();
     void OpenSalvaging(const std::filesystem::path& file);
     std::filesystem::path _file;
     std::unique_ptr<Impl> _impl;
