@@ -228,7 +228,7 @@ Catalogue ReadCatalogue(const json& data, const CatalogueContext& context, const
     }
 }
 
-nlohmann::json ReadCatalogueJson(const std::filesystem::path& file) {
+Catalogue ReadCatalogueFile(const std::filesystem::path& file, const CatalogueContext& context) {
     const std::string source = "'" + file.string() + "'";
     std::ifstream in(file, std::ios::binary);
     if (!in) throw CatalogueError(source + ": the file could not be opened");
@@ -241,15 +241,13 @@ nlohmann::json ReadCatalogueJson(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     if (in.bad()) throw CatalogueError(source + ": the file could not be read");
+    json data;
     try {
-        return json::parse(text.str());
+        data = json::parse(text.str());
     } catch (const json::exception& invalid) {
         throw CatalogueError(source + ": the file is not valid JSON (" + std::string(invalid.what()) + ")");
     }
-}
-
-Catalogue ReadCatalogueFile(const std::filesystem::path& file, const CatalogueContext& context) {
-    return ReadCatalogue(ReadCatalogueJson(file), context, "'" + file.string() + "'");
+    return ReadCatalogue(data, context, source);
 }
 
 }  // namespace app

@@ -42,9 +42,5 @@ inline constexpr std::uintmax_t MaxCatalogueFileBytes = 4u << 20;
 Catalogue ReadCatalogue(const nlohmann::json& data, const CatalogueContext& context = {},
                         const std::string& source = "catalogue");
 Catalogue ReadCatalogueFile(const std::filesystem::path& file, const CatalogueContext& context = {});
-// The file's JSON alone (CatalogueError when it cannot be read or parsed): touches nothing
-// else, so it can be read on another thread; ReadCatalogue with source "'<file>'" makes the
-// catalogue of it.
-nlohmann::json ReadCatalogueJson(const std::filesystem::path& file);
 
 }  // namespace app

@@ -1,10 +1,5 @@
 #include "app/flow/Game.h"
 
-#include <future>
-#include <system_error>
-
-#include <nlohmann/json.hpp>
-
 #include "app/catalogue/CatalogueReader.h"
 #include "app/catalogue/LoadCatalogue.h"
 #include "app/catalogue/MissionsTableFile.h"
@@ -28,30 +23,11 @@
 #include "platform/ui/UiShapes.h"
 
 namespace app {
-namespace {
-
-// The catalogue file's JSON, read and parsed on a thread of its own while the race assets are
-// made (where no thread can be started, when it is asked for).
-std::future<nlohmann::json> StartReadingCatalogue(const std::filesystem::path& file) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    return std::async(std::launch::deferred, [file] { return ReadCatalogueJson(file); });
-#else
-    try {
-        return std::async(std::launch::async, [file] { return ReadCatalogueJson(file); });
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, [file] { return ReadCatalogueJson(file); });
-    }
-#endif
-}
-
-}  // namespace
 
 Game::Game(bw::Engine& engine, const GameOptions& options)
     : _engine(engine), _context(std::make_unique<GameContext>()) {
     RegisterAllTypes(bw::ComponentRegistry::Global());
     GameContext& c = *_context;
-    const std::filesystem::path catalogueFile = CatalogueFile();
-    std::future<nlohmann::json> catalogue = StartReadingCatalogue(catalogueFile);
     if (options.race) {
         c.race = *options.race;
     } else {
@@ -60,8 +36,8 @@ Game::Game(bw::Engine& engine, const GameOptions& options)
         c.race = LoadRaceAssets(race);
     }
     c.screens = ScreenAssets::FromSounds(c.race.sounds);
-    c.screens.missionsTable = LoadMissionsTable(catalogueFile.parent_path() / "daily_missions.tsv");
-    c.catalogue = ReadCatalogue(catalogue.get(), {}, "'" + catalogueFile.string() + "'");
+    c.screens.missionsTable = LoadMissionsTable(CatalogueFile().parent_path() / "daily_missions.tsv");
+    c.catalogue = ReadCatalogueFile(CatalogueFile());
     PlayerLook::Listen(c.catalogue);
     c.ads = std::make_unique<AdvertProvider>(engine, options.ads, options.seed);
     c.sceneAds = std::make_unique<PackageScreenAds>(*c.ads, "store");
