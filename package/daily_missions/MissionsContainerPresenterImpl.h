@@ -46,8 +46,6 @@ class MissionsContainerPresenterImpl final : public MissionsContainerPresenter {
     void CheckNewDay() override;
     void SaveProgressWhenDue() override;
     void SaveUnsavedProgress() override;
-    // Whether progress waits for its save.
-    bool ProgressUnsaved() const { return _progress.Unsaved(); }
 
     // Whether the last save reached the disk.
     bool Saved() const { return !HeldBack().count(SavePath()); }
