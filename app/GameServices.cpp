@@ -41,7 +41,8 @@ GameServices::GameServices(const ProgramOptions& options) {
 }
 
 GameServices::~GameServices() {
-    if (_store) _store->Save();
+    // The store's own closing writes everything through to its file and syncs it.
+    _store.reset();
     bw::Log::SetFile("");
 }
 

@@ -63,14 +63,18 @@ void Game::ApplyFirstLaunch() {
     // A new player hears the game and feels it: sound and haptics start on. "IsFirstLaunch"
     // is 1 during the very first launch and 0 on every later one.
     // A switch the player has set is theirs: start-up code only fills in one never stored.
-    Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl properties;
+    // These keys wait for the next save (or the store's closing) to reach the disk through a
+    // power cut: lost with one, the next launch only writes them again, so the start syncs
+    // nothing for them. A killed process keeps them (every write is committed at once).
+    using Properties = Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl;
+    Properties properties;
     bw::SettingsStore& store = bw::SettingsStore::Active();
     if (!store.HasKey(properties.IsFirstLaunchField)) {
-        properties.SetIsFirstLaunch(true);
-        if (!store.HasKey(properties.IsSoundField)) properties.SetIsSound(true);
-        if (!store.HasKey(properties.IsHapticField)) properties.SetIsHaptic(true);
+        store.SetInt(properties.IsFirstLaunchField, Properties::True);
+        if (!store.HasKey(properties.IsSoundField)) store.SetInt(properties.IsSoundField, Properties::True);
+        if (!store.HasKey(properties.IsHapticField)) store.SetInt(properties.IsHapticField, Properties::True);
     } else if (properties.IsFirstLaunch()) {
-        properties.SetIsFirstLaunch(false);
+        store.SetInt(properties.IsFirstLaunchField, Properties::False);
     }
 }
 

@@ -59,11 +59,21 @@ void MissionsContainerMono::OnStart() {
     CheckNextDay();
 }
 
+void MissionsContainerMono::OnFrame() {
+    if (_presenter) _presenter->SaveProgressWhenDue();
+}
+
 void MissionsContainerMono::OnAppPaused(bool) {
     if (_presenter) SaveMissionData();
 }
 
+void MissionsContainerMono::OnDisabled() {
+    // No frame checks the progress while disabled.
+    if (_presenter) _presenter->SaveUnsavedProgress();
+}
+
 void MissionsContainerMono::OnDestroyed() {
+    if (_presenter) _presenter->SaveUnsavedProgress();
     if (TimerDailyMissions* timer = _timer.Get()) timer->NewDay().Unsubscribe(_newDaySubscription);
 }
 

@@ -8,7 +8,9 @@
 //     if (auto* missions = MissionsContainerMono::MissionsForDayContainerInstance())
 //         missions->SetValue(0, 1);   // one more level won
 //
-// Pausing and resuming the app save the cycle.
+// Pausing and resuming the app save the cycle. Progress from SetValue is saved within a
+// second (checked every frame), and at once when the app is paused, the object disabled or
+// the container destroyed (scene change, quit).
 
 #include <memory>
 #include <string>
@@ -70,7 +72,9 @@ class MissionsContainerMono : public bw::Behaviour, public IMissionsContainer {
     void Operations(bw::OperationVisitor& v) override;
     void OnCreated() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnAppPaused(bool paused) override;
+    void OnDisabled() override;
     void OnDestroyed() override;
 
   private:

@@ -13,6 +13,10 @@ class MissionsContainerPresenter {
     virtual MissionsForDayContainer& GetMissionsData() = 0;
     virtual void SetValue(int id, int value) = 0;
     virtual void CheckNewDay() = 0;
+    // Progress from SetValue is saved at most once a second: saves it when it is due (every
+    // frame), or at once (pause, the scene or the process ending).
+    virtual void SaveProgressWhenDue() = 0;
+    virtual void SaveUnsavedProgress() = 0;
 };
 
 }  // namespace Packages::Scripts::Runtime::DailyMissions

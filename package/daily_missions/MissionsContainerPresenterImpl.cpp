@@ -25,7 +25,17 @@ std::map<std::string, MissionsForDayContainer>& MissionsContainerPresenterImpl::
 }
 
 void MissionsContainerPresenterImpl::SaveMissionsData() {
+    // Takes any waiting progress with it.
+    _progress.MarkSaved();
     TrySave();
+}
+
+void MissionsContainerPresenterImpl::SaveProgressWhenDue() {
+    _progress.Poll();
+}
+
+void MissionsContainerPresenterImpl::SaveUnsavedProgress() {
+    _progress.Flush();
 }
 
 std::string MissionsContainerPresenterImpl::SavePath() const {
@@ -121,7 +131,8 @@ void MissionsContainerPresenterImpl::SetAside(const std::string& path, const std
 
 void MissionsContainerPresenterImpl::SetValue(int id, int value) {
     _view.MissionsForDayContainerGet().CurrentMissionsForDay().SetValueMission(id, value);
-    TrySave();
+    _progress.MarkUnsaved();
+    _progress.Poll();
 }
 
 void MissionsContainerPresenterImpl::CheckNewDay() {

@@ -8,6 +8,12 @@
 // MissionsForDayContainer.dat.corrupt (-2, -3 ... when earlier ones are kept), the error is
 // logged, and the cycle starts from the scene's copy as on a first run.
 //
+// Progress reported with SetValue (many times a race) is saved at most once a second, no later
+// than a second after the first unsaved step and at once when the app is paused, the
+// container ends (scene change, quit) or anything calls SaveMissionsData: a killed process or
+// a power cut loses at most that last second of steps, never a whole save. Everything else
+// (claims, refreshes, the load) is saved at once.
+//
 // A save the disk refuses does not stop the game either: it is logged once, the cycle is held
 // in memory for the rest of the process (the next scene load takes it from there, not from the
 // older file) and every later save tries again. Callers never see the failure.
@@ -20,6 +26,7 @@
 #include "package/core/ClassSerializer.h"
 #include "package/daily_missions/MissionsContainerPresenter.h"
 #include "package/daily_missions/TimerDailyMissions.h"
+#include "platform/storage/DeferredSave.h"
 
 namespace Packages::Scripts::Runtime::DailyMissions {
 
@@ -37,6 +44,8 @@ class MissionsContainerPresenterImpl final : public MissionsContainerPresenter {
     MissionsForDayContainer& GetMissionsData() override;
     void SetValue(int id, int value) override;
     void CheckNewDay() override;
+    void SaveProgressWhenDue() override;
+    void SaveUnsavedProgress() override;
 
     // Whether the last save reached the disk.
     bool Saved() const { return !HeldBack().count(SavePath()); }
@@ -59,6 +68,8 @@ class MissionsContainerPresenterImpl final : public MissionsContainerPresenter {
     TimerDailyMissions& _timer;
     // The key "UpdateDailyMissionsSerializeFile" waits for the first save that reaches the disk.
     bool _confirmOnSave = false;
+    // Progress steps not yet written.
+    bw::DeferredSave _progress{[this] { TrySave(); }};
 };
 
 }  // namespace Packages::Scripts::Runtime::DailyMissions

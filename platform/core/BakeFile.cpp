@@ -9,15 +9,31 @@
 namespace bw {
 namespace {
 
-// "BWBAKE", format 1, then the key, the entries and a checksum of all that comes before it.
-constexpr char BakeMagic[8] = {'B', 'W', 'B', 'A', 'K', 'E', '\0', '\1'};
+// "BWBAKE", format 2, then the key, the entries and a checksum of all that comes before it.
+constexpr char BakeMagic[8] = {'B', 'W', 'B', 'A', 'K', 'E', '\0', '\2'};
 
+// FNV-1a over 64-bit words in four lanes that the processor works on side by side, the lanes
+// and the last bytes folded in at the end: every changed word changes the sum (each step is a
+// bijection of its lane), enough to tell a damaged or cut-off file, and a bake of megabytes is
+// summed in a fraction of a millisecond rather than the milliseconds of a byte at a time.
 std::uint64_t BakeChecksum(const std::byte* data, std::size_t size) {
-    // FNV-1a, 64 bits: enough to tell a damaged or cut-off file.
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= static_cast<std::uint8_t>(data[i]);
-        hash *= 0x100000001B3ull;
+    constexpr std::uint64_t Prime = 0x100000001B3ull;
+    std::uint64_t lanes[4] = {0xCBF29CE484222325ull, 0x84222325CBF29CE4ull, 0x9E3779B97F4A7C15ull,
+                              0xC2B2AE3D27D4EB4Full};
+    std::size_t at = 0;
+    for (; size - at >= 32; at += 32) {
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, data + at + 8 * k, 8);
+            lanes[k] = (lanes[k] ^ word) * Prime;
+        }
+    }
+    std::uint64_t hash = 0xCBF29CE484222325ull ^ static_cast<std::uint64_t>(size);
+    for (const std::uint64_t lane : lanes)
+        hash = (hash ^ lane) * Prime;
+    for (; at < size; ++at) {
+        hash ^= static_cast<std::uint8_t>(data[at]);
+        hash *= Prime;
     }
     return hash;
 }

@@ -31,6 +31,8 @@ struct SettingsStore::Impl {
     // whether the checkpoint is failing.
     std::set<std::string, std::less<>> reported;
     bool checkpointFailing = false;
+    // The connection's count of changed rows at the last save that reached the disk.
+    sqlite3_int64 savedChanges = -1;
 
     ~Impl() { Close(); }
 
@@ -431,8 +433,9 @@ std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
 
 SettingsStore::~SettingsStore() {
     Platform::Withdraw(this);
-    if (!_impl || _impl->heldBack.empty()) return;
+    if (!_impl) return;
     _impl->RetryHeldBack();
+    WriteThrough();
     if (_impl->heldBack.empty()) return;
     std::string keys;
     for (const auto& held : _impl->heldBack)
@@ -504,16 +507,43 @@ void SettingsStore::DeleteAll() {
 void SettingsStore::Save() {
     _impl->RetryHeldBack();
     if (_file == ":memory:") return;
-    if (sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) !=
-        SQLITE_OK) {
-        // Busy (another process reads) or a full disk: the log keeps every value safe meanwhile.
+    // Every commit is in the log already; one sync of the log makes them all survive a power
+    // cut, as a commit under synchronous=FULL would. The log reaches the main file at the
+    // automatic checkpoints and when the store closes. A save with nothing new since the last
+    // one syncs nothing.
+    const sqlite3_int64 changes = sqlite3_total_changes64(_impl->db);
+    if (changes == _impl->savedChanges) return;
+    sqlite3_file* log = nullptr;
+    int status = sqlite3_file_control(_impl->db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (status == SQLITE_OK && log && log->pMethods) {
+        status = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    } else {
+        // No log open (a store that fell back to another journal): a checkpoint syncs the file.
+        status = sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    }
+    if (status != SQLITE_OK) {
+        // Busy (another process reads) or a failing disk: every committed value still survives
+        // a killed process, and the next save syncs again.
         if (!_impl->checkpointFailing) {
-            Log::Info(std::string("Settings store: checkpoint postponed: ") + sqlite3_errmsg(_impl->db));
+            Log::Info(std::string("Settings store: saving to the disk postponed: ") + sqlite3_errstr(status));
         }
         _impl->checkpointFailing = true;
         return;
     }
     _impl->checkpointFailing = false;
+    _impl->savedChanges = changes;
+}
+
+void SettingsStore::WriteThrough() {
+    if (_file == ":memory:" || !_impl->db) return;
+    // The log into the main file, both synced: what closing would do anyway, and then closing
+    // has nothing left to sync. When another process holds the log (a store command beside
+    // the game), the log alone is synced and stays for the last one to close.
+    if (sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) == SQLITE_OK) {
+        _impl->savedChanges = sqlite3_total_changes64(_impl->db);
+        return;
+    }
+    Save();
 }
 
 std::size_t SettingsStore::HeldBackWrites() const {

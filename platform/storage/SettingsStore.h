@@ -1,8 +1,10 @@
 #pragma once
 // The key-value settings store: typed ints, floats and strings in one SQLite file. Every write
-// is committed at once (write-ahead log), so a process killed at any moment loses no
-// committed value and leaves no damaged file; other processes opening the same file see
-// committed values. A missing key reads as the caller's default.
+// is committed at once (write-ahead log, synchronous=NORMAL), so a process killed at any
+// moment loses no committed value and leaves no damaged file; other processes opening the
+// same file see committed values. A power cut may take the commits made since the last
+// Save() (never more: the file stays whole), so whatever must survive one (money, progress)
+// is followed by Save(). A missing key reads as the caller's default.
 //
 // Stored data is never thrown away:
 // - A value stored under another type is read when it converts exactly (the text "3" reads
@@ -56,8 +58,10 @@ class SettingsStore {
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Writes everything through to the main file (a full checkpoint of the log), after the
-    // writes held back, if any.
+    // Makes every committed value survive a power cut (one sync of the log; nothing when
+    // nothing changed since the last save), after the writes held back, if any. The log is
+    // written through to the main file by SQLite's automatic checkpoints and when the store
+    // closes (its destructor syncs both: no Save is needed before it).
     void Save();
     // How many written values the disk has not taken yet (held in memory, tried again).
     std::size_t HeldBackWrites() const;
@@ -74,6 +78,8 @@ class SettingsStore {
     SettingsStore();
     struct Impl;
     void Write(std::string_view key, const std::optional<Value>& value);
+    // On closing: every committed value into the main file, synced.
+    void WriteThrough();
     void OpenSalvaging(const std::filesystem::path& file);
     std::filesystem::path _file;
     std::unique_ptr<Impl> _impl;

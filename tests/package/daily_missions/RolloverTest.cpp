@@ -71,7 +71,7 @@ TEST(RolloverTest, AStartOnAnotherDayOfTheMonthMovesExactlyOneDayOn) {
     }
 }
 
-TEST(RolloverTest, ProgressCountsUpToTheTargetAndEveryReportIsSaved) {
+TEST(RolloverTest, ProgressCountsUpToTheTargetAndIsSaved) {
     MissionsScene s;
     s.Load();
     // Day A: kind 0 has task 0 (target 5) and task 2 (target 2); kind 1 has task 1 (target 3).
@@ -88,13 +88,16 @@ TEST(RolloverTest, ProgressCountsUpToTheTargetAndEveryReportIsSaved) {
     EXPECT_TRUE(day.missionsList[0].isComplete);
     s.container->SetValue(0, 1);
     EXPECT_EQ(day.missionsList[0].currentValue, 5) << "a complete task ignores further reports";
+    // Progress reaches the disk within a second, or at once when the app is paused.
+    s.engine.SetAppPaused(true);
     ExpectSameCycle(s.ReadSave(), s.Cycle());
 
-    // A kind no task counts changes nothing and still saves.
+    // A kind no task counts changes nothing and is still saved.
     const DM::MissionsForDayContainer before = s.Cycle();
     std::filesystem::remove(s.SaveFile());
     DM::MissionsContainerMono::MissionsForDayContainerInstance()->SetValue(9, 1);
     ExpectSameCycle(s.Cycle(), before);
+    s.engine.SetAppPaused(true);
     ASSERT_TRUE(std::filesystem::exists(s.SaveFile()));
     ExpectSameCycle(s.ReadSave(), before);
 

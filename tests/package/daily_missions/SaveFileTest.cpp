@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -109,6 +110,46 @@ TEST(SaveFileTest, ARestartReadsBackWhatWasWritten) {
     s.Load();
     ExpectSameCycle(s.Cycle(), before);
     EXPECT_EQ(s.Today().missionsList[0].currentValue, 3);
+    EXPECT_TRUE(s.Today().missionsList[1].isComplete);
+}
+
+// Progress reported with SetValue is saved within a second rather than on every step, and at
+// once wherever the player may leave: the app paused, the missions object switched off, the
+// scene ending (a new race, the game closed), or any save of the screen.
+TEST(SaveFileTest, ProgressWaitingForItsSaveIsWrittenWhenThePlayerMayLeave) {
+    struct Case {
+        const char* what;
+        std::function<void(MissionsScene&)> leave;
+    };
+    const Case cases[] = {
+        {"the app paused", [](MissionsScene& s) { s.engine.SetAppPaused(true); }},
+        {"the app resumed", [](MissionsScene& s) { s.engine.SetAppPaused(false); }},
+        {"the missions object switched off", [](MissionsScene& s) { s.container->Owner().SetActive(false); }},
+        {"the scene ended", [](MissionsScene& s) { s.engine.Scenes().Unload(); }},
+        {"a save of the screen", [](MissionsScene& s) { s.container->SaveMissionData(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MissionsScene s;
+        s.Load();
+        s.container->SetValue(0, 1);
+        s.container->SetValue(1, 2);
+        s.Frame();
+        const DM::MissionsForDayContainer progress = s.Cycle();
+        c.leave(s);
+        const DM::MissionsForDayContainer saved = s.ReadSave();
+        ExpectSameCycle(saved, progress);
+        EXPECT_EQ(saved.CurrentMissionsForDay().missionsList[0].currentValue, 1);
+        EXPECT_EQ(saved.CurrentMissionsForDay().missionsList[1].currentValue, 2);
+    }
+}
+
+TEST(SaveFileTest, ProgressWaitingForItsSaveIsThereAfterARestart) {
+    MissionsScene s;
+    s.Load();
+    s.container->SetValue(1, 3);
+    s.Load();
+    EXPECT_EQ(s.Today().missionsList[1].currentValue, 3);
     EXPECT_TRUE(s.Today().missionsList[1].isComplete);
 }
 
@@ -320,6 +361,7 @@ TEST(SaveFileTest, ADamagedSaveIsSetAsideAndTheGameStartsAfresh) {
         EXPECT_EQ(DM::LocalDateBinary::FromBinary(s.Today().dateStart), MissionsScene::Start().AddSeconds(1));
         ExpectSameCycle(s.ReadSave(), s.Cycle());
         s.container->SetValue(0, 1);
+        s.engine.SetAppPaused(true);
         EXPECT_EQ(s.ReadSave().CurrentMissionsForDay().missionsList[0].currentValue, 1);
     }
 }
@@ -351,6 +393,7 @@ TEST(SaveFileTest, ASaveTheDiskRefusesStopsNothingAndLosesNothing) {
         << log.Lines()[0].text;
 
     s.container->SetValue(0, 1);
+    s.engine.SetAppPaused(true);
     EXPECT_EQ(s.ReadSave().CurrentMissionsForDay().missionsList[0].currentValue, 4);
     EXPECT_TRUE(log.Contains("The daily missions are saved again", bw::LogLevel::Info));
     s.Load();
@@ -365,6 +408,7 @@ TEST(SaveFileTest, AFirstRunWhoseSaveFailsConfirmsTheFileOnlyOnceItIsWritten) {
         EXPECT_NE(s.Stored(ConfirmKey), 1) << "nothing on the disk to confirm yet";
     }
     s.container->SetValue(0, 1);
+    s.engine.SetAppPaused(true);
     EXPECT_EQ(s.Stored(ConfirmKey), 1);
     EXPECT_EQ(s.ReadSave().CurrentMissionsForDay().missionsList[0].currentValue, 1);
 }

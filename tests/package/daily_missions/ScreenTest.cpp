@@ -309,6 +309,7 @@ TEST_F(ScreenTest, AScreenWithoutItsLocalizationOrAPanelWithoutItsProgressPartIs
             log.Contains(DM::DailyMissionScreenPresenterImpl::MissingL10nMessage, bw::LogLevel::Error));
         // The game goes on: progress is still counted and saved.
         world.container->SetValue(0, 1);
+        world.engine.SetAppPaused(true);
         EXPECT_EQ(world.ReadSave().CurrentMissionsForDay().missionsList[0].currentValue, 1);
     }
     {

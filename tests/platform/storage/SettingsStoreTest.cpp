@@ -2,6 +2,7 @@
 // committed by a process that is killed mid-write.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +66,33 @@ TEST(SettingsStoreTest, AnotherStoreOnTheSameFileSeesCommittedValuesAtOnce) {
     EXPECT_EQ(reader.GetInt("Amount"), 150);
     writer.Save();
     EXPECT_EQ(reader.GetInt("Amount"), 150);
+}
+
+// Closing writes the log through to the main file: the file alone holds every value (as a
+// copy of it taken after the game ends would), and no log is left beside it. A store whose
+// log another store still shares leaves it for the last one to close, synced.
+TEST(SettingsStoreTest, AClosedStoreLeavesEveryValueInItsMainFile) {
+    bwtest::TempFolder folder;
+    const auto file = folder / "s.sqlite3";
+    {
+        bw::SettingsStore other(file);
+        {
+            bw::SettingsStore store(file);
+            store.SetInt("Amount", 150);
+            store.SetString("Name", "Blob");
+        }
+        EXPECT_EQ(other.GetInt("Amount"), 150);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "s.sqlite3-wal"));
+    sqlite3* db = nullptr;
+    const std::string uri = "file:" + file.string() + "?immutable=1";
+    ASSERT_EQ(sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'Amount'", -1, &row, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(row, 0), 150);
+    sqlite3_finalize(row);
+    sqlite3_close(db);
 }
 
 // A damaged file is kept aside as "<name>.corrupt" and a new, empty store takes its place, so
