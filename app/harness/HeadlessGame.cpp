@@ -5,6 +5,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "app/flow/Game.h"
 #include "app/flow/GameContext.h"
 #include "app/flow/GameFlow.h"

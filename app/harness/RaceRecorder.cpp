@@ -20,17 +20,6 @@
 #include "platform/storage/SettingsStore.h"
 
 namespace app {
-namespace {
-
-nlohmann::json StoredKeys() {
-    nlohmann::json store = nlohmann::json::object();
-    for (const bw::SettingsStore::Entry& entry : bw::SettingsStore::Active().All()) {
-        std::visit([&](const auto& value) { store[entry.key] = value; }, entry.value);
-    }
-    return store;
-}
-
-}  // namespace
 
 void RaceRecorder::Event(const std::string& name) {
     _report.events.push_back({bw::Time::Now(), name});
@@ -154,7 +143,7 @@ void RaceRecorder::AfterFrame() {
 
 void RaceRecorder::Finish() {
     _report.seconds = bw::Time::Now();
-    _report.store = StoredKeys();
+    _report.store = bw::SettingsStore::Active().All();
 }
 
 }  // namespace app

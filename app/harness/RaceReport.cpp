@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <variant>
+
+#include <nlohmann/json.hpp>
 
 namespace app {
 namespace {
@@ -24,6 +27,13 @@ const CharacterRecord* RaceReport::Find(const std::string& name) const {
         if (c.name == name) return &c;
     }
     return nullptr;
+}
+
+std::optional<bw::SettingsStore::Value> RaceReport::Stored(const std::string& key) const {
+    for (const bw::SettingsStore::Entry& entry : store) {
+        if (entry.key == key) return entry.value;
+    }
+    return std::nullopt;
 }
 
 nlohmann::json RaceReport::ToJson() const {
@@ -58,7 +68,11 @@ nlohmann::json RaceReport::ToJson() const {
         if (c.finishTime >= 0) character["finishTime"] = Rounded(c.finishTime, 1e-3);
         out["characters"].push_back(std::move(character));
     }
-    out["store"] = store;
+    nlohmann::json& keys = out["store"];
+    keys = nlohmann::json::object();
+    for (const bw::SettingsStore::Entry& entry : store) {
+        std::visit([&](const auto& value) { keys[entry.key] = value; }, entry.value);
+    }
     return out;
 }
 

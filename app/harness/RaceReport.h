@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Math.h"
+#include "platform/storage/SettingsStore.h"
 
 namespace app {
 
@@ -44,12 +46,15 @@ struct RaceReport {
     double seconds = 0.0;
     std::vector<RaceEventRecord> events;
     std::vector<CharacterRecord> characters;
-    nlohmann::json store = nlohmann::json::object();
+    // Every stored key with its value after the run, in key order.
+    std::vector<bw::SettingsStore::Entry> store;
 
     bool Won() const { return Count("OnFinish") > 0; }
     bool Drowned() const { return Count("OnPlayerDie") > 0; }
     int Count(const std::string& event) const;
     const CharacterRecord* Find(const std::string& name) const;
+    // The value stored under `key` after the run, if any.
+    std::optional<bw::SettingsStore::Value> Stored(const std::string& key) const;
 
     nlohmann::json ToJson() const;
     // One line for the console: the course, how the race ended and the player's place.

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/race/RaceAssets.h"
 #include "app/race/RaceDesign.h"
 #include "gameplay/EatSpawn.h"
@@ -144,7 +146,7 @@ int Build(const Options& options, std::ostream& out) {
     const BuiltCourse built = workshop.Build(description);
     const fs::path file =
         options.output.empty() ? CourseFileFor(description, options.levels) : fs::path(options.output);
-    Write(file, built.Text());
+    Write(file, built.text);
     out << file.string() << ": " << built.geometry.anchors.size() << " waypoints, "
         << built.geometry.road.size() << " road pieces, " << built.geometry.water.size() << " water volumes, "
         << built.foodCount << " food\n";
@@ -157,7 +159,7 @@ int BuildAll(const Options& options, std::ostream& out) {
     for (const fs::path& source : Descriptions(options.descriptions)) {
         const CourseDescription description = CourseDescription::Load(source);
         const fs::path file = CourseFileFor(description, options.levels);
-        const std::string text = workshop.Build(description).Text();
+        const std::string text = workshop.Build(description).text;
         const bool same = fs::exists(file) && Read(file) == text;
         if (options.verify) {
             out << file.filename().string() << (same ? ": up to date\n" : ": differs from its description\n");
@@ -196,9 +198,8 @@ int Clear(const Options& options, std::ostream& out) {
         throw std::runtime_error("'" + file.string() + "' has no food authoring helper (Runtime.EatSpawn)");
     spawn->DeletedProduct();
     spawn->DeletedPathPoint();
-    const BuiltCourse cleared{bw::ObjectTreeJson::Save(root, workshop.Context()), {}, 0};
     const fs::path target = options.output.empty() ? file : fs::path(options.output);
-    Write(target, cleared.Text());
+    Write(target, CourseFileText(bw::ObjectTreeJson::Save(root, workshop.Context())));
     out << target.string() << ": food and path markers removed\n";
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/race/RaceDesign.h"
 #include "art/race/CourseArt.h"
 #include "art/race/RaceEffects.h"
@@ -252,7 +254,7 @@ class Author {
 
 }  // namespace
 
-std::string BuiltCourse::Text() const {
+std::string CourseFileText(const json& tree) {
     std::string text;
     Write(text, Rounded(tree), 0);
     return text + "\n";
@@ -274,15 +276,16 @@ BuiltCourse BuildCourse(const CourseDescription& description, const app::RaceAss
     author.Finish(root, built.geometry);
     root.CreateChild("Food");
 
-    built.tree = bw::ObjectTreeJson::Save(root, context);
+    json tree = bw::ObjectTreeJson::Save(root, context);
     json food = author.Food(built.geometry, description.seed, context);
     built.foodCount = static_cast<int>(food.size());
-    for (json& child : built.tree["children"]) {
+    for (json& child : tree["children"]) {
         if (child["name"] == "Food") {
             child["children"] = std::move(food);
             break;
         }
     }
+    built.text = CourseFileText(tree);
     return built;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/race/RaceAssets.h"
 #include "platform/storage/ObjectTreeJson.h"
@@ -15,13 +15,15 @@
 namespace author {
 
 struct BuiltCourse {
-    nlohmann::json tree;
+    // The course file's text (see CourseFileText).
+    std::string text;
     CourseGeometry geometry;
     int foodCount = 0;
-
-    // The file's text: numbers rounded to a thousandth, lists of numbers on one line.
-    std::string Text() const;
 };
+
+// A course's object tree as a course file holds it: numbers rounded to a thousandth, lists of
+// numbers on one line.
+std::string CourseFileText(const nlohmann::json& tree);
 
 // `assets` gives the food templates and the asset names; `context` the registry and library
 // the course is saved with.

@@ -40,42 +40,40 @@ void LoadingSign(bw::SceneObject& button) {
     cover.Active(false);
 }
 
-}  // namespace
-
-void BuildChestBox(ScreenContext& context) {
-    bw::SceneObject& screen = context.AddScreen(std::string(OrvaneScreensName::ChestBoxScreen));
-    auto& holder = screen.AddComponent<ChestBox::ChestBoxReferenceHolderMono>();
+// The box's sounds, a clip for every one the package looks up.
+ChestBox::ChestBoxSoundReferenceHolderMono& ChestBoxSounds(bw::SceneObject& screen,
+                                                           const ScreenAssets& assets) {
     auto& sounds = screen.AddComponent<ChestBox::ChestBoxSoundReferenceHolderMono>();
-    sounds.key = ScreenContext::Clip(context.assets.key, "key");
-    sounds.openChest = ScreenContext::Clip(context.assets.chestOpen, "chest_open");
-    sounds.fallChest = ScreenContext::Clip(context.assets.chestFall, "chest_fall");
-    sounds.flash = ScreenContext::Clip(context.assets.flash, "flash");
+    sounds.key = ScreenContext::Clip(assets.key, "key");
+    sounds.openChest = ScreenContext::Clip(assets.chestOpen, "chest_open");
+    sounds.fallChest = ScreenContext::Clip(assets.chestFall, "chest_fall");
+    sounds.flash = ScreenContext::Clip(assets.flash, "flash");
+    return sounds;
+}
+
+// What the box gives: its default prize and the product groups it may give instead.
+ChestBox::ChestBoxSettingsMono& ChestBoxPrizes(bw::SceneObject& screen, const ScreenAssets& assets) {
     auto& settings = screen.AddComponent<ChestBox::ChestBoxSettingsMono>();
     settings.multiplierScale = 1;
-    settings.defaultPrizeId = context.assets.chestBoxDiamondsId;
-    settings.reward = context.assets.chestBoxDiamonds;
+    settings.defaultPrizeId = assets.chestBoxDiamondsId;
+    settings.reward = assets.chestBoxDiamonds;
     settings.specifiedGroupId = {"Skins", "Blades"};
+    return settings;
+}
 
-    UiNode background = ScreenKit::Background(screen, "Background", Colours::Night);
-    // Upright the title, the chest and the buttons stand in one column; on its side the chest
-    // stands on the left and the buttons on the right.
-    const bool wide = context.landscape;
-    const bw::Vec2 chestAnchor = wide ? bw::Vec2{0.3f, 0.5f} : ScreenKit::Centre;
+struct ChestBoxButtons {
+    UiNode adsOpen;
+    UiNode freeOpen;
+    UiNode pickUp;
+    UiNode noThanks;
+};
+
+// The choices, all in one place under the chest (right of it on its side): open it for an
+// advert, open it for free, collect the prize; "no thanks" under them.
+ChestBoxButtons ChestBoxChoices(bw::SceneObject& screen, bool wide) {
     const bw::Vec2 buttonAnchor = wide ? bw::Vec2{0.72f, 0.5f} : ScreenKit::Centre;
     const float buttonY = wide ? -20.0f : -360.0f;
     const float noThanksY = wide ? -200.0f : -540.0f;
-    UiNode title = ScreenKit::Ribbon(screen, "PanelTitle", "Bonus chest!", Palette::Accent, ScreenKit::Top,
-                                     {0, wide ? -120.0f : -300.0f}, 640);
-
-    ScreenKit::Rays(background, "Rays", ScreenKit::Centre,
-                    wide ? bw::Vec2{-0.2f * context.room.x, -70} : bw::Vec2{0, 200}, 1500,
-                    Palette::Gold.WithAlpha(0.5f));
-    UiNode chestPlace =
-        ScreenKit::Place(screen, "ChestPlace", chestAnchor, {0, wide ? -70.0f : 150.0f}, {620, 620});
-    bw::SceneObject& chest = ChestModels::Build(chestPlace, "ChestObject", bw::Color::Hex(0xB86B34));
-    chest.AddComponent<bw::AnimationController>().SetController(ChestBox::MakeChestBoxAnimator());
-    chest.AddComponent<ChestBox::ChestBoxAnimationEventsMono>();
-
     UiNode adsOpen =
         ScreenKit::ActionButton(screen, "ButtonAdsOpen", "Open", ButtonStyle::Accent, buttonAnchor,
                                 {0, buttonY}, {620, 180}, true, art::Icons::Chest());
@@ -88,10 +86,40 @@ void BuildChestBox(ScreenContext& context) {
                                             buttonAnchor, {0, buttonY}, {620, 180}, true, bw::UiShape::Check);
     UiNode noThanks =
         ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", buttonAnchor, {0, noThanksY});
+    return {adsOpen, freeOpen, pickUp, noThanks};
+}
 
-    std::vector<bw::SceneObject*> elements{&background.Object(), &title.Object(),    &chestPlace.Object(),
-                                           &adsOpen.Object(),    &freeOpen.Object(), &pickUp.Object(),
-                                           &noThanks.Object()};
+}  // namespace
+
+void BuildChestBox(ScreenContext& context) {
+    bw::SceneObject& screen = context.AddScreen(std::string(OrvaneScreensName::ChestBoxScreen));
+    auto& holder = screen.AddComponent<ChestBox::ChestBoxReferenceHolderMono>();
+    auto& sounds = ChestBoxSounds(screen, context.assets);
+    auto& settings = ChestBoxPrizes(screen, context.assets);
+
+    UiNode background = ScreenKit::Background(screen, "Background", Colours::Night);
+    // Upright the title, the chest and the buttons stand in one column; on its side the chest
+    // stands on the left and the buttons on the right.
+    const bool wide = context.landscape;
+    const bw::Vec2 chestAnchor = wide ? bw::Vec2{0.3f, 0.5f} : ScreenKit::Centre;
+    UiNode title = ScreenKit::Ribbon(screen, "PanelTitle", "Bonus chest!", Palette::Accent, ScreenKit::Top,
+                                     {0, wide ? -120.0f : -300.0f}, 640);
+
+    ScreenKit::Rays(background, "Rays", ScreenKit::Centre,
+                    wide ? bw::Vec2{-0.2f * context.room.x, -70} : bw::Vec2{0, 200}, 1500,
+                    Palette::Gold.WithAlpha(0.5f));
+    UiNode chestPlace =
+        ScreenKit::Place(screen, "ChestPlace", chestAnchor, {0, wide ? -70.0f : 150.0f}, {620, 620});
+    bw::SceneObject& chest = ChestModels::Build(chestPlace, "ChestObject", bw::Color::Hex(0xB86B34));
+    chest.AddComponent<bw::AnimationController>().SetController(ChestBox::MakeChestBoxAnimator());
+    chest.AddComponent<ChestBox::ChestBoxAnimationEventsMono>();
+
+    const ChestBoxButtons buttons = ChestBoxChoices(screen, wide);
+
+    std::vector<bw::SceneObject*> elements{&background.Object(),       &title.Object(),
+                                           &chestPlace.Object(),       &buttons.adsOpen.Object(),
+                                           &buttons.freeOpen.Object(), &buttons.pickUp.Object(),
+                                           &buttons.noThanks.Object()};
     auto closed = [&](PresetVariant variant) {
         variant.Show(background)
             .SlideIn(title, 0.05f, {0, 500})
@@ -102,10 +130,13 @@ void BuildChestBox(ScreenContext& context) {
 
     // Closed: open it for an advert (the button waits for one), or say no.
     PresetBuilder chestBox(screen, "ScreenPresetChestBox");
-    closed(chestBox.Variant(true)).SlideIn(adsOpen, 0.25f, {0, -700}).Show(noThanks, 1.2f).HideRest(elements);
+    closed(chestBox.Variant(true))
+        .SlideIn(buttons.adsOpen, 0.25f, {0, -700})
+        .Show(buttons.noThanks, 1.2f)
+        .HideRest(elements);
     closed(chestBox.Variant(false))
-        .SlideIn(adsOpen, 0.25f, {0, -700})
-        .Show(noThanks, 0.4f)
+        .SlideIn(buttons.adsOpen, 0.25f, {0, -700})
+        .Show(buttons.noThanks, 0.4f)
         .HideRest(elements);
 
     // Opening: the chest plays, the prize shows at 1.15 s, then the collect button comes.
@@ -115,20 +146,20 @@ void BuildChestBox(ScreenContext& context) {
         .Show(title)
         .Show(chestPlace)
         .Show(*context.diamondPanel)
-        .SlideIn(pickUp, 1.5f, {0, -600})
+        .SlideIn(buttons.pickUp, 1.5f, {0, -600})
         .HideRest(elements);
 
     // A chest given for free: a plain open button, nothing to decline.
     PresetBuilder openForFree(screen, "ScreenPresetOpenForFree");
-    closed(openForFree.Variant(true)).SlideIn(freeOpen, 0.25f, {0, -700}).HideRest(elements);
+    closed(openForFree.Variant(true)).SlideIn(buttons.freeOpen, 0.25f, {0, -700}).HideRest(elements);
 
     holder.background = background.Object();
     holder.panelTitle = title.Object();
     holder.chestObject = chest;
-    holder.buttonAdsOpen = adsOpen.Object();
-    holder.buttonNoThanks = noThanks.Object();
-    holder.buttonFreeOpen = freeOpen.Object();
-    holder.buttonPickUp = pickUp.Object();
+    holder.buttonAdsOpen = buttons.adsOpen.Object();
+    holder.buttonNoThanks = buttons.noThanks.Object();
+    holder.buttonFreeOpen = buttons.freeOpen.Object();
+    holder.buttonPickUp = buttons.pickUp.Object();
     holder.screenPresetChestBox = chestBox.Object();
     holder.screenPresetOpenClicked = openClicked.Object();
     holder.screenPresetOpenForFree = openForFree.Object();

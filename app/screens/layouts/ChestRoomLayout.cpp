@@ -43,8 +43,10 @@ const bw::Color Woods[] = {bw::Color::Hex(0xB86B34), bw::Color::Hex(0x8E5A3C), b
 // lights up when the chest opens; inside it the chest model, the advert badge and the prize
 // card that covers the chest when its prize comes out.
 UiNode SmallChest(bw::SceneObject& panel, int index, const std::shared_ptr<bw::AnimatorAsset>& animator) {
-    const float x = (static_cast<float>(index % Columns) - 1.0f) * Spacing;
-    const float y = (1.0f - static_cast<float>(index / Columns)) * Spacing;
+    const int column = index % Columns;
+    const int row = index / Columns;
+    const float x = (static_cast<float>(column) - 1.0f) * Spacing;
+    const float y = (1.0f - static_cast<float>(row)) * Spacing;
     UiNode tile = ScreenKit::Place(panel, "SmallChest" + std::to_string(index + 1), ScreenKit::Centre, {x, y},
                                    {Tile, Tile});
     tile.Image(Palette::Paper, bw::UiShape::RoundedFrame32, true);
@@ -93,48 +95,43 @@ UiNode Stars(bw::SceneObject& screen, bool wide) {
     return stars;
 }
 
-}  // namespace
-
-void BuildChestRoom(ScreenContext& context) {
-    bw::SceneObject& screen = context.AddScreen(std::string(OrvaneScreensName::ChestRoomScreen));
-    auto& holder = screen.AddComponent<ChestRoom::ChestRoomReferenceHolderMono>();
+// The room's sounds, a clip for every one the package looks up.
+ChestRoom::ChestRoomSoundReferenceHolderMono& ChestRoomSounds(bw::SceneObject& screen,
+                                                              const ScreenAssets& assets) {
     auto& sounds = screen.AddComponent<ChestRoom::ChestRoomSoundReferenceHolderMono>();
-    sounds.key = ScreenContext::Clip(context.assets.key, "key");
-    sounds.openChest = ScreenContext::Clip(context.assets.chestOpen, "chest_open");
-    sounds.openSmallChest = ScreenContext::Clip(context.assets.chestOpenSmall, "chest_open_small");
-    sounds.showPanel = ScreenContext::Clip(context.assets.panelShow, "panel_show");
-    sounds.flash = ScreenContext::Clip(context.assets.flash, "flash");
-    sounds.showChest = ScreenContext::Clip(context.assets.chestShow, "chest_show");
-    sounds.fallChest = ScreenContext::Clip(context.assets.chestFall, "chest_fall");
+    sounds.key = ScreenContext::Clip(assets.key, "key");
+    sounds.openChest = ScreenContext::Clip(assets.chestOpen, "chest_open");
+    sounds.openSmallChest = ScreenContext::Clip(assets.chestOpenSmall, "chest_open_small");
+    sounds.showPanel = ScreenContext::Clip(assets.panelShow, "panel_show");
+    sounds.flash = ScreenContext::Clip(assets.flash, "flash");
+    sounds.showChest = ScreenContext::Clip(assets.chestShow, "chest_show");
+    sounds.fallChest = ScreenContext::Clip(assets.chestFall, "chest_fall");
+    return sounds;
+}
+
+// What the chests give: the prize of the main chest and the chances of the small ones.
+ChestRoom::ChestRoomSettingsMono& ChestRoomPrizes(bw::SceneObject& screen, const ScreenAssets& assets) {
     auto& settings = screen.AddComponent<ChestRoom::ChestRoomSettingsMono>();
     settings.multiplierScale = 1;
-    settings.defaultPrizeId = context.assets.chestBoxDiamondsId;
-    settings.reward = context.assets.chestBoxDiamonds;
+    settings.defaultPrizeId = assets.chestBoxDiamondsId;
+    settings.reward = assets.chestBoxDiamonds;
     settings.specifiedGroupId = {"SkinsPremium", "Skins", "Blades"};
     settings.firstChance = 50;
     settings.secondChance = 80;
     settings.thirdChance = 20;
-    settings.idDiamondProduct = context.assets.chestRoomDiamondsId;
+    settings.idDiamondProduct = assets.chestRoomDiamondsId;
     settings.rewardForDiamondProduct = 50;
     settings.rangeOfCrystals = {20, 101};
+    return settings;
+}
 
-    bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Colours::Night, 0.92f);
-    UiNode stars = Stars(screen, context.landscape);
-    // Upright: the title, the main prize, the chests and the buttons in one column. On its side
-    // the main prize stands left of the chests and the hint and buttons right of them, the
-    // chests shrunk to the height there is.
-    const bool wide = context.landscape;
-    // Upright on a short tablet the chests shrink to stay between the main prize and the
-    // buttons.
-    const float gridScale =
-        wide ? ScreenContext::Fit({780, 780}, {0.4f * context.room.x, context.room.y - 230.0f})
-             : std::clamp((0.5f * context.room.y - 520.0f) / 390.0f, 0.5f, 1.0f);
-    const bw::Vec2 side = wide ? bw::Vec2{0.85f, 0.5f} : ScreenKit::Centre;
-    const float buttonWidth = wide ? 400.0f : 620.0f;
-    UiNode title = ScreenKit::Ribbon(screen, "PanelTitle", "Chest room", Colours::Teal, ScreenKit::Top,
-                                     {0, wide ? -110.0f : -250.0f}, 600);
+struct MainPrizeStand {
+    UiNode pedestal;
+    UiNode objectPlace;
+};
 
-    // The main prize stands on a lit pedestal; the room puts its model under ObjectPlace.
+// The main prize stands on a lit pedestal; the room puts its model under ObjectPlace.
+MainPrizeStand MainPrizePedestal(bw::SceneObject& screen, bool wide) {
     UiNode pedestal = wide ? ScreenKit::Place(screen, "MainPrize", {0.15f, 0.5f}, {0, -40}, {300, 260})
                            : ScreenKit::Place(screen, "MainPrize", ScreenKit::Top, {0, -450}, {300, 260});
     // The light and the label belong to the prize's place: the room takes it down, prize and
@@ -146,17 +143,40 @@ void BuildChestRoom(ScreenContext& context) {
         .Icon(bw::UiShape::Glow, Palette::Gold.WithAlpha(0.8f));
     UiNode prizeLabel = ScreenKit::Place(objectPlace, "Label", ScreenKit::Bottom, {0, -32}, {240, 44});
     prizeLabel.Label("Main prize", TextSize::Small - 6, Palette::Paper);
+    return {pedestal, objectPlace};
+}
 
+struct ChestGrid {
+    UiNode handler;
+    UiNode panelChests;
+};
+
+// The framed grid of the nine small chests, scaled as one.
+ChestGrid SmallChestGrid(bw::SceneObject& screen, float scale) {
     const bw::Vec2 gridAt{0, -80};
     UiNode handler = ScreenKit::Place(screen, "ChestRoomHandler", ScreenKit::Centre, gridAt, {780, 780});
     handler.Image(bw::Color::Hex(0x4A4F96), bw::UiShape::Rounded64).Outline(Palette::Gold.WithAlpha(0.6f), 4);
     UiNode panelChests = ScreenKit::Place(screen, "PanelChests", ScreenKit::Centre, gridAt, {740, 740});
     for (UiNode* grid : {&handler, &panelChests})
-        grid->Object().Node().SetLocalScale({gridScale, gridScale, 1.0f});
+        grid->Object().Node().SetLocalScale({scale, scale, 1.0f});
     const std::shared_ptr<bw::AnimatorAsset> animator = ChestRoom::MakeSmallChestAnimator();
     for (int i = 0; i < Chests; ++i)
         SmallChest(panelChests, i, animator);
+    return {handler, panelChests};
+}
 
+struct ChestRoomButtons {
+    UiNode getKeys;
+    UiNode noThanks;
+    UiNode hint;
+    UiNode next;
+};
+
+// Under the chests upright, right of them on its side: the keys for an advert, leaving, the
+// hint while keys are left and going on once every chest is open.
+ChestRoomButtons RoomButtons(bw::SceneObject& screen, bool wide) {
+    const bw::Vec2 side = wide ? bw::Vec2{0.85f, 0.5f} : ScreenKit::Centre;
+    const float buttonWidth = wide ? 400.0f : 620.0f;
     UiNode getKeys =
         ScreenKit::ActionButton(screen, "ButtonGetKeys", "Get 3 keys", ButtonStyle::Accent, side,
                                 {0, wide ? -40.0f : -570.0f}, {buttonWidth, 170}, true, art::Icons::Key());
@@ -170,47 +190,83 @@ void BuildChestRoom(ScreenContext& context) {
     UiNode next =
         ScreenKit::ActionButton(screen, "ButtonNext", "Continue", ButtonStyle::Primary, side,
                                 {0, wide ? -40.0f : -570.0f}, {buttonWidth, 170}, true, bw::UiShape::Play);
+    return {getKeys, noThanks, hint, next};
+}
 
-    std::vector<bw::SceneObject*> elements{&backdrop,          &stars.Object(),    &title.Object(),
-                                           &pedestal.Object(), &handler.Object(),  &panelChests.Object(),
-                                           &getKeys.Object(),  &noThanks.Object(), &next.Object(),
-                                           &hint.Object()};
+}  // namespace
+
+void BuildChestRoom(ScreenContext& context) {
+    bw::SceneObject& screen = context.AddScreen(std::string(OrvaneScreensName::ChestRoomScreen));
+    auto& holder = screen.AddComponent<ChestRoom::ChestRoomReferenceHolderMono>();
+    auto& sounds = ChestRoomSounds(screen, context.assets);
+    auto& settings = ChestRoomPrizes(screen, context.assets);
+
+    bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Colours::Night, 0.92f);
+    UiNode stars = Stars(screen, context.landscape);
+    // Upright: the title, the main prize, the chests and the buttons in one column. On its side
+    // the main prize stands left of the chests and the hint and buttons right of them, the
+    // chests shrunk to the height there is.
+    const bool wide = context.landscape;
+    // Upright on a short tablet the chests shrink to stay between the main prize and the
+    // buttons.
+    const float gridScale =
+        wide ? ScreenContext::Fit({780, 780}, {0.4f * context.room.x, context.room.y - 230.0f})
+             : std::clamp((0.5f * context.room.y - 520.0f) / 390.0f, 0.5f, 1.0f);
+    UiNode title = ScreenKit::Ribbon(screen, "PanelTitle", "Chest room", Colours::Teal, ScreenKit::Top,
+                                     {0, wide ? -110.0f : -250.0f}, 600);
+    const MainPrizeStand prize = MainPrizePedestal(screen, wide);
+    const ChestGrid grid = SmallChestGrid(screen, gridScale);
+    const ChestRoomButtons buttons = RoomButtons(screen, wide);
+
+    std::vector<bw::SceneObject*> elements{&backdrop,
+                                           &stars.Object(),
+                                           &title.Object(),
+                                           &prize.pedestal.Object(),
+                                           &grid.handler.Object(),
+                                           &grid.panelChests.Object(),
+                                           &buttons.getKeys.Object(),
+                                           &buttons.noThanks.Object(),
+                                           &buttons.next.Object(),
+                                           &buttons.hint.Object()};
     auto room = [&](PresetVariant variant) -> PresetVariant {
         variant.Show(backdrop)
             .Show(stars, 0.05f)
             .SlideIn(title, 0.05f, {0, 500})
-            .SlideIn(pedestal, 0.1f, {0, 700})
-            .Show(handler, 0.1f)
-            .Show(panelChests, 0.1f)
+            .SlideIn(prize.pedestal, 0.1f, {0, 700})
+            .Show(grid.handler, 0.1f)
+            .Show(grid.panelChests, 0.1f)
             .SlideIn(*context.keysPanel, 0.05f, {-420, 0})
             .SlideIn(*context.diamondPanel, 0.05f, {420, 0});
         return variant;
     };
 
     PresetBuilder withKeys(screen, "ScreenPresetChestRoom");
-    room(withKeys.Variant(true)).Show(hint, 0.6f).HideRest(elements);
+    room(withKeys.Variant(true)).Show(buttons.hint, 0.6f).HideRest(elements);
 
     // Keys spent: three new keys for an advert, or leave; without an advert only leaving.
     PresetBuilder noKeys(screen, "ScreenPresetChestRoomNoKeys");
-    room(noKeys.Variant(true)).SlideIn(getKeys, 0.1f, {0, -500}).Show(noThanks, 1.0f).HideRest(elements);
-    room(noKeys.Variant(false)).Show(noThanks, 0.2f).HideRest(elements);
+    room(noKeys.Variant(true))
+        .SlideIn(buttons.getKeys, 0.1f, {0, -500})
+        .Show(buttons.noThanks, 1.0f)
+        .HideRest(elements);
+    room(noKeys.Variant(false)).Show(buttons.noThanks, 0.2f).HideRest(elements);
 
     PresetBuilder allOpened(screen, "ScreenPresetChestRoomAllOpened");
-    room(allOpened.Variant(true)).SlideIn(next, 0.6f, {0, -500}).HideRest(elements);
+    room(allOpened.Variant(true)).SlideIn(buttons.next, 0.6f, {0, -500}).HideRest(elements);
 
     holder.darkBackground = backdrop;
     holder.backGroundStars = stars.Object();
     holder.panelTitle = title.Object();
-    holder.chestRoomHandler = handler.Object();
-    holder.buttonGetKeys = getKeys.Object();
-    holder.buttonNoThanks = noThanks.Object();
-    holder.buttonNext = next.Object();
+    holder.chestRoomHandler = grid.handler.Object();
+    holder.buttonGetKeys = buttons.getKeys.Object();
+    holder.buttonNoThanks = buttons.noThanks.Object();
+    holder.buttonNext = buttons.next.Object();
     holder.screenPresetChestRoom = withKeys.Object();
     holder.screenPresetChestRoomNoKeys = noKeys.Object();
     holder.screenPresetChestRoomAllOpened = allOpened.Object();
-    holder.objectPlace = objectPlace.Object();
+    holder.objectPlace = prize.objectPlace.Object();
     holder.keys = *context.keysPanel;
-    holder.panelChests = panelChests.Object();
+    holder.panelChests = grid.panelChests.Object();
 
     ScreenSet::ChestRoom& set = context.set.chestRoom;
     set.root = screen;

@@ -109,6 +109,39 @@ ProgressPanel ChestProgress(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 p
     return {panel, &holder};
 }
 
+struct FinalButtons {
+    UiNode getX;
+    UiNode next;
+    UiNode noThanks;
+    UiNode restart;
+    UiNode replay;
+};
+
+// The buttons under the reward: the multiplier for an advert or the next level in one place,
+// "no thanks" under them, and replaying. The multiplier's caption is completed by the screen:
+// "Get" becomes "Get x3".
+FinalButtons FinalScreenButtons(bw::SceneObject& screen, bool wide) {
+    const bw::Vec2 mainAnchor = wide ? ScreenKit::Bottom : ScreenKit::Centre;
+    const bw::Vec2 mainPlace = wide ? bw::Vec2{-150, 140} : bw::Vec2{0, -220};
+    UiNode getX = ScreenKit::ActionButton(screen, "ButtonGetX", "Get", ButtonStyle::Accent, mainAnchor,
+                                          mainPlace, {620, 180}, true, art::Icons::Gem(), "Get x10");
+    ScreenKit::AdBadge(getX);
+    UiNode next = ScreenKit::ActionButton(screen, "ButtonNextLevel", "Next", ButtonStyle::Primary, mainAnchor,
+                                          mainPlace, {620, 180}, true, bw::UiShape::Play);
+    UiNode noThanks =
+        wide ? ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Bottom, {400, 140})
+             : ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Centre, {0, -400});
+    UiNode restart =
+        ScreenKit::RoundButton(screen, "ButtonRestart", std::nullopt, ButtonStyle::Round, ScreenKit::Bottom,
+                               wide ? bw::Vec2{-590, 140} : bw::Vec2{0, 190}, 120);
+    ScreenKit::RestartSign(restart, Palette::Ink);
+    // Replaying keeps the won reward; the caption under the button says what it does.
+    UiNode replay = ScreenKit::Label(screen, "TextReplay", "Replay", TextSize::Small, ScreenKit::Bottom,
+                                     wide ? bw::Vec2{-590, 52} : bw::Vec2{0, 102}, {260, 56}, Palette::Paper);
+    replay.Outline(Palette::Ink, 3);
+    return {getX, next, noThanks, restart, replay};
+}
+
 }  // namespace
 
 void BuildFinalScreen(ScreenContext& context) {
@@ -128,29 +161,17 @@ void BuildFinalScreen(ScreenContext& context) {
     ProgressPanel progress = wide ? ChestProgress(screen, ScreenKit::Top, {330, row})
                                   : ChestProgress(screen, ScreenKit::Centre, {0, 10});
 
-    // The multiplier's caption is completed by the screen: "Get" becomes "Get x3".
-    const bw::Vec2 mainAnchor = wide ? ScreenKit::Bottom : ScreenKit::Centre;
-    const bw::Vec2 mainPlace = wide ? bw::Vec2{-150, 140} : bw::Vec2{0, -220};
-    UiNode getX = ScreenKit::ActionButton(screen, "ButtonGetX", "Get", ButtonStyle::Accent, mainAnchor,
-                                          mainPlace, {620, 180}, true, art::Icons::Gem(), "Get x10");
-    ScreenKit::AdBadge(getX);
-    UiNode next = ScreenKit::ActionButton(screen, "ButtonNextLevel", "Next", ButtonStyle::Primary, mainAnchor,
-                                          mainPlace, {620, 180}, true, bw::UiShape::Play);
-    UiNode noThanks =
-        wide ? ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Bottom, {400, 140})
-             : ScreenKit::QuietButton(screen, "ButtonNoThanks", "No thanks", ScreenKit::Centre, {0, -400});
-    UiNode restart =
-        ScreenKit::RoundButton(screen, "ButtonRestart", std::nullopt, ButtonStyle::Round, ScreenKit::Bottom,
-                               wide ? bw::Vec2{-590, 140} : bw::Vec2{0, 190}, 120);
-    ScreenKit::RestartSign(restart, Palette::Ink);
-    // Replaying keeps the won reward; the caption under the button says what it does.
-    UiNode replay = ScreenKit::Label(screen, "TextReplay", "Replay", TextSize::Small, ScreenKit::Bottom,
-                                     wide ? bw::Vec2{-590, 52} : bw::Vec2{0, 102}, {260, 56}, Palette::Paper);
-    replay.Outline(Palette::Ink, 3);
+    const FinalButtons buttons = FinalScreenButtons(screen, wide);
 
-    std::vector<bw::SceneObject*> elements{
-        &backdrop,      &heading.Object(),  &result.Object(),  &progress.panel.Object(), &getX.Object(),
-        &next.Object(), &noThanks.Object(), &restart.Object(), &replay.Object()};
+    std::vector<bw::SceneObject*> elements{&backdrop,
+                                           &heading.Object(),
+                                           &result.Object(),
+                                           &progress.panel.Object(),
+                                           &buttons.getX.Object(),
+                                           &buttons.next.Object(),
+                                           &buttons.noThanks.Object(),
+                                           &buttons.restart.Object(),
+                                           &buttons.replay.Object()};
 
     // The first layout: with an advert ready the multiplier leads and "no thanks" comes late;
     // without one the next button takes its place.
@@ -160,13 +181,13 @@ void BuildFinalScreen(ScreenContext& context) {
             .SlideIn(heading, 0.05f, {0, 700})
             .SlideIn(result, 0.15f, {-900, 0})
             .SlideIn(progress.panel, 0.2f, {900, 0})
-            .SlideIn(restart, 0.3f, {0, -400})
-            .SlideIn(replay, 0.3f, {0, -400})
+            .SlideIn(buttons.restart, 0.3f, {0, -400})
+            .SlideIn(buttons.replay, 0.3f, {0, -400})
             .SlideIn(*context.diamondPanel, 0.05f, {420, 0});
         if (adsReady) {
-            variant.SlideIn(getX, 0.25f, {0, -900}).Show(noThanks, 1.2f);
+            variant.SlideIn(buttons.getX, 0.25f, {0, -900}).Show(buttons.noThanks, 1.2f);
         } else {
-            variant.SlideIn(next, 0.25f, {0, -900});
+            variant.SlideIn(buttons.next, 0.25f, {0, -900});
         }
         variant.HideRest(elements);
     };
@@ -179,9 +200,9 @@ void BuildFinalScreen(ScreenContext& context) {
         .Show(heading)
         .Show(result)
         .Show(progress.panel)
-        .Show(restart)
-        .Show(replay)
-        .SlideIn(next, 0.1f, {0, -600})
+        .Show(buttons.restart)
+        .Show(buttons.replay)
+        .SlideIn(buttons.next, 0.1f, {0, -600})
         .HideRest(elements);
 
     PresetBuilder nextClicked(screen, "ScreenPresetFinalNextClicked");
@@ -195,10 +216,10 @@ void BuildFinalScreen(ScreenContext& context) {
     holder.darkBackground = backdrop;
     holder.diamondResult = result.Object();
     holder.levelCompleted = heading.Object();
-    holder.buttonNoThanks = noThanks.Object();
-    holder.buttonGetX = getX.Object();
-    holder.buttonNextLevel = next.Object();
-    holder.buttonRestart = restart.Object();
+    holder.buttonNoThanks = buttons.noThanks.Object();
+    holder.buttonGetX = buttons.getX.Object();
+    holder.buttonNextLevel = buttons.next.Object();
+    holder.buttonRestart = buttons.restart.Object();
     holder.panelChestBoxProgress = progress.panel.Object();
     holder.screenPresetFinalMain = main.Object();
     holder.screenPresetFinalRewardedShown = rewarded.Object();

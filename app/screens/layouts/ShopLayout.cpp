@@ -121,6 +121,77 @@ UiNode GetDiamondsButton(bw::SceneObject& screen, bw::Vec2 anchor, bw::Vec2 posi
     return button;
 }
 
+struct ShelfStrip {
+    UiNode viewport;
+    UiNode content;
+};
+
+// The strip: a clipped viewport whose content holds the shelves side by side. The paging
+// is the shelves' own; the scroll view only follows the finger.
+ShelfStrip MakeShelfStrip(bw::SceneObject& screen, bw::Vec2 at, float scale) {
+    UiNode strip =
+        ScreenKit::Place(screen, "ShelfStrip", ScreenKit::Centre, at, {ShelfWidth + 20, ShelfHeight});
+    strip.Object().Node().SetLocalScale({scale, scale, 1.0f});
+    strip.Image(bw::Color::Clear(), bw::UiShape::Rect, true);
+    strip.Object().AddComponent<bw::RectMask>();
+    UiNode content(strip, "ShelfContent");
+    content.Anchors({0.5f, 0.5f}, {0.5f, 0.5f})
+        .Pivot({0, 0.5f})
+        .Size({ShelfWidth, ShelfHeight})
+        .At({-ShelfWidth * 0.5f, 0});
+    auto& scroll = strip.Object().AddComponent<bw::ScrollView>();
+    scroll.content = content.Rect();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    scroll.movementType = bw::ScrollView::MovementType::Unrestricted;
+    scroll.inertia = false;
+    return {strip, content};
+}
+
+// The page marks under the strip: one mark in a row, copied by the marks for every shelf.
+UiNode ShelfMarks(bw::SceneObject& screen, bw::Vec2 at) {
+    UiNode marks = ScreenKit::Place(screen, "ShelfMarks", ScreenKit::Centre, at, {700, 44});
+    auto& row = marks.Object().AddComponent<bw::HorizontalLayoutGroup>();
+    row.spacing = 26;
+    row.childAlignment = bw::TextAnchor::MiddleCenter;
+    row.childForceExpandWidth = false;
+    row.childForceExpandHeight = false;
+    ScreenKit::Place(marks, "Mark", ScreenKit::Centre, {0, 0}, {30, 30}).Icon(bw::UiShape::Circle);
+    return marks;
+}
+
+// The current shelf's mark grows and turns gold.
+Store::ShelfMark& ShelfMarkLooks(const UiNode& marks) {
+    auto& shelfMark = marks.Object().AddComponent<Store::ShelfMark>();
+    EditorFields::Set(shelfMark, "_baseScale", bw::Vec2{1, 1});
+    EditorFields::Set(shelfMark, "_activeScale", bw::Vec2{1.5f, 1.5f});
+    EditorFields::Set(shelfMark, "_baseColor", bw::Color(1, 1, 1, 0.5f));
+    EditorFields::Set(shelfMark, "_activeColor", Palette::Gold);
+    return shelfMark;
+}
+
+// The shelf template: a 3 x 3 grid of cells, placed at the content's left edge so that the
+// content can grow to the right as the builder adds shelves.
+UiNode ShelfTemplate(bw::SceneObject& content, bw::Button& random, bw::Button& close, bw::Text& title) {
+    UiNode shelf(content, "ShelfTemplate");
+    shelf.Anchors({0, 0.5f}, {0, 0.5f})
+        .Pivot({0.5f, 0.5f})
+        .Size({ShelfWidth, ShelfHeight})
+        .At({ShelfWidth * 0.5f, 0});
+    auto& grid = shelf.Object().AddComponent<bw::GridLayoutGroup>();
+    grid.cellSize = Cell;
+    grid.spacing = CellGap;
+    grid.constraint = bw::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 3;
+    grid.childAlignment = bw::TextAnchor::MiddleCenter;
+    auto& shelfClass = shelf.Object().AddComponent<Store::ShelfClass>();
+    EditorFields::Set(shelfClass, "_getRandomButton", random);
+    EditorFields::Set(shelfClass, "_closeButton", close);
+    EditorFields::Set(shelfClass, "_groupTitleText", title);
+    shelf.Active(false);
+    return shelf;
+}
+
 }  // namespace
 
 void BuildShop(ScreenContext& context) {
@@ -145,74 +216,29 @@ void BuildShop(ScreenContext& context) {
                                      {0, wide ? -110.0f : -250.0f}, 620);
     bw::Text* titleText = title.Object().Node().Find("Text")->Owner().GetComponent<bw::Text>();
 
-    // The strip: a clipped viewport whose content holds the shelves side by side. The paging
-    // is the shelves' own; the scroll view only follows the finger.
-    UiNode strip =
-        ScreenKit::Place(screen, "ShelfStrip", ScreenKit::Centre, stripAt, {ShelfWidth + 20, ShelfHeight});
-    strip.Object().Node().SetLocalScale({stripScale, stripScale, 1.0f});
-    strip.Image(bw::Color::Clear(), bw::UiShape::Rect, true);
-    strip.Object().AddComponent<bw::RectMask>();
-    UiNode content(strip, "ShelfContent");
-    content.Anchors({0.5f, 0.5f}, {0.5f, 0.5f})
-        .Pivot({0, 0.5f})
-        .Size({ShelfWidth, ShelfHeight})
-        .At({-ShelfWidth * 0.5f, 0});
-    auto& scroll = strip.Object().AddComponent<bw::ScrollView>();
-    scroll.content = content.Rect();
-    scroll.horizontal = true;
-    scroll.vertical = false;
-    scroll.movementType = bw::ScrollView::MovementType::Unrestricted;
-    scroll.inertia = false;
+    const ShelfStrip strip = MakeShelfStrip(screen, stripAt, stripScale);
 
-    UiNode marks = ScreenKit::Place(
-        screen, "ShelfMarks", ScreenKit::Centre,
-        {stripAt.x, stripAt.y - stripScale * ShelfHeight * 0.5f - (wide ? 40.0f : 30.0f)}, {700, 44});
-    auto& row = marks.Object().AddComponent<bw::HorizontalLayoutGroup>();
-    row.spacing = 26;
-    row.childAlignment = bw::TextAnchor::MiddleCenter;
-    row.childForceExpandWidth = false;
-    row.childForceExpandHeight = false;
-    ScreenKit::Place(marks, "Mark", ScreenKit::Centre, {0, 0}, {30, 30}).Icon(bw::UiShape::Circle);
+    UiNode marks =
+        ShelfMarks(screen, {stripAt.x, stripAt.y - stripScale * ShelfHeight * 0.5f - (wide ? 40.0f : 30.0f)});
 
     UiNode random = wide ? RandomButton(screen, {0.83f, 0.5f}, {0, 40})
                          : RandomButton(screen, ScreenKit::Bottom, {-215, 290});
     UiNode getDiamonds = wide ? GetDiamondsButton(screen, {0.83f, 0.5f}, {0, -180})
                               : GetDiamondsButton(screen, ScreenKit::Bottom, {215, 290});
 
-    // The shelf template: a 3 x 3 grid of cells, placed at the content's left edge so that the
-    // content can grow to the right as the builder adds shelves.
-    UiNode shelf(content, "ShelfTemplate");
-    shelf.Anchors({0, 0.5f}, {0, 0.5f})
-        .Pivot({0.5f, 0.5f})
-        .Size({ShelfWidth, ShelfHeight})
-        .At({ShelfWidth * 0.5f, 0});
-    auto& grid = shelf.Object().AddComponent<bw::GridLayoutGroup>();
-    grid.cellSize = Cell;
-    grid.spacing = CellGap;
-    grid.constraint = bw::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 3;
-    grid.childAlignment = bw::TextAnchor::MiddleCenter;
-    auto& shelfClass = shelf.Object().AddComponent<Store::ShelfClass>();
-    EditorFields::Set(shelfClass, "_getRandomButton", *random.GetButton());
-    EditorFields::Set(shelfClass, "_closeButton", *close.GetButton());
-    EditorFields::Set(shelfClass, "_groupTitleText", *titleText);
-    shelf.Active(false);
+    UiNode shelf = ShelfTemplate(strip.content, *random.GetButton(), *close.GetButton(), *titleText);
 
     UiNode templates = ScreenKit::Place(screen, "Templates", ScreenKit::Centre, {0, 0}, {0, 0});
     templates.Active(false);
     UiNode cell = CellTemplate(templates);
 
-    auto& factory = content.Object().AddComponent<Store::ShopFactory>();
+    auto& factory = strip.content.Object().AddComponent<Store::ShopFactory>();
     EditorFields::Set(factory, "_shelfObject", shelf.Object());
     EditorFields::Set(factory, "_productObject", cell.Object());
-    auto& scrolling = content.Object().AddComponent<Store::ShopScrolling>();
+    auto& scrolling = strip.content.Object().AddComponent<Store::ShopScrolling>();
     scrolling.MinsignificantDeltaX = 90.0f;
     EditorFields::Set(scrolling, "_snapSpeed", 12.0f);
-    auto& shelfMark = marks.Object().AddComponent<Store::ShelfMark>();
-    EditorFields::Set(shelfMark, "_baseScale", bw::Vec2{1, 1});
-    EditorFields::Set(shelfMark, "_activeScale", bw::Vec2{1.5f, 1.5f});
-    EditorFields::Set(shelfMark, "_baseColor", bw::Color(1, 1, 1, 0.5f));
-    EditorFields::Set(shelfMark, "_activeColor", Palette::Gold);
+    Store::ShelfMark& shelfMark = ShelfMarkLooks(marks);
 
     // "Build Shop", as the designer runs it in the editor.
     if (context.scene.FindObjectOf<Store::ProductsContainer>()) {

@@ -44,27 +44,19 @@ UiNode StartGuide(bw::SceneObject& screen, bw::Vec2 position, float width) {
     return guide;
 }
 
-}  // namespace
+// The side columns of tiles: missions, skins and wardrobe on the left, VIP, offers and chests
+// on the right.
+struct StartTiles {
+    UiNode missions;
+    UiNode notice;
+    UiNode shop;
+    UiNode storage;
+    UiNode vip;
+    UiNode offers;
+    UiNode chests;
+};
 
-void BuildStartScreen(ScreenContext& context) {
-    bw::SceneObject& screen = context.AddScreen(std::string(OrvaneScreensName::StartScreen));
-    auto& holder = screen.AddComponent<StartScreen::StartScreenReferenceHolderMono>();
-
-    // The race stays visible behind the menu; a touch that misses the buttons reaches it.
-    bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.3f, false);
-
-    // On its side the logo, the guide and the play button share less height: each sits higher
-    // or lower, and the side columns hang from the top.
-    const bool wide = context.landscape;
-    UiNode logo = ScreenKit::Heading(screen, "Logo", "BREEZEWAY", 132, ScreenKit::Top,
-                                     {0, wide ? -250 : -360}, {940, 190}, Palette::Gold);
-    ScreenKit::Place(logo, "Tagline", ScreenKit::Bottom, {0, -40}, {800, 70})
-        .Label("Eat, fly, win!", TextSize::Body, Palette::Paper)
-        .Outline(Palette::Ink, 3);
-
-    UiNode settings = ScreenKit::RoundButton(screen, "ButtonSettings", bw::UiShape::Gear, ButtonStyle::Round,
-                                             ScreenKit::TopLeft, {100, -95}, 116);
-
+StartTiles SideTiles(bw::SceneObject& screen, bool wide) {
     const struct {
         bw::Vec2 left, right;
         float top;
@@ -99,6 +91,31 @@ void BuildStartScreen(ScreenContext& context) {
     // The chest room opens for an advert: the tile says so, on its inner corner (the outer
     // one is at the screen's edge).
     ScreenKit::AdBadge(chests).Anchors({0, 1}, {0, 1}).At({4, -4});
+    return {missions, notice, shop, storage, vip, offers, chests};
+}
+
+}  // namespace
+
+void BuildStartScreen(ScreenContext& context) {
+    bw::SceneObject& screen = context.AddScreen(std::string(OrvaneScreensName::StartScreen));
+    auto& holder = screen.AddComponent<StartScreen::StartScreenReferenceHolderMono>();
+
+    // The race stays visible behind the menu; a touch that misses the buttons reaches it.
+    bw::SceneObject& backdrop = ScreenKit::Backdrop(screen, Palette::Backdrop, 0.3f, false);
+
+    // On its side the logo, the guide and the play button share less height: each sits higher
+    // or lower, and the side columns hang from the top.
+    const bool wide = context.landscape;
+    UiNode logo = ScreenKit::Heading(screen, "Logo", "BREEZEWAY", 132, ScreenKit::Top,
+                                     {0, wide ? -250 : -360}, {940, 190}, Palette::Gold);
+    ScreenKit::Place(logo, "Tagline", ScreenKit::Bottom, {0, -40}, {800, 70})
+        .Label("Eat, fly, win!", TextSize::Body, Palette::Paper)
+        .Outline(Palette::Ink, 3);
+
+    UiNode settings = ScreenKit::RoundButton(screen, "ButtonSettings", bw::UiShape::Gear, ButtonStyle::Round,
+                                             ScreenKit::TopLeft, {100, -95}, 116);
+
+    const StartTiles tiles = SideTiles(screen, wide);
 
     // The player's blob stands a little below the middle of the picture: upright the guide
     // and the play button sit under it, on its side side by side along the bottom.
@@ -109,21 +126,21 @@ void BuildStartScreen(ScreenContext& context) {
 
     // The missions tile shows its badge until it is pressed, from the first level on.
     auto& missionsButton =
-        missions.Object().AddComponent<Packages::Scripts::Runtime::DailyMissions::DailyMissionButton>();
+        tiles.missions.Object().AddComponent<Packages::Scripts::Runtime::DailyMissions::DailyMissionButton>();
     missionsButton.SetLevelWhichShowButton(0);
-    missionsButton.SetNotification(&notice.Object());
+    missionsButton.SetNotification(&tiles.notice.Object());
 
     PresetBuilder preset(screen, "ScreenPresetStartScreen");
     preset.Variant(true)
         .Show(backdrop)
         .SlideIn(logo, 0.05f, {0, 420})
         .SlideIn(settings, 0.1f, {-260, 0})
-        .SlideIn(missions, 0.1f, {-320, 0})
-        .SlideIn(shop, 0.15f, {-320, 0})
-        .SlideIn(storage, 0.2f, {-320, 0})
-        .SlideIn(vip, 0.1f, {320, 0})
-        .SlideIn(offers, 0.15f, {320, 0})
-        .SlideIn(chests, 0.2f, {320, 0})
+        .SlideIn(tiles.missions, 0.1f, {-320, 0})
+        .SlideIn(tiles.shop, 0.15f, {-320, 0})
+        .SlideIn(tiles.storage, 0.2f, {-320, 0})
+        .SlideIn(tiles.vip, 0.1f, {320, 0})
+        .SlideIn(tiles.offers, 0.15f, {320, 0})
+        .SlideIn(tiles.chests, 0.2f, {320, 0})
         .SlideIn(play, 0.15f, {0, -560})
         .SlideIn(guide, 0.25f, {0, -700})
         .SlideIn(*context.levelText, 0.05f, {0, 300})
@@ -131,8 +148,8 @@ void BuildStartScreen(ScreenContext& context) {
 
     holder.darkBackground = backdrop;
     holder.buttonStartGame = play.Object();
-    holder.buttonDailyMissions = missions.Object();
-    holder.buttonVipShop = vip.Object();
+    holder.buttonDailyMissions = tiles.missions.Object();
+    holder.buttonVipShop = tiles.vip.Object();
     holder.buttonSettings = settings.Object();
     holder.startGuide = guide.Object();
     holder.screenPresetStartScreen = preset.Object();
@@ -140,13 +157,14 @@ void BuildStartScreen(ScreenContext& context) {
     ScreenSet::Start& set = context.set.start;
     set.root = screen;
     set.holder = holder;
-    set.buttonShop = shop.GetButton();
-    set.buttonNativeShop = offers.GetButton();
-    set.buttonStorage = storage.GetButton();
-    set.buttonChestRoom = chests.GetButton();
-    set.sale = saleView;
+    set.buttonShop = tiles.shop.GetButton();
+    set.buttonNativeShop = tiles.offers.GetButton();
+    set.buttonStorage = tiles.storage.GetButton();
+    set.buttonChestRoom = tiles.chests.GetButton();
+    set.sale = *tiles.shop.Object().GetComponent<Packages::Scripts::Runtime::Store::SaleImageView>();
     auto& storageLevel =
-        storage.Object().AddComponent<Packages::Scripts::Runtime::NativeShop::ShopStorageButtonSettings>();
+        tiles.storage.Object()
+            .AddComponent<Packages::Scripts::Runtime::NativeShop::ShopStorageButtonSettings>();
     storageLevel.targetLevel = 2;
     set.storageLevel = storageLevel;
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/harness/HeadlessRace.h"
 #include "app/harness/PointerScript.h"
 #include "app/harness/RaceReport.h"
@@ -46,7 +48,9 @@ class RaceHarnessTest : public ::testing::Test {
         store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
         platform.UseStore(*store);
     }
-    app::RaceReport Race(app::HeadlessRaceOptions options) { return app::RunHeadlessRace(options, Assets()); }
+    app::RaceReport Race(const app::HeadlessRaceOptions& options) {
+        return app::RunHeadlessRace(options, Assets());
+    }
     std::string Script(const std::string& text) {
         const auto file = folder / "input.json";
         std::ofstream(file) << text;
@@ -73,7 +77,7 @@ TEST_F(RaceHarnessTest, TheAutopilotWinsTheFirstCourseWithinTwoMinutes) {
     EXPECT_EQ(report.Count("GameStart"), 1);
     EXPECT_EQ(report.Count("OnPlayerDie"), 0);
     EXPECT_EQ(store->GetInt("Level"), 1);
-    EXPECT_EQ(report.store["Level"], 1);
+    EXPECT_EQ(report.Stored("Level"), bw::SettingsStore::Value(1));
     EXPECT_NEAR(report.seconds, 120.0, 0.02) << "the run goes on to the end of its time";
 
     const app::CharacterRecord* player = report.Find("Player");
@@ -213,7 +217,7 @@ TEST_F(RaceHarnessTest, TheReportNamesTheCourseSchemeAndPoseOfTheStoredLevel) {
         EXPECT_EQ(report.templateIndex, c.expectedTemplate);
         EXPECT_EQ(report.scheme, c.expectedScheme);
         EXPECT_EQ(report.camPose, 2);
-        EXPECT_EQ(report.store["CurrentScheme"], c.expectedScheme);
+        EXPECT_EQ(report.Stored("CurrentScheme"), bw::SettingsStore::Value(c.expectedScheme));
     }
 }
 

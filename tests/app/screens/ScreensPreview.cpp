@@ -4,17 +4,20 @@
 //     screens_preview --no-ads --safe-area 0,0,1080,2300 --size 1080x2400 FinalScreen
 //     screens_preview StartScreen+Settings              (opened in that order, one picture)
 //     screens_preview FinalScreen:ScreenPresetFinalRewardedShown
+//     screens_preview --seed 7 ChestRoomScreen      (the same picture on every run)
 //
 // Each picture is a fresh scene: a plain sky over a meadow where the race would be, the
 // screens built as the game builds them, the named screens opened and the frames run until
 // their presets have settled. Needs an OpenGL ES 3.0 context (SDL's offscreen driver is used
 // when there is no display).
 
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +38,7 @@
 #include "package/screens/FinalScreenImpl.h"
 #include "package/screens/ProgressBar.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScopedPlatform.h"
 #include "platform/core/Template.h"
@@ -55,6 +59,9 @@ struct Options {
     bool ads = true;
     float seconds = 1.6f;
     std::string safeArea;
+    // Seeds the random generator before each picture, so that what the screens draw at random
+    // (the chest room's prizes, the day's missions) comes out the same on every run.
+    std::optional<std::uint64_t> seed;
     std::vector<std::string> shots;
 };
 
@@ -88,6 +95,7 @@ int Shoot(bw::Platform& platform, bw::GlRenderer& renderer, const Options& optio
     for (std::string name; std::getline(split, name, '+');)
         names.push_back(name);
 
+    if (options.seed) bw::Random::Seed(*options.seed);
     // Every shot starts from settings of its own.
     auto store = bw::SettingsStore::InMemory();
     platform.Provide<bw::SettingsStore>(store.get());
@@ -183,6 +191,8 @@ int RunPreview(int argc, char** argv) {
             options.ads = false;
         } else if (arg == "--seconds") {
             options.seconds = std::stof(next());
+        } else if (arg == "--seed") {
+            options.seed = std::stoull(next());
         } else if (arg == "--safe-area") {
             options.safeArea = next();
         } else {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -106,7 +107,7 @@ TEST(CourseFilesTest, EveryCourseIsWhatItsDescriptionBuilds) {
         std::string name = description.name;
         for (char& c : name)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        EXPECT_EQ(built.Text(), Read(Levels() / (name + ".json"))) << entry.path() << " builds another file";
+        EXPECT_EQ(built.text, Read(Levels() / (name + ".json"))) << entry.path() << " builds another file";
     }
     EXPECT_EQ(descriptions, app::CourseFiles(Levels()).size());
 }
@@ -206,13 +207,13 @@ TEST(CourseFilesTest, TheCheckRidesTheCourseAsARacerWould) {
         SCOPED_TRACE(c.what);
         const auto description = author::CourseDescription::Parse(c.description);
         const author::BuiltCourse built = author::BuildCourse(description, Shop().assets, Shop().Context());
-        const author::CourseCheckReport report = CheckText(built.Text());
+        const author::CourseCheckReport report = CheckText(built.text);
         EXPECT_TRUE(Mentions(report, c.problem)) << testing::PrintToString(report.problems);
     }
     // And a fair course passes.
     const auto fair =
         author::CourseDescription::Parse("name T\nroad 300 food 3\nwater 60\nroad 200 food 2\nfinish 200");
-    EXPECT_TRUE(CheckText(author::BuildCourse(fair, Shop().assets, Shop().Context()).Text()).Passed());
+    EXPECT_TRUE(CheckText(author::BuildCourse(fair, Shop().assets, Shop().Context()).text).Passed());
 }
 
 // The drawn road of a course: each piece's top as a polygon on the ground.
@@ -260,8 +261,11 @@ TEST(CourseFilesTest, TheDrawnRoadCoversEveryCourseOnceWithMitresAtTheBends) {
             const bw::Vec2 along{std::sin(r), std::cos(r)}, right{along.y, -along.x};
             // Points across the whole road (at odd offsets, off every seam), up to the bends.
             int holes = 0, doubles = 0;
-            for (float s = 0.37f; s < edge.length; s += 3.1f) {
-                for (float side = -0.47f; side < 0.47f; side += 0.083f) {
+            const int alongSteps = static_cast<int>(std::ceil((edge.length - 0.37f) / 3.1f));
+            for (int i = 0; i < alongSteps; ++i) {
+                const float s = 0.37f + 3.1f * static_cast<float>(i);
+                for (int j = 0; j < 12; ++j) {
+                    const float side = -0.47f + 0.083f * static_cast<float>(j);
                     const bw::Vec2 point = edge.from + along * s + right * (side * segment.width);
                     int covering = 0;
                     for (const auto& top : tops)
