@@ -83,6 +83,19 @@ float ViewDepth(const ViewParams& view, Vec3 p) {
     return glm::dot(p - view.cameraPosition, view.cameraForward);
 }
 
+// The squared distance from the view's camera to the nearest point of `box` (0 inside it): a
+// long road tile under the camera is near, however far its middle lies.
+float NearDistance2(const ViewParams& view, const Bounds& box) {
+    const Vec3 nearest = glm::clamp(view.cameraPosition, box.min, box.max);
+    const Vec3 d = nearest - view.cameraPosition;
+    return glm::dot(d, d);
+}
+
+// Whether a camera's clear fills every pixel of the picture with an opaque colour.
+bool FillsColour(const Camera& camera) {
+    return camera.clear == CameraClear::Sky || camera.clear == CameraClear::SolidColor;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -110,7 +123,8 @@ struct GlRenderer::Impl {
     std::uint64_t frames = 0;
     // This frame's pass over the scene, with which what it draws is marked as seen.
     std::uint64_t pass = 0;
-    std::vector<const MeshDraw*> opaque;
+    // The opaque meshes this view draws, with their distance from the camera (squared).
+    std::vector<std::pair<float, const MeshDraw*>> opaque;
     std::vector<const MeshDraw*> water;
     std::vector<Transparent> transparent;
 
@@ -118,7 +132,7 @@ struct GlRenderer::Impl {
     ViewParams LookOf(const Scene& scene, Scene& mutableScene) const;
     void DrawCamera(Camera& camera, const ViewParams& look);
     void DrawWorld(const ViewParams& view, const SceneContents& what, const std::vector<BlobShadow>& discs,
-                   bool cull);
+                   bool cull, const Camera* skyCamera = nullptr);
     void SortMeshes(const ViewParams& view, const SceneContents& what, bool cull);
     void DrawOpaque(const ViewParams& view);
     void DrawShadows(const ViewParams& view, const std::vector<BlobShadow>& discs);
@@ -156,13 +170,17 @@ void GlRenderer::Impl::Render(Scene& scene) {
     const ViewParams look = LookOf(scene, scene);
 
     const std::vector<Camera*> cameras = Camera::AllCameras(scene);
+    // Blending keeps the picture's alpha; it is 1 wherever an opaque fill has been.
+    bool filled = cameras.empty();
     if (cameras.empty()) {
         // Nothing looks at the world: the screens still draw over the default sky.
         const Camera defaults;
         sky.Draw(defaults.skyTopColor, defaults.skyBottomColor);
     }
-    for (Camera* camera : cameras)
+    for (Camera* camera : cameras) {
         DrawCamera(*camera, look);
+        filled = filled || FillsColour(*camera);
+    }
     stats.cameras = static_cast<int>(cameras.size());
 
     uiList.Build(scene);
@@ -172,15 +190,17 @@ void GlRenderer::Impl::Render(Scene& scene) {
     ui.Draw(uiList, Canvas::RenderMode::ScreenSpaceCamera, size, textures, stats, drawModel);
     ui.Draw(uiList, Canvas::RenderMode::ScreenSpaceOverlay, size, textures, stats, drawModel);
 
-    // The frame is opaque whatever blending left in its alpha channel.
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (!filled) {
+        // No camera filled the picture: what was there before may have any alpha. The frame is
+        // opaque whatever is left in its alpha channel.
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
 
-    target.Resolve();
-    if (options.present) target.Present();
+    target.Finish(options.present);
     glBindVertexArray(0);
     glUseProgram(0);
     textures.EndFrame();
@@ -194,8 +214,7 @@ void GlRenderer::Impl::DrawCamera(Camera& camera, const ViewParams& look) {
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Sky:
-            sky.Draw(camera.skyTopColor, camera.skyBottomColor);
-            glDepthMask(GL_TRUE);
+            // The sky is drawn after the opaque world, where it left the picture open.
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::SolidColor: {
@@ -222,15 +241,21 @@ void GlRenderer::Impl::DrawCamera(Camera& camera, const ViewParams& look) {
     view.cullingMask = camera.cullingMask;
     view.skyColor = glm::mix(Rgb(camera.skyBottomColor), Rgb(camera.skyTopColor), 0.35f);
     view.serial = ++serial;
-    DrawWorld(view, contents, shadows, true);
+    DrawWorld(view, contents, shadows, true, camera.clear == CameraClear::Sky ? &camera : nullptr);
 }
 
+// The opaque world near to far (each pixel shaded about once), the sky of `skyCamera` behind it, then
+// the shadows, water and transparent things over them.
 void GlRenderer::Impl::DrawWorld(const ViewParams& view, const SceneContents& what,
-                                 const std::vector<BlobShadow>& discs, bool cull) {
+                                 const std::vector<BlobShadow>& discs, bool cull, const Camera* skyCamera) {
     SortMeshes(view, what, cull);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     DrawOpaque(view);
+    if (skyCamera) {
+        sky.Draw(skyCamera->skyTopColor, skyCamera->skyBottomColor, true);
+        meshPass.Reset();
+    }
     DrawShadows(view, discs);
     DrawWater(view);
     DrawTransparent(view, what, cull);
@@ -238,8 +263,8 @@ void GlRenderer::Impl::DrawWorld(const ViewParams& view, const SceneContents& wh
     glDisable(GL_BLEND);
 }
 
-// The meshes the view draws, into the opaque, water and transparent lists; opaque ones in runs
-// of the same material and mesh, which share their state changes.
+// The meshes the view draws, into the opaque, water and transparent lists; opaque ones near to
+// far, so that the depth test spares the software rasteriser the hidden pixels' shading.
 void GlRenderer::Impl::SortMeshes(const ViewParams& view, const SceneContents& what, bool cull) {
     const Frustum frustum(view.viewProjection);
     opaque.clear();
@@ -258,18 +283,19 @@ void GlRenderer::Impl::SortMeshes(const ViewParams& view, const SceneContents& w
         } else if (m.material->IsTransparent()) {
             transparent.push_back({Transparent::Kind::Mesh, i, ViewDepth(view, m.bounds.Center()), 0});
         } else {
-            opaque.push_back(&m);
+            opaque.emplace_back(NearDistance2(view, m.bounds), &m);
         }
     }
-    std::sort(opaque.begin(), opaque.end(), [](const MeshDraw* a, const MeshDraw* b) {
-        if (a->material != b->material) return a->material < b->material;
-        return a->mesh->get() < b->mesh->get();
+    std::sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        if (a.second->material != b.second->material) return a.second->material < b.second->material;
+        return a.second->mesh->get() < b.second->mesh->get();
     });
 }
 
 void GlRenderer::Impl::DrawOpaque(const ViewParams& view) {
     meshPass.Reset();
-    for (const MeshDraw* m : opaque)
+    for (const auto& [distance, m] : opaque)
         meshPass.Draw(*m, view, lights.ForLayer(m->layer), meshes, textures, stats);
 }
 
@@ -503,9 +529,10 @@ std::uint64_t GlRenderer::FramesDrawn() const {
 
 std::vector<std::string> GlRenderer::TakeErrors() {
     std::vector<std::string> errors;
+    const std::vector<unsigned> held = FrameTarget::TakeHeldErrors();
     // A lost context reports forever; a handful is all there is to know.
-    for (int i = 0; i < 16; ++i) {
-        const GLenum error = glGetError();
+    for (std::size_t i = 0; i < 16; ++i) {
+        const GLenum error = i < held.size() ? held[i] : glGetError();
         if (error == GL_NO_ERROR) break;
         switch (error) {
             case GL_INVALID_ENUM:

@@ -105,7 +105,8 @@ void MeshPass::SetBlend(Blend blend, bool depthWrite) {
     if (_blend != b) {
         if (b) {
             glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            // Premultiplied colour; the frame's alpha stays as the opaque fill left it (1).
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         } else {
             glDisable(GL_BLEND);
         }

@@ -87,7 +87,8 @@ void QuadPass::Begin(const ViewParams& view, GpuTextureCache& textures, RenderSt
     glUniform3f(_fogAt, view.fogStart, view.fogEnd, view.fog ? 1.0f : 0.0f);
     glUniform1i(_texAt, 0);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Premultiplied colour; the frame's alpha stays as the opaque fill left it (1).
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -60,7 +60,8 @@ void UiPass::Prepare(const UiDrawList& list, Vec2 target) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Premultiplied colour; the frame's alpha stays as the opaque fill left it (1).
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glBindVertexArray(_vao);
 }
 
