@@ -156,11 +156,18 @@ void RaceFrameDrawn(benchmark::State& state) {
     }
     const bool racing = race.Racing();
     const double processorStart = ProcessSeconds();
+    // BW_RACE_RENDER_FROZEN=1 draws the same moment again and again (the game stands still):
+    // steadier figures for comparing two ways of drawing it.
+    const bool frozen = std::getenv("BW_RACE_RENDER_FROZEN") != nullptr;
     for (auto _ : state) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
-        race.Frame();
+        if (frozen && race.engine->ActiveScene()) {
+            renderer.Render(*race.engine->ActiveScene());
+        } else {
+            race.Frame();
+        }
         glFinish();
         window->Swap();
     }

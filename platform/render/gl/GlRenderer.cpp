@@ -125,6 +125,7 @@ struct GlRenderer::Impl {
     std::uint64_t pass = 0;
     // The opaque meshes this view draws, with their distance from the camera (squared).
     std::vector<std::pair<float, const MeshDraw*>> opaque;
+    std::vector<const MeshDraw*> nearestFirst;
     std::vector<const MeshDraw*> water;
     std::vector<Transparent> transparent;
 
@@ -295,8 +296,10 @@ void GlRenderer::Impl::SortMeshes(const ViewParams& view, const SceneContents& w
 
 void GlRenderer::Impl::DrawOpaque(const ViewParams& view) {
     meshPass.Reset();
+    nearestFirst.clear();
     for (const auto& [distance, m] : opaque)
-        meshPass.Draw(*m, view, lights.ForLayer(m->layer), meshes, textures, stats);
+        nearestFirst.push_back(m);
+    meshPass.DrawOpaque(nearestFirst, view, lights, meshes, textures, stats);
 }
 
 // The blob shadows, on the opaque ground and below the water.
