@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -139,7 +140,22 @@ struct GlRenderer::Impl {
     void DrawShadows(const ViewParams& view, const std::vector<BlobShadow>& discs);
     void DrawWater(const ViewParams& view);
     void DrawTransparent(const ViewParams& view, const SceneContents& what, bool cull);
+    // Where a UI model is drawn: its element's rectangle in target pixels and the part of it
+    // that may be drawn.
+    struct ModelFrame {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+        Rectangle clip;
+        float Aspect() const { return static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0); }
+    };
     void DrawModel(const UiDrawList::ModelMarker& marker, const ViewParams& look);
+    Bounds ModelBounds(const Mat4& toRoot) const;
+    std::optional<ModelFrame> FrameOf(const UiDrawList::ModelMarker& marker) const;
+    void PlaceModel(const SceneObject& root, const Mat4& toRoot, const Bounds& local,
+                    const ModelFrame& frame);
+    ViewParams ModelView(const ViewParams& look, float aspect, float alpha);
 };
 
 ViewParams GlRenderer::Impl::LookOf(const Scene& scene, Scene& mutableScene) const {
@@ -376,29 +392,23 @@ void GlRenderer::Impl::DrawTransparent(const ViewParams& view, const SceneConten
     if (quadsOpen) quads.Flush();
 }
 
-void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const ViewParams& look) {
-    SceneObject* root = marker.object.Get();
-    if (!root || marker.rect.width <= 0 || marker.rect.height <= 0) return;
-    collector.CollectModel(*root, model);
-    if (model.meshes.empty() && model.sprites.empty() && model.particles.empty() && model.texts.empty())
-        return;
-
-    // The model's own shape, in the space of its root before the root's turn: a turntable
-    // turn about the up axis keeps its height and its round width, so its size stays put.
-    const Mat4 toRoot = glm::inverse(root->Node().LocalToWorld());
+// The model's own shape, in the space of its root before the root's turn: a turntable turn
+// about the up axis keeps its height and its round width, so its size stays put. A label
+// inside the model is part of what has to fit.
+Bounds GlRenderer::Impl::ModelBounds(const Mat4& toRoot) const {
     Bounds local;
     bool any = false;
-    for (const MeshDraw& m : model.meshes) {
-        const Bounds b = (m.skin ? Bounds::Of(m.skin->RenderPositions()) : (*m.mesh)->GetBounds())
-                             .Transformed(toRoot * m.world);
+    auto add = [&](const Bounds& b) {
         if (any) {
             local.Encapsulate(b);
         } else {
             local = b;
             any = true;
         }
-    }
-    // A label inside the model is part of what has to fit.
+    };
+    for (const MeshDraw& m : model.meshes)
+        add((m.skin ? Bounds::Of(m.skin->RenderPositions()) : (*m.mesh)->GetBounds())
+                .Transformed(toRoot * m.world));
     for (const TextDraw& t : model.texts) {
         const UiRect* rect = t.text->GetRect();
         if (!rect) continue;
@@ -407,41 +417,43 @@ void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const Vi
         b.Encapsulate(Vec3(t.world * Vec4(r.XMax(), r.YMax(), 0, 1)));
         b.Encapsulate(Vec3(t.world * Vec4(r.x, r.YMax(), 0, 1)));
         b.Encapsulate(Vec3(t.world * Vec4(r.XMax(), r.y, 0, 1)));
-        b = b.Transformed(toRoot);
-        if (any) {
-            local.Encapsulate(b);
-        } else {
-            local = b;
-            any = true;
-        }
+        add(b.Transformed(toRoot));
     }
-    if (!any) local = Bounds{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
-    const Vec3 size = local.Size();
-    const float tall = std::max(size.y, 1e-4f);
-    const float round = std::max(std::sqrt(size.x * size.x + size.z * size.z), 1e-4f);
+    return any ? local : Bounds{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+}
 
-    // The element's rectangle in target pixels.
+// The element's rectangle in target pixels and the part of it that may be drawn (inside its
+// mask and the picture); nothing when no pixel is left.
+std::optional<GlRenderer::Impl::ModelFrame> GlRenderer::Impl::FrameOf(
+    const UiDrawList::ModelMarker& marker) const {
     const Vec2 screen = uiList.ScreenSize();
     const Vec2 k{screen.x > 0 ? static_cast<float>(width) / screen.x : 1.0f,
                  screen.y > 0 ? static_cast<float>(height) / screen.y : 1.0f};
-    const int x0 = static_cast<int>(std::floor(marker.rect.x * k.x));
-    const int y0 = static_cast<int>(std::floor(marker.rect.y * k.y));
-    const int x1 = static_cast<int>(std::ceil(marker.rect.XMax() * k.x));
-    const int y1 = static_cast<int>(std::ceil(marker.rect.YMax() * k.y));
-    if (x1 <= x0 || y1 <= y0) return;
-    Rectangle clip{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
-                   static_cast<float>(y1 - y0)};
+    ModelFrame frame;
+    frame.x0 = static_cast<int>(std::floor(marker.rect.x * k.x));
+    frame.y0 = static_cast<int>(std::floor(marker.rect.y * k.y));
+    frame.x1 = static_cast<int>(std::ceil(marker.rect.XMax() * k.x));
+    frame.y1 = static_cast<int>(std::ceil(marker.rect.YMax() * k.y));
+    if (frame.x1 <= frame.x0 || frame.y1 <= frame.y0) return std::nullopt;
+    Rectangle clip{static_cast<float>(frame.x0), static_cast<float>(frame.y0),
+                   static_cast<float>(frame.x1 - frame.x0), static_cast<float>(frame.y1 - frame.y0)};
     if (marker.clipped) {
         clip = clip.Intersect(
             {marker.clip.x * k.x, marker.clip.y * k.y, marker.clip.width * k.x, marker.clip.height * k.y});
     }
-    clip = clip.Intersect({0, 0, static_cast<float>(width), static_cast<float>(height)});
-    if (clip.width < 1 || clip.height < 1) return;
+    frame.clip = clip.Intersect({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    if (frame.clip.width < 1 || frame.clip.height < 1) return std::nullopt;
+    return frame;
+}
 
-    // Fit the model into a frame one unit tall in front of a narrow perspective camera.
-    const float aspect = static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0);
-    const float fit = ModelFill * std::min(1.0f / tall, aspect / round);
-    const Mat4 place = glm::scale(Mat4(1.0f), Vec3(fit)) * glm::mat4_cast(root->Node().LocalRotation()) *
+// Fits the model into a frame one unit tall in front of a narrow perspective camera.
+void GlRenderer::Impl::PlaceModel(const SceneObject& root, const Mat4& toRoot, const Bounds& local,
+                                  const ModelFrame& frame) {
+    const Vec3 size = local.Size();
+    const float tall = std::max(size.y, 1e-4f);
+    const float round = std::max(std::sqrt(size.x * size.x + size.z * size.z), 1e-4f);
+    const float fit = ModelFill * std::min(1.0f / tall, frame.Aspect() / round);
+    const Mat4 place = glm::scale(Mat4(1.0f), Vec3(fit)) * glm::mat4_cast(root.Node().LocalRotation()) *
                        glm::translate(Mat4(1.0f), -local.Center()) * toRoot;
     for (MeshDraw& m : model.meshes)
         m.world = place * m.world;
@@ -451,16 +463,19 @@ void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const Vi
     // the size they come out on screen.
     for (TextDraw& t : model.texts) {
         t.world = place * t.world;
-        const float unitsToPixels = glm::length(Vec3(t.world[1])) * static_cast<float>(y1 - y0);
+        const float unitsToPixels = glm::length(Vec3(t.world[1])) * static_cast<float>(frame.y1 - frame.y0);
         t.pixelScale = std::clamp(unitsToPixels, 0.25f, 4.0f);
     }
-    const float rootScale = std::max(std::abs(root->Node().LossyScale().x), 1e-6f);
+    const float rootScale = std::max(std::abs(root.Node().LossyScale().x), 1e-6f);
     for (ParticleDraw& p : model.particles) {
         p.transform = place;
         p.sizeScale = fit / rootScale;
         p.position = Vec3(place * Vec4(p.position, 1.0f));
     }
+}
 
+// The narrow camera in front of the placed model, without fog, faded with its element.
+ViewParams GlRenderer::Impl::ModelView(const ViewParams& look, float aspect, float alpha) {
     const float distance = 0.5f / std::tan(glm::radians(ModelFieldOfView) * 0.5f);
     const float depth = 2.0f * std::max(1.0f, aspect);
     ViewParams view = look;
@@ -474,13 +489,27 @@ void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const Vi
     view.cameraUp = {0, 1, 0};
     view.cameraForward = {0, 0, 1};
     view.cullingMask = ~0u;
-    view.alpha = std::clamp(marker.alpha, 0.0f, 1.0f);
+    view.alpha = std::clamp(alpha, 0.0f, 1.0f);
     view.serial = ++serial;
+    return view;
+}
 
-    glViewport(x0, y0, x1 - x0, y1 - y0);
+void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const ViewParams& look) {
+    SceneObject* root = marker.object.Get();
+    if (!root || marker.rect.width <= 0 || marker.rect.height <= 0) return;
+    collector.CollectModel(*root, model);
+    if (model.meshes.empty() && model.sprites.empty() && model.particles.empty() && model.texts.empty())
+        return;
+    const std::optional<ModelFrame> frame = FrameOf(marker);
+    if (!frame) return;
+    const Mat4 toRoot = glm::inverse(root->Node().LocalToWorld());
+    PlaceModel(*root, toRoot, ModelBounds(toRoot), *frame);
+    const ViewParams view = ModelView(look, frame->Aspect(), marker.alpha);
+
+    glViewport(frame->x0, frame->y0, frame->x1 - frame->x0, frame->y1 - frame->y0);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y), static_cast<GLsizei>(clip.width),
-              static_cast<GLsizei>(clip.height));
+    glScissor(static_cast<GLint>(frame->clip.x), static_cast<GLint>(frame->clip.y),
+              static_cast<GLsizei>(frame->clip.width), static_cast<GLsizei>(frame->clip.height));
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawWorld(view, model, noShadows, false);
