@@ -184,10 +184,11 @@ void main() {
     vec3 n = normalize(vec3(-waves.y + ripple.x, 1.0, -waves.z + ripple.y));
     if (geometric.y < 0.5) n = geometric;
     vec3 toCamera = uCameraPos - vWorld;
-    vec3 v = normalize(toCamera);
+    float eyeDistance = length(toCamera);
+    vec3 v = toCamera / max(eyeDistance, 1e-6);
     vec3 l = -uLightDir;
     float ndv = clamp(dot(n, v), 0.0, 1.0);
-    float fresnel = pow(1.0 - ndv, 2.0);
+    float fresnel = (1.0 - ndv) * (1.0 - ndv);
 
     float crest = clamp(waves.x / max(uWave.x, 0.001), -1.0, 1.0);
     vec3 colour = mix(uDeepColor.rgb, uColor.rgb, clamp(0.45 + 0.55 * (1.0 - ndv) + 0.12 * crest, 0.0, 1.0));
@@ -213,13 +214,17 @@ void main() {
     vec2 centre = vec2(Hash(cell + 3.1), Hash(cell + 7.7)) * 0.6 + 0.2;
     float d = length(fract(cellPoint) - centre);
     float width = max(fwidth(cellPoint.x) * 1.5, 0.02);
-    float twinkle = pow(max(0.0, sin(uTime * 2.3 + chance * 40.0)), 10.0);
+    float twinkle2 = max(0.0, sin(uTime * 2.3 + chance * 40.0));
+    twinkle2 *= twinkle2;
+    float twinkle8 = twinkle2 * twinkle2;
+    twinkle8 *= twinkle8;
+    float twinkle = twinkle8 * twinkle2;  // its tenth power
     // Far away, where the cells crowd together, the sparkles fade so the surface does not fizz.
     float sparkle = (1.0 - smoothstep(0.0, 0.06 + width, d)) * step(0.72, chance) * twinkle *
                     smoothstep(0.08, 0.4, ndv);
     colour += vec3(sparkle) * 0.85;
 
-    colour = ApplyFog(colour, length(toCamera));
+    colour = ApplyFog(colour, eyeDistance);
     float a = mix(0.84, 0.96, fresnel) * uColor.a * uAlpha;
     fragColor = vec4(colour * a, a);
 }
