@@ -97,7 +97,7 @@ void FrameTarget::BindForDrawing() const {
 }
 
 void FrameTarget::Resolve() const {
-    if (_resolved) return;
+    if (_resolved || !_drawFbo) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
     glDisable(GL_SCISSOR_TEST);

@@ -213,8 +213,10 @@ TEST_F(WorldRenderTest, MeshesSharingVerticesAndShadingAreOneDrawEachInItsOwnCol
         Vec3 scale;
     };
     const Piece pieces[] = {
-        {Color::Hex(0xE53935), {-3, 1.5f, 12}, {1, 1, 1}},  {Color::Hex(0x43A047), {0, 1.5f, 12}, {2.2f, 1, 1}},
-        {Color::Hex(0x1E88E5), {3, 1.5f, 12}, {-1, 1, 1}},  {Color::Hex(0xFDD835), {-3, -1.5f, 12}, {1, 1, 1}},
+        {Color::Hex(0xE53935), {-3, 1.5f, 12}, {1, 1, 1}},
+        {Color::Hex(0x43A047), {0, 1.5f, 12}, {2.2f, 1, 1}},
+        {Color::Hex(0x1E88E5), {3, 1.5f, 12}, {-1, 1, 1}},
+        {Color::Hex(0xFDD835), {-3, -1.5f, 12}, {1, 1, 1}},
         {Color::Hex(0x8E24AA), {0, -1.5f, 12}, {1, 1, 1}},
     };
     for (const Piece& piece : pieces)
@@ -227,7 +229,8 @@ TEST_F(WorldRenderTest, MeshesSharingVerticesAndShadingAreOneDrawEachInItsOwnCol
     EXPECT_EQ(renderer->Stats().drawCalls, 4);
     EXPECT_EQ(renderer->Stats().meshes, 7);
     for (const Piece& piece : pieces) {
-        const Color seen = PictureChecks::Mean(frame, Around(frame, PixelOf(camera, piece.position, frame), 0.01f));
+        const Color seen =
+            PictureChecks::Mean(frame, Around(frame, PixelOf(camera, piece.position, frame), 0.01f));
         // Lit, so darker or lighter, but its own hue: the strongest channel stays the strongest.
         auto strongest = [](Color c) { return c.r >= c.g && c.r >= c.b ? 0 : (c.g >= c.b ? 1 : 2); };
         EXPECT_EQ(strongest(seen), strongest(piece.colour)) << seen.r << " " << seen.g << " " << seen.b;
@@ -236,8 +239,9 @@ TEST_F(WorldRenderTest, MeshesSharingVerticesAndShadingAreOneDrawEachInItsOwnCol
     // The stretched box reaches past where a unit box would end; the mirrored one shows its front.
     const Color wide = At(frame, PixelOf(camera, {0.9f, 1.5f, 11.5f}, frame));
     EXPECT_GT(wide.g, wide.r + 0.2f);
-    EXPECT_LT(PictureChecks::Distance(At(frame, PixelOf(camera, {0, -4, 11.5f}, frame)), Color::Hex(0x00ACC1)),
-              0.05f)
+    EXPECT_LT(
+        PictureChecks::Distance(At(frame, PixelOf(camera, {0, -4, 11.5f}, frame)), Color::Hex(0x00ACC1)),
+        0.05f)
         << "the unlit box keeps its colour as it is";
 }
 
