@@ -176,7 +176,7 @@ void MeshPass::SetCulling(bool cull, bool mirrored) {
 }
 
 MeshPass::Instance MeshPass::InstanceOf(const MeshDraw& item) {
-    Instance instance;
+    Instance instance{};
     std::memcpy(instance.model, glm::value_ptr(item.world), sizeof instance.model);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.world)));
     std::memcpy(instance.normal, glm::value_ptr(normalMatrix), sizeof instance.normal);
@@ -226,10 +226,10 @@ void MeshPass::SetMaterial(const Shading& shading, const Material& material, con
 
 // One instance's pose and tint as constant attributes (no instance buffer bound).
 void MeshPass::SetInstance(const Instance& instance) {
-    for (GLuint i = 0; i < 4; ++i)
-        glVertexAttrib4fv(FirstInstanceAttribute + i, instance.model + 4 * i);
-    for (GLuint i = 0; i < 3; ++i)
-        glVertexAttrib3fv(FirstInstanceAttribute + 4 + i, instance.normal + 3 * i);
+    for (std::size_t i = 0; i < 4; ++i)
+        glVertexAttrib4fv(FirstInstanceAttribute + static_cast<GLuint>(i), instance.model + 4 * i);
+    for (std::size_t i = 0; i < 3; ++i)
+        glVertexAttrib3fv(FirstInstanceAttribute + 4 + static_cast<GLuint>(i), instance.normal + 3 * i);
     glVertexAttrib4fv(FirstInstanceAttribute + 7, instance.tint);
 }
 
@@ -338,14 +338,17 @@ void MeshPass::DrawBatch(const Batch& batch, std::size_t firstInstance, const Vi
     glBindVertexArray(batch.vao);
     const GLsizei stride = sizeof(Instance);
     const std::size_t base = firstInstance * sizeof(Instance);
-    auto at = [&](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
-    for (GLuint i = 0; i < 4; ++i) {
-        glVertexAttribPointer(FirstInstanceAttribute + i, 4, GL_FLOAT, GL_FALSE, stride,
+    // GL takes an offset into the bound buffer as a pointer.
+    auto at = [&](std::size_t offset) {
+        return reinterpret_cast<const void*>(base + offset);  // NOLINT(performance-no-int-to-ptr)
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        glVertexAttribPointer(FirstInstanceAttribute + static_cast<GLuint>(i), 4, GL_FLOAT, GL_FALSE, stride,
                               at(offsetof(Instance, model) + 16 * i));
     }
-    for (GLuint i = 0; i < 3; ++i) {
-        glVertexAttribPointer(FirstInstanceAttribute + 4 + i, 3, GL_FLOAT, GL_FALSE, stride,
-                              at(offsetof(Instance, normal) + 12 * i));
+    for (std::size_t i = 0; i < 3; ++i) {
+        glVertexAttribPointer(FirstInstanceAttribute + 4 + static_cast<GLuint>(i), 3, GL_FLOAT, GL_FALSE,
+                              stride, at(offsetof(Instance, normal) + 12 * i));
     }
     glVertexAttribPointer(FirstInstanceAttribute + 7, 4, GL_FLOAT, GL_FALSE, stride,
                           at(offsetof(Instance, tint)));
