@@ -149,8 +149,10 @@ BrowserWindow::BrowserWindow(bw::Engine& engine, int samples, std::string canvas
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
-    // The renderer draws multisampled into a picture of its own and copies it to the canvas.
-    attributes.alpha = EM_FALSE;
+    // The renderer draws multisampled into a picture of its own and copies it to the canvas. The
+    // canvas has the picture's pixel format (its alpha always 1), so that the samples can be
+    // resolved straight into it, one pass over the frame instead of two.
+    attributes.alpha = EM_TRUE;
     attributes.depth = EM_FALSE;
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;

@@ -64,27 +64,30 @@ const percentile = (values, p) => {
     console.log(`navigation to the first frame, second (cached) launch: median ${median(cached).toFixed(0)} ms of ${cached.map((t) => t.toFixed(0)).join(', ')}`);
     console.log(`service worker's cache: ${(cacheBytes / 1e6).toFixed(2)} MB`);
 
-    const context = await browser.createBrowserContext();
-    const page = await h.openPage(context, h.playing);
-    await h.loadGame(page, server.url + '?autoplay=1');
-    await h.waitForState(page, (s) => s.state === 'race', 60000);
-    const startFrame = (await h.state(page)).frames;
-    const intervals = await page.evaluate((count) => new Promise((resolve) => {
-      const out = [];
-      let last = performance.now();
-      const step = (now) => {
-        out.push(now - last);
-        last = now;
-        if (out.length < count) requestAnimationFrame(step); else resolve(out);
-      };
-      requestAnimationFrame(step);
-    }), frames);
-    const state = await h.state(page);
-    const work = (await page.evaluate(() => window.breezeway.frameTimes())).slice(-(state.frames - startFrame)).slice(-frames);
-    console.log(`race frames measured: ${work.length} (state now: ${state.state})`);
-    console.log(`race frame work (game step + draw calls): median ${median(work).toFixed(2)} ms, p99 ${percentile(work, 99).toFixed(2)} ms`);
-    console.log(`race frame interval (requestAnimationFrame): median ${median(intervals).toFixed(2)} ms, p99 ${percentile(intervals, 99).toFixed(2)} ms`);
-    await context.close();
+    // The race at the game's 4 samples per pixel and at 1, to show what multisampling costs.
+    for (const samples of [4, 1]) {
+      const context = await browser.createBrowserContext();
+      const page = await h.openPage(context, h.playing);
+      await h.loadGame(page, server.url + `?autoplay=1&samples=${samples}`);
+      await h.waitForState(page, (s) => s.state === 'race', 60000);
+      const startFrame = (await h.state(page)).frames;
+      const intervals = await page.evaluate((count) => new Promise((resolve) => {
+        const out = [];
+        let last = performance.now();
+        const step = (now) => {
+          out.push(now - last);
+          last = now;
+          if (out.length < count) requestAnimationFrame(step); else resolve(out);
+        };
+        requestAnimationFrame(step);
+      }), frames);
+      const state = await h.state(page);
+      const work = (await page.evaluate(() => window.breezeway.frameTimes())).slice(-(state.frames - startFrame)).slice(-frames);
+      console.log(`${samples} samples per pixel: race frames measured: ${work.length} (state now: ${state.state})`);
+      console.log(`${samples} samples per pixel: race frame work (game step + draw calls): median ${median(work).toFixed(2)} ms, p99 ${percentile(work, 99).toFixed(2)} ms`);
+      console.log(`${samples} samples per pixel: race frame interval (requestAnimationFrame): median ${median(intervals).toFixed(2)} ms, p99 ${percentile(intervals, 99).toFixed(2)} ms`);
+      await context.close();
+    }
   } finally {
     await browser.close();
     await server.close();

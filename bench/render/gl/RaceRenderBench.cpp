@@ -9,6 +9,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <chrono>
 #include <cstdlib>
@@ -51,11 +52,22 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// Processor time of the whole process so far, every thread (the software renderer's too).
+double ProcessSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](timeval t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // The game in a fresh data folder of its own, its first race under way.
 struct PlayedRace {
     std::filesystem::path folder;
     std::unique_ptr<app::GameServices> services;
-    bw::Engine engine;
+    // Made after the services: an engine keeps the time of the platform current when it is made.
+    std::unique_ptr<bw::Engine> engine;
     std::unique_ptr<app::Game> game;
     std::unique_ptr<app::Autopilot> autopilot;
     std::unique_ptr<app::ScreenPilot> screens;  // taps the way from the start screen into the race
@@ -72,19 +84,21 @@ struct PlayedRace {
         bw::Screen::SetSize(Width, Height);
         app::GameOptions gameOptions;
         gameOptions.seed = 1;
-        game = std::make_unique<app::Game>(engine, gameOptions);
-        engine.Scenes().OnSceneLoaded.Subscribe([this](bw::Scene& scene) {
+        engine = std::make_unique<bw::Engine>();
+        game = std::make_unique<app::Game>(*engine, gameOptions);
+        engine->Scenes().OnSceneLoaded.Subscribe([this](bw::Scene& scene) {
             autopilot = std::make_unique<app::Autopilot>(scene, bw::InputQueue::Main());
             screens = std::make_unique<app::ScreenPilot>(scene, bw::InputQueue::Main());
         });
         game->Load();
     }
     ~PlayedRace() {
-        engine.SetRenderer(nullptr);
+        engine->SetRenderer(nullptr);
         autopilot.reset();
         screens.reset();
         game.reset();
-        engine.Scenes().Unload();
+        engine->Scenes().Unload();
+        engine.reset();
         services.reset();
         bw::InputQueue::Main().Clear();
         std::filesystem::remove_all(folder);
@@ -96,7 +110,7 @@ struct PlayedRace {
     void Frame() {
         if (autopilot && Racing()) autopilot->Update();
         if (screens && game->Flow() && !Racing()) screens->Update();
-        engine.Frame(bw::Engine::DefaultStep);
+        engine->Frame(bw::Engine::DefaultStep);
     }
 };
 
@@ -118,10 +132,12 @@ void RaceFrameDrawn(benchmark::State& state) {
     for (int i = 0; i < 30; ++i)
         EmptyFrame(*window);
     const auto floorStart = std::chrono::steady_clock::now();
+    const double floorProcessorStart = ProcessSeconds();
     constexpr int FloorFrames = 200;
     for (int i = 0; i < FloorFrames; ++i)
         EmptyFrame(*window);
     const double floor = Seconds(std::chrono::steady_clock::now() - floorStart) / FloorFrames;
+    const double floorProcessor = (ProcessSeconds() - floorProcessorStart) / FloorFrames;
 
     PlayedRace race;
     for (int i = 0; i < FramesBeforeDrawing; ++i)
@@ -130,7 +146,7 @@ void RaceFrameDrawn(benchmark::State& state) {
     renderOptions.samples = static_cast<int>(state.range(0));
     bw::GlRenderer renderer(renderOptions);
     renderer.SetTargetSize(Width, Height);
-    race.engine.SetRenderer(&renderer);
+    race.engine->SetRenderer(&renderer);
     // The first drawn frames make the GPU's copies of meshes and textures and the software
     // renderer's shaders; a phone keeps them too.
     for (int i = 0; i < 10; ++i) {
@@ -139,16 +155,33 @@ void RaceFrameDrawn(benchmark::State& state) {
         window->Swap();
     }
     const bool racing = race.Racing();
+    const double processorStart = ProcessSeconds();
+    // BW_RACE_RENDER_FROZEN=1 draws the same moment again and again (the game stands still):
+    // steadier figures for comparing two ways of drawing it.
+    const bool frozen = std::getenv("BW_RACE_RENDER_FROZEN") != nullptr;
     for (auto _ : state) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
-        race.Frame();
+        if (frozen && race.engine->ActiveScene()) {
+            renderer.Render(*race.engine->ActiveScene());
+        } else {
+            race.Frame();
+        }
         glFinish();
         window->Swap();
     }
+    // What a frame costs every thread together: on a loaded machine the wall time depends on how
+    // much of the processor the renderer's threads get; this much less.
+    const double processor = (ProcessSeconds() - processorStart) / static_cast<double>(state.iterations());
+    // BW_RACE_RENDER_SHOT=folder writes the last frame drawn there, to look at what was measured.
+    if (const char* shots = std::getenv("BW_RACE_RENDER_SHOT"))
+        renderer.SaveScreenshot(std::filesystem::path(shots) /
+                                ("race-" + std::to_string(state.range(0)) + ".png"));
     const bw::RenderStats& stats = renderer.Stats();
     state.counters["floor_ms"] = floor * 1e3;
+    state.counters["all_threads_ms"] = processor * 1e3;
+    state.counters["floor_all_threads_ms"] = floorProcessor * 1e3;
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
     state.counters["meshes"] = stats.meshes;

@@ -9,6 +9,14 @@
 #include "platform/render/gl/GlError.h"
 
 namespace bw {
+namespace {
+
+std::vector<unsigned>& HeldErrors() {
+    static std::vector<unsigned> errors;
+    return errors;
+}
+
+}  // namespace
 
 FrameTarget::FrameTarget(int samples) : _requestedSamples(std::max(0, samples)) {}
 
@@ -85,14 +93,51 @@ void FrameTarget::Resize(int width, int height) {
 void FrameTarget::BindForDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _drawFbo ? _drawFbo : _resolveFbo);
     glViewport(0, 0, _width, _height);
+    _resolved = !_drawFbo;
 }
 
 void FrameTarget::Resolve() const {
-    if (!_drawFbo) return;
+    if (_resolved || !_drawFbo) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
+    glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _resolved = true;
+}
+
+void FrameTarget::Finish(bool toWindow) {
+    if (!toWindow) {
+        Resolve();
+        return;
+    }
+    if (_drawFbo && _straight != Straight::Refused && ResolveIntoWindow()) return;
+    Resolve();
+    Present();
+}
+
+bool FrameTarget::ResolveIntoWindow() {
+    // A multisampled copy needs the same pixel format on both sides; whether the window's has
+    // it is known only by trying, once.
+    if (_straight == Straight::Untried) {
+        std::vector<unsigned>& held = HeldErrors();
+        for (GLenum error = glGetError(); error != GL_NO_ERROR && held.size() < 16; error = glGetError())
+            held.push_back(error);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (_straight == Straight::Untried)
+        _straight = glGetError() == GL_NO_ERROR ? Straight::Works : Straight::Refused;
+    return _straight == Straight::Works;
+}
+
+std::vector<unsigned> FrameTarget::TakeHeldErrors() {
+    std::vector<unsigned> errors;
+    errors.swap(HeldErrors());
+    return errors;
 }
 
 void FrameTarget::Present() const {
@@ -106,6 +151,7 @@ void FrameTarget::Present() const {
 FrameImage FrameTarget::Read() const {
     FrameImage image(_width, _height);
     if (_width == 0 || _height == 0) return image;
+    Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(_width) * _height * 4);

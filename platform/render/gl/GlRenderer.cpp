@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -83,6 +84,19 @@ float ViewDepth(const ViewParams& view, Vec3 p) {
     return glm::dot(p - view.cameraPosition, view.cameraForward);
 }
 
+// The squared distance from the view's camera to the nearest point of `box` (0 inside it): a
+// long road tile under the camera is near, however far its middle lies.
+float NearDistance2(const ViewParams& view, const Bounds& box) {
+    const Vec3 nearest = glm::clamp(view.cameraPosition, box.min, box.max);
+    const Vec3 d = nearest - view.cameraPosition;
+    return glm::dot(d, d);
+}
+
+// Whether a camera's clear fills every pixel of the picture with an opaque colour.
+bool FillsColour(const Camera& camera) {
+    return camera.clear == CameraClear::Sky || camera.clear == CameraClear::SolidColor;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -110,7 +124,9 @@ struct GlRenderer::Impl {
     std::uint64_t frames = 0;
     // This frame's pass over the scene, with which what it draws is marked as seen.
     std::uint64_t pass = 0;
-    std::vector<const MeshDraw*> opaque;
+    // The opaque meshes this view draws, with their distance from the camera (squared).
+    std::vector<std::pair<float, const MeshDraw*>> opaque;
+    std::vector<const MeshDraw*> nearestFirst;
     std::vector<const MeshDraw*> water;
     std::vector<Transparent> transparent;
 
@@ -118,13 +134,28 @@ struct GlRenderer::Impl {
     ViewParams LookOf(const Scene& scene, Scene& mutableScene) const;
     void DrawCamera(Camera& camera, const ViewParams& look);
     void DrawWorld(const ViewParams& view, const SceneContents& what, const std::vector<BlobShadow>& discs,
-                   bool cull);
+                   bool cull, const Camera* skyCamera = nullptr);
     void SortMeshes(const ViewParams& view, const SceneContents& what, bool cull);
     void DrawOpaque(const ViewParams& view);
     void DrawShadows(const ViewParams& view, const std::vector<BlobShadow>& discs);
     void DrawWater(const ViewParams& view);
     void DrawTransparent(const ViewParams& view, const SceneContents& what, bool cull);
+    // Where a UI model is drawn: its element's rectangle in target pixels and the part of it
+    // that may be drawn.
+    struct ModelFrame {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+        Rectangle clip;
+        float Aspect() const { return static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0); }
+    };
     void DrawModel(const UiDrawList::ModelMarker& marker, const ViewParams& look);
+    Bounds ModelBounds(const Mat4& toRoot) const;
+    std::optional<ModelFrame> FrameOf(const UiDrawList::ModelMarker& marker) const;
+    void PlaceModel(const SceneObject& root, const Mat4& toRoot, const Bounds& local,
+                    const ModelFrame& frame);
+    ViewParams ModelView(const ViewParams& look, float aspect, float alpha);
 };
 
 ViewParams GlRenderer::Impl::LookOf(const Scene& scene, Scene& mutableScene) const {
@@ -156,13 +187,17 @@ void GlRenderer::Impl::Render(Scene& scene) {
     const ViewParams look = LookOf(scene, scene);
 
     const std::vector<Camera*> cameras = Camera::AllCameras(scene);
+    // Blending keeps the picture's alpha; it is 1 wherever an opaque fill has been.
+    bool filled = cameras.empty();
     if (cameras.empty()) {
         // Nothing looks at the world: the screens still draw over the default sky.
         const Camera defaults;
         sky.Draw(defaults.skyTopColor, defaults.skyBottomColor);
     }
-    for (Camera* camera : cameras)
+    for (Camera* camera : cameras) {
         DrawCamera(*camera, look);
+        filled = filled || FillsColour(*camera);
+    }
     stats.cameras = static_cast<int>(cameras.size());
 
     uiList.Build(scene);
@@ -172,15 +207,17 @@ void GlRenderer::Impl::Render(Scene& scene) {
     ui.Draw(uiList, Canvas::RenderMode::ScreenSpaceCamera, size, textures, stats, drawModel);
     ui.Draw(uiList, Canvas::RenderMode::ScreenSpaceOverlay, size, textures, stats, drawModel);
 
-    // The frame is opaque whatever blending left in its alpha channel.
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (!filled) {
+        // No camera filled the picture: what was there before may have any alpha. The frame is
+        // opaque whatever is left in its alpha channel.
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
 
-    target.Resolve();
-    if (options.present) target.Present();
+    target.Finish(options.present);
     glBindVertexArray(0);
     glUseProgram(0);
     textures.EndFrame();
@@ -194,8 +231,7 @@ void GlRenderer::Impl::DrawCamera(Camera& camera, const ViewParams& look) {
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Sky:
-            sky.Draw(camera.skyTopColor, camera.skyBottomColor);
-            glDepthMask(GL_TRUE);
+            // The sky is drawn after the opaque world, where it left the picture open.
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::SolidColor: {
@@ -222,15 +258,21 @@ void GlRenderer::Impl::DrawCamera(Camera& camera, const ViewParams& look) {
     view.cullingMask = camera.cullingMask;
     view.skyColor = glm::mix(Rgb(camera.skyBottomColor), Rgb(camera.skyTopColor), 0.35f);
     view.serial = ++serial;
-    DrawWorld(view, contents, shadows, true);
+    DrawWorld(view, contents, shadows, true, camera.clear == CameraClear::Sky ? &camera : nullptr);
 }
 
+// The opaque world near to far (each pixel shaded about once), the sky of `skyCamera` behind it, then
+// the shadows, water and transparent things over them.
 void GlRenderer::Impl::DrawWorld(const ViewParams& view, const SceneContents& what,
-                                 const std::vector<BlobShadow>& discs, bool cull) {
+                                 const std::vector<BlobShadow>& discs, bool cull, const Camera* skyCamera) {
     SortMeshes(view, what, cull);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     DrawOpaque(view);
+    if (skyCamera) {
+        sky.Draw(skyCamera->skyTopColor, skyCamera->skyBottomColor, true);
+        meshPass.Reset();
+    }
     DrawShadows(view, discs);
     DrawWater(view);
     DrawTransparent(view, what, cull);
@@ -238,8 +280,8 @@ void GlRenderer::Impl::DrawWorld(const ViewParams& view, const SceneContents& wh
     glDisable(GL_BLEND);
 }
 
-// The meshes the view draws, into the opaque, water and transparent lists; opaque ones in runs
-// of the same material and mesh, which share their state changes.
+// The meshes the view draws, into the opaque, water and transparent lists; opaque ones near to
+// far, so that the depth test spares the software rasteriser the hidden pixels' shading.
 void GlRenderer::Impl::SortMeshes(const ViewParams& view, const SceneContents& what, bool cull) {
     const Frustum frustum(view.viewProjection);
     opaque.clear();
@@ -258,19 +300,22 @@ void GlRenderer::Impl::SortMeshes(const ViewParams& view, const SceneContents& w
         } else if (m.material->IsTransparent()) {
             transparent.push_back({Transparent::Kind::Mesh, i, ViewDepth(view, m.bounds.Center()), 0});
         } else {
-            opaque.push_back(&m);
+            opaque.emplace_back(NearDistance2(view, m.bounds), &m);
         }
     }
-    std::sort(opaque.begin(), opaque.end(), [](const MeshDraw* a, const MeshDraw* b) {
-        if (a->material != b->material) return a->material < b->material;
-        return a->mesh->get() < b->mesh->get();
+    std::sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        if (a.second->material != b.second->material) return a.second->material < b.second->material;
+        return a.second->mesh->get() < b.second->mesh->get();
     });
 }
 
 void GlRenderer::Impl::DrawOpaque(const ViewParams& view) {
     meshPass.Reset();
-    for (const MeshDraw* m : opaque)
-        meshPass.Draw(*m, view, lights.ForLayer(m->layer), meshes, textures, stats);
+    nearestFirst.clear();
+    for (const auto& [distance, m] : opaque)
+        nearestFirst.push_back(m);
+    meshPass.DrawOpaque(nearestFirst, view, lights, meshes, textures, stats);
 }
 
 // The blob shadows, on the opaque ground and below the water.
@@ -347,29 +392,23 @@ void GlRenderer::Impl::DrawTransparent(const ViewParams& view, const SceneConten
     if (quadsOpen) quads.Flush();
 }
 
-void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const ViewParams& look) {
-    SceneObject* root = marker.object.Get();
-    if (!root || marker.rect.width <= 0 || marker.rect.height <= 0) return;
-    collector.CollectModel(*root, model);
-    if (model.meshes.empty() && model.sprites.empty() && model.particles.empty() && model.texts.empty())
-        return;
-
-    // The model's own shape, in the space of its root before the root's turn: a turntable
-    // turn about the up axis keeps its height and its round width, so its size stays put.
-    const Mat4 toRoot = glm::inverse(root->Node().LocalToWorld());
+// The model's own shape, in the space of its root before the root's turn: a turntable turn
+// about the up axis keeps its height and its round width, so its size stays put. A label
+// inside the model is part of what has to fit.
+Bounds GlRenderer::Impl::ModelBounds(const Mat4& toRoot) const {
     Bounds local;
     bool any = false;
-    for (const MeshDraw& m : model.meshes) {
-        const Bounds b = (m.skin ? Bounds::Of(m.skin->RenderPositions()) : (*m.mesh)->GetBounds())
-                             .Transformed(toRoot * m.world);
+    auto add = [&](const Bounds& b) {
         if (any) {
             local.Encapsulate(b);
         } else {
             local = b;
             any = true;
         }
-    }
-    // A label inside the model is part of what has to fit.
+    };
+    for (const MeshDraw& m : model.meshes)
+        add((m.skin ? Bounds::Of(m.skin->RenderPositions()) : (*m.mesh)->GetBounds())
+                .Transformed(toRoot * m.world));
     for (const TextDraw& t : model.texts) {
         const UiRect* rect = t.text->GetRect();
         if (!rect) continue;
@@ -378,41 +417,43 @@ void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const Vi
         b.Encapsulate(Vec3(t.world * Vec4(r.XMax(), r.YMax(), 0, 1)));
         b.Encapsulate(Vec3(t.world * Vec4(r.x, r.YMax(), 0, 1)));
         b.Encapsulate(Vec3(t.world * Vec4(r.XMax(), r.y, 0, 1)));
-        b = b.Transformed(toRoot);
-        if (any) {
-            local.Encapsulate(b);
-        } else {
-            local = b;
-            any = true;
-        }
+        add(b.Transformed(toRoot));
     }
-    if (!any) local = Bounds{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
-    const Vec3 size = local.Size();
-    const float tall = std::max(size.y, 1e-4f);
-    const float round = std::max(std::sqrt(size.x * size.x + size.z * size.z), 1e-4f);
+    return any ? local : Bounds{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+}
 
-    // The element's rectangle in target pixels.
+// The element's rectangle in target pixels and the part of it that may be drawn (inside its
+// mask and the picture); nothing when no pixel is left.
+std::optional<GlRenderer::Impl::ModelFrame> GlRenderer::Impl::FrameOf(
+    const UiDrawList::ModelMarker& marker) const {
     const Vec2 screen = uiList.ScreenSize();
     const Vec2 k{screen.x > 0 ? static_cast<float>(width) / screen.x : 1.0f,
                  screen.y > 0 ? static_cast<float>(height) / screen.y : 1.0f};
-    const int x0 = static_cast<int>(std::floor(marker.rect.x * k.x));
-    const int y0 = static_cast<int>(std::floor(marker.rect.y * k.y));
-    const int x1 = static_cast<int>(std::ceil(marker.rect.XMax() * k.x));
-    const int y1 = static_cast<int>(std::ceil(marker.rect.YMax() * k.y));
-    if (x1 <= x0 || y1 <= y0) return;
-    Rectangle clip{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
-                   static_cast<float>(y1 - y0)};
+    ModelFrame frame;
+    frame.x0 = static_cast<int>(std::floor(marker.rect.x * k.x));
+    frame.y0 = static_cast<int>(std::floor(marker.rect.y * k.y));
+    frame.x1 = static_cast<int>(std::ceil(marker.rect.XMax() * k.x));
+    frame.y1 = static_cast<int>(std::ceil(marker.rect.YMax() * k.y));
+    if (frame.x1 <= frame.x0 || frame.y1 <= frame.y0) return std::nullopt;
+    Rectangle clip{static_cast<float>(frame.x0), static_cast<float>(frame.y0),
+                   static_cast<float>(frame.x1 - frame.x0), static_cast<float>(frame.y1 - frame.y0)};
     if (marker.clipped) {
         clip = clip.Intersect(
             {marker.clip.x * k.x, marker.clip.y * k.y, marker.clip.width * k.x, marker.clip.height * k.y});
     }
-    clip = clip.Intersect({0, 0, static_cast<float>(width), static_cast<float>(height)});
-    if (clip.width < 1 || clip.height < 1) return;
+    frame.clip = clip.Intersect({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    if (frame.clip.width < 1 || frame.clip.height < 1) return std::nullopt;
+    return frame;
+}
 
-    // Fit the model into a frame one unit tall in front of a narrow perspective camera.
-    const float aspect = static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0);
-    const float fit = ModelFill * std::min(1.0f / tall, aspect / round);
-    const Mat4 place = glm::scale(Mat4(1.0f), Vec3(fit)) * glm::mat4_cast(root->Node().LocalRotation()) *
+// Fits the model into a frame one unit tall in front of a narrow perspective camera.
+void GlRenderer::Impl::PlaceModel(const SceneObject& root, const Mat4& toRoot, const Bounds& local,
+                                  const ModelFrame& frame) {
+    const Vec3 size = local.Size();
+    const float tall = std::max(size.y, 1e-4f);
+    const float round = std::max(std::sqrt(size.x * size.x + size.z * size.z), 1e-4f);
+    const float fit = ModelFill * std::min(1.0f / tall, frame.Aspect() / round);
+    const Mat4 place = glm::scale(Mat4(1.0f), Vec3(fit)) * glm::mat4_cast(root.Node().LocalRotation()) *
                        glm::translate(Mat4(1.0f), -local.Center()) * toRoot;
     for (MeshDraw& m : model.meshes)
         m.world = place * m.world;
@@ -422,16 +463,19 @@ void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const Vi
     // the size they come out on screen.
     for (TextDraw& t : model.texts) {
         t.world = place * t.world;
-        const float unitsToPixels = glm::length(Vec3(t.world[1])) * static_cast<float>(y1 - y0);
+        const float unitsToPixels = glm::length(Vec3(t.world[1])) * static_cast<float>(frame.y1 - frame.y0);
         t.pixelScale = std::clamp(unitsToPixels, 0.25f, 4.0f);
     }
-    const float rootScale = std::max(std::abs(root->Node().LossyScale().x), 1e-6f);
+    const float rootScale = std::max(std::abs(root.Node().LossyScale().x), 1e-6f);
     for (ParticleDraw& p : model.particles) {
         p.transform = place;
         p.sizeScale = fit / rootScale;
         p.position = Vec3(place * Vec4(p.position, 1.0f));
     }
+}
 
+// The narrow camera in front of the placed model, without fog, faded with its element.
+ViewParams GlRenderer::Impl::ModelView(const ViewParams& look, float aspect, float alpha) {
     const float distance = 0.5f / std::tan(glm::radians(ModelFieldOfView) * 0.5f);
     const float depth = 2.0f * std::max(1.0f, aspect);
     ViewParams view = look;
@@ -445,13 +489,27 @@ void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const Vi
     view.cameraUp = {0, 1, 0};
     view.cameraForward = {0, 0, 1};
     view.cullingMask = ~0u;
-    view.alpha = std::clamp(marker.alpha, 0.0f, 1.0f);
+    view.alpha = std::clamp(alpha, 0.0f, 1.0f);
     view.serial = ++serial;
+    return view;
+}
 
-    glViewport(x0, y0, x1 - x0, y1 - y0);
+void GlRenderer::Impl::DrawModel(const UiDrawList::ModelMarker& marker, const ViewParams& look) {
+    SceneObject* root = marker.object.Get();
+    if (!root || marker.rect.width <= 0 || marker.rect.height <= 0) return;
+    collector.CollectModel(*root, model);
+    if (model.meshes.empty() && model.sprites.empty() && model.particles.empty() && model.texts.empty())
+        return;
+    const std::optional<ModelFrame> frame = FrameOf(marker);
+    if (!frame) return;
+    const Mat4 toRoot = glm::inverse(root->Node().LocalToWorld());
+    PlaceModel(*root, toRoot, ModelBounds(toRoot), *frame);
+    const ViewParams view = ModelView(look, frame->Aspect(), marker.alpha);
+
+    glViewport(frame->x0, frame->y0, frame->x1 - frame->x0, frame->y1 - frame->y0);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y), static_cast<GLsizei>(clip.width),
-              static_cast<GLsizei>(clip.height));
+    glScissor(static_cast<GLint>(frame->clip.x), static_cast<GLint>(frame->clip.y),
+              static_cast<GLsizei>(frame->clip.width), static_cast<GLsizei>(frame->clip.height));
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawWorld(view, model, noShadows, false);
@@ -503,9 +561,10 @@ std::uint64_t GlRenderer::FramesDrawn() const {
 
 std::vector<std::string> GlRenderer::TakeErrors() {
     std::vector<std::string> errors;
+    const std::vector<unsigned> held = FrameTarget::TakeHeldErrors();
     // A lost context reports forever; a handful is all there is to know.
-    for (int i = 0; i < 16; ++i) {
-        const GLenum error = glGetError();
+    for (std::size_t i = 0; i < 16; ++i) {
+        const GLenum error = i < held.size() ? held[i] : glGetError();
         if (error == GL_NO_ERROR) break;
         switch (error) {
             case GL_INVALID_ENUM:

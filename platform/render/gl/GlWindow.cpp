@@ -70,6 +70,10 @@ GlWindow::GlWindow(const GlWindowOptions& options) : _impl(std::make_unique<Impl
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // The picture's own format (8 bits of alpha too, always 1), so that showing it is a plain
+    // copy and its samples can be resolved straight into the window; without it where the
+    // driver has no such pixels.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     // The frame is drawn into the renderer's own targets; the window only shows the result.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
@@ -78,11 +82,20 @@ GlWindow::GlWindow(const GlWindowOptions& options) : _impl(std::make_unique<Impl
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height, flags);
-    if (!_impl->window)
-        throw GlDisplayError(std::string("the window could not be opened: ") + SDL_GetError());
-    _impl->context = SDL_GL_CreateContext(_impl->window);
+    auto open = [&] {
+        _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        if (!_impl->window)
+            throw GlDisplayError(std::string("the window could not be opened: ") + SDL_GetError());
+        _impl->context = SDL_GL_CreateContext(_impl->window);
+    };
+    open();
+    if (!_impl->context) {
+        SDL_DestroyWindow(_impl->window);
+        _impl->window = nullptr;
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+        open();
+    }
     if (!_impl->context) {
         throw GlDisplayError(std::string("no OpenGL ES 3.0 context could be created: ") + SDL_GetError());
     }

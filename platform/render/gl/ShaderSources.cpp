@@ -11,29 +11,39 @@ namespace bw::shaders {
     "    return mix(colour, uFogColor, f * uFog.z);\n"                                    \
     "}\n"
 
+// One draw holds many instances of a mesh: each brings its own pose (the model matrix and the
+// one for its normals) and colour as attributes that step once per instance.
 const char* const MeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec3 aNormal0;
+layout(location = 9) in vec3 aNormal1;
+layout(location = 10) in vec3 aNormal2;
+layout(location = 11) in vec4 aTint;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 uniform vec4 uTexST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
     vUv = aUv * uTexST.xy + uTexST.zw;
-    vColor = aColor;
+    vColor = aColor * aTint;
     gl_Position = uViewProj * world;
 }
 )";
 
+// Built in four kinds (MeshPass adds the defines after the version line): TEXTURED samples the
+// material's texture (the others take their colour as it is), LIT shades with the lights.
 const char* const MeshFragment =
     "#version 300 es\n"
     "precision highp float;\n" BW_FOG_FUNCTION R"(
@@ -42,8 +52,6 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
-uniform vec4 uColor;
-uniform int uUnlit;
 uniform int uBlend;          // 0 opaque, 1 alpha, 2 additive
 uniform float uAlpha;
 uniform vec3 uLightDir;      // the way the light travels
@@ -59,35 +67,40 @@ uniform float uGloss;
 out vec4 fragColor;
 
 void main() {
-    vec4 base = texture(uTex, vUv) * uColor * vColor;
+#ifdef TEXTURED
+    vec4 base = texture(uTex, vUv) * vColor;
+#else
+    vec4 base = vColor;
+#endif
     vec3 colour = base.rgb;
     vec3 toCamera = uCameraPos - vWorld;
-    if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 v = normalize(toCamera);
-        vec3 l = -uLightDir;
-        float ndl = dot(n, l);
-        // Soft wrapped diffuse: the side away from the light is shaded, never black.
-        float diffuse = smoothstep(-0.35, 1.0, ndl);
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        vec3 light = ambient * 0.62 + uLightColor * diffuse * 0.58;
-        for (int i = 0; i < 4; ++i) {
-            if (i >= uPointCount) break;
-            vec3 d = uPointPos[i].xyz - vWorld;
-            float dist = length(d);
-            float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
-            light += uPointColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fall * fall;
-        }
-        colour = base.rgb * light;
-        vec3 h = normalize(l + v);
-        float shininess = mix(12.0, 96.0, uGloss);
-        float highlight = pow(max(dot(n, h), 0.0), shininess) * uGloss * step(0.0, ndl);
-        colour += uLightColor * highlight * 0.45;
-        float fresnel = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0);
-        colour += fresnel * (uRim + uAmbientSky * 0.16);
+    float eyeDistance = length(toCamera);
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = toCamera / max(eyeDistance, 1e-6);
+    vec3 l = -uLightDir;
+    float ndl = dot(n, l);
+    // Soft wrapped diffuse: the side away from the light is shaded, never black.
+    float diffuse = smoothstep(-0.35, 1.0, ndl);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 light = ambient * 0.62 + uLightColor * diffuse * 0.58;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPos[i].xyz - vWorld;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
+        light += uPointColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fall * fall;
     }
-    colour = ApplyFog(colour, length(toCamera));
+    colour = base.rgb * light;
+    vec3 h = normalize(l + v);
+    float shininess = mix(12.0, 96.0, uGloss);
+    float highlight = pow(max(dot(n, h), 0.0), shininess) * uGloss * step(0.0, ndl);
+    colour += uLightColor * highlight * 0.45;
+    float rim = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+    colour += rim * rim * rim * (uRim + uAmbientSky * 0.16);
+#endif
+    colour = ApplyFog(colour, eyeDistance);
     float a = (uBlend == 0 ? 1.0 : base.a) * uAlpha;
     fragColor = vec4(colour * a, uBlend == 2 ? 0.0 : a);
 }
@@ -171,10 +184,11 @@ void main() {
     vec3 n = normalize(vec3(-waves.y + ripple.x, 1.0, -waves.z + ripple.y));
     if (geometric.y < 0.5) n = geometric;
     vec3 toCamera = uCameraPos - vWorld;
-    vec3 v = normalize(toCamera);
+    float eyeDistance = length(toCamera);
+    vec3 v = toCamera / max(eyeDistance, 1e-6);
     vec3 l = -uLightDir;
     float ndv = clamp(dot(n, v), 0.0, 1.0);
-    float fresnel = pow(1.0 - ndv, 2.0);
+    float fresnel = (1.0 - ndv) * (1.0 - ndv);
 
     float crest = clamp(waves.x / max(uWave.x, 0.001), -1.0, 1.0);
     vec3 colour = mix(uDeepColor.rgb, uColor.rgb, clamp(0.45 + 0.55 * (1.0 - ndv) + 0.12 * crest, 0.0, 1.0));
@@ -200,13 +214,17 @@ void main() {
     vec2 centre = vec2(Hash(cell + 3.1), Hash(cell + 7.7)) * 0.6 + 0.2;
     float d = length(fract(cellPoint) - centre);
     float width = max(fwidth(cellPoint.x) * 1.5, 0.02);
-    float twinkle = pow(max(0.0, sin(uTime * 2.3 + chance * 40.0)), 10.0);
+    float twinkle2 = max(0.0, sin(uTime * 2.3 + chance * 40.0));
+    twinkle2 *= twinkle2;
+    float twinkle8 = twinkle2 * twinkle2;
+    twinkle8 *= twinkle8;
+    float twinkle = twinkle8 * twinkle2;  // its tenth power
     // Far away, where the cells crowd together, the sparkles fade so the surface does not fizz.
     float sparkle = (1.0 - smoothstep(0.0, 0.06 + width, d)) * step(0.72, chance) * twinkle *
                     smoothstep(0.08, 0.4, ndv);
     colour += vec3(sparkle) * 0.85;
 
-    colour = ApplyFog(colour, length(toCamera));
+    colour = ApplyFog(colour, eyeDistance);
     float a = mix(0.84, 0.96, fresnel) * uColor.a * uAlpha;
     fragColor = vec4(colour * a, a);
 }

@@ -4,7 +4,8 @@
 
 namespace bw::shaders {
 
-// Lit, unlit and blended meshes (attributes: position, normal, uv, colour).
+// Lit, unlit and blended meshes (attributes: position, normal, uv, colour; then per instance
+// the model matrix, the normal matrix and a tint).
 extern const char* const MeshVertex;
 extern const char* const MeshFragment;
 // The animated water surface.

@@ -16,11 +16,17 @@ SkyPass::~SkyPass() {
     glDeleteVertexArrays(1, &_vao);
 }
 
-void SkyPass::Draw(Color top, Color bottom) {
+void SkyPass::Draw(Color top, Color bottom, bool behindWorld) {
     _program.Use();
     glUniform3f(_topAt, top.r, top.g, top.b);
     glUniform3f(_bottomAt, bottom.r, bottom.g, bottom.b);
-    glDisable(GL_DEPTH_TEST);
+    if (behindWorld) {
+        // The triangle lies at depth 1, where the cleared depth buffer is: LEQUAL passes only there.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -1,5 +1,7 @@
 #pragma once
 // The sky behind a camera's view: a soft vertical gradient from its bottom to its top colour.
+// Drawn after the opaque world, at the far plane with the depth test on, it shades only the
+// pixels the world left open.
 
 #include "platform/core/Math.h"
 #include "platform/render/gl/GlProgram.h"
@@ -13,7 +15,8 @@ class SkyPass {
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
 
-    void Draw(Color top, Color bottom);
+    // Over the whole picture, or, `behindWorld`, only where the depth buffer is still clear.
+    void Draw(Color top, Color bottom, bool behindWorld = false);
 
   private:
     GlProgram _program;

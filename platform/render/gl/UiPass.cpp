@@ -10,6 +10,14 @@
 #include "platform/render/gl/ShaderSources.h"
 
 namespace bw {
+namespace {
+
+// GL takes an offset into the bound buffer as a pointer.
+const void* UiOffset(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
+
+}  // namespace
 
 UiPass::UiPass() : _program("ui", shaders::UiVertex, shaders::UiFragment) {
     _projectionAt = _program.Location("uProjection");
@@ -23,13 +31,11 @@ UiPass::UiPass() : _program("ui", shaders::UiVertex, shaders::UiFragment) {
     using Vertex = UiDrawList::Vertex;
     const GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, UiOffset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, UiOffset(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, UiOffset(offsetof(Vertex, color)));
     glBindVertexArray(0);
 }
 
@@ -60,7 +66,8 @@ void UiPass::Prepare(const UiDrawList& list, Vec2 target) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Premultiplied colour; the frame's alpha stays as the opaque fill left it (1).
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glBindVertexArray(_vao);
 }
 
@@ -114,7 +121,7 @@ void UiPass::Draw(const UiDrawList& list, Canvas::RenderMode mode, Vec2 target, 
         }
         textures.Bind(batch.texture, TextureWrap::Clamp);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) * 4));
+                       UiOffset(std::size_t{batch.firstIndex} * 4));
         ++stats.drawCalls;
         ++stats.uiBatches;
         stats.triangles += static_cast<int>(batch.indexCount / 3);

@@ -102,8 +102,8 @@ TEST_F(WorldRenderTest, SkyGradientRunsFromTheBottomColourToTheTopColour) {
 
 TEST_F(WorldRenderTest, ClearModesOfStackedCamerasByDepth) {
     struct Case {
-        const char* name = nullptr;
-        bw::CameraClear overClear = bw::CameraClear::SolidColor;
+        const char* name = "";
+        bw::CameraClear overClear = bw::CameraClear::DepthOnly;
         bool overEnabled = false;
         bool boxSeen = false;
         Color corner;
@@ -199,6 +199,50 @@ TEST_F(WorldRenderTest, MirroredObjectsStillShowTheirFrontFaces) {
     const double right = PictureChecks::Coverage(frame, Region{0.5f, 0.3f, 1, 0.7f}, green);
     EXPECT_GT(left, 0.1);
     EXPECT_NEAR(right, left, 0.01);
+}
+
+TEST_F(WorldRenderTest, MeshesSharingVerticesAndShadingAreOneDrawEachInItsOwnColourAndPose) {
+    auto& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+    AddSun({0, -0.3f, 1});
+    // One box mesh in a row of colours, one of them stretched wide, one mirrored; a sphere and
+    // an unlit box, which another draw each takes.
+    const std::shared_ptr<bw::Mesh> box = bw::MeshBuilder::Box({1, 1, 1});
+    struct Piece {
+        Color colour;
+        Vec3 position;
+        Vec3 scale;
+    };
+    const Piece pieces[] = {
+        {Color::Hex(0xE53935), {-3, 1.5f, 12}, {1, 1, 1}},
+        {Color::Hex(0x43A047), {0, 1.5f, 12}, {2.2f, 1, 1}},
+        {Color::Hex(0x1E88E5), {3, 1.5f, 12}, {-1, 1, 1}},
+        {Color::Hex(0xFDD835), {-3, -1.5f, 12}, {1, 1, 1}},
+        {Color::Hex(0x8E24AA), {0, -1.5f, 12}, {1, 1, 1}},
+    };
+    for (const Piece& piece : pieces)
+        AddShape(box, piece.colour, piece.position).Node().SetLocalScale(piece.scale);
+    AddShape(bw::MeshBuilder::Sphere(0.6f), Color::Hex(0xFB8C00), {3, -1.5f, 12});
+    AddShape(box, Color::Hex(0x00ACC1), {0, -4, 12}, bw::ShadingKind::Unlit);
+    const bw::FrameImage frame = Draw();
+
+    // Plain boxes, the mirrored box (its faces wind the other way), the sphere, the unlit box.
+    EXPECT_EQ(renderer->Stats().drawCalls, 4);
+    EXPECT_EQ(renderer->Stats().meshes, 7);
+    for (const Piece& piece : pieces) {
+        const Color seen =
+            PictureChecks::Mean(frame, Around(frame, PixelOf(camera, piece.position, frame), 0.01f));
+        // Lit, so darker or lighter, but its own hue: the strongest channel stays the strongest.
+        auto strongest = [](Color c) { return c.r >= c.g && c.r >= c.b ? 0 : (c.g >= c.b ? 1 : 2); };
+        EXPECT_EQ(strongest(seen), strongest(piece.colour)) << seen.r << " " << seen.g << " " << seen.b;
+        EXPECT_LT(PictureChecks::Distance(seen, piece.colour), 0.35f);
+    }
+    // The stretched box reaches past where a unit box would end; the mirrored one shows its front.
+    const Color wide = At(frame, PixelOf(camera, {0.9f, 1.5f, 11.5f}, frame));
+    EXPECT_GT(wide.g, wide.r + 0.2f);
+    EXPECT_LT(
+        PictureChecks::Distance(At(frame, PixelOf(camera, {0, -4, 11.5f}, frame)), Color::Hex(0x00ACC1)),
+        0.05f)
+        << "the unlit box keeps its colour as it is";
 }
 
 TEST_F(WorldRenderTest, ABlendShapeSwellsTheDrawnMesh) {
