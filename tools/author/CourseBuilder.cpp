@@ -277,8 +277,12 @@ BuiltCourse BuildCourse(const CourseDescription& description, const app::RaceAss
     built.tree = bw::ObjectTreeJson::Save(root, context);
     json food = author.Food(built.geometry, description.seed, context);
     built.foodCount = static_cast<int>(food.size());
+    // The food goes to the one "Food" child made above.
     for (json& child : built.tree["children"]) {
-        if (child["name"] == "Food") child["children"] = std::move(food);
+        if (child["name"] == "Food") {
+            child["children"] = std::move(food);
+            break;
+        }
     }
     return built;
 }
