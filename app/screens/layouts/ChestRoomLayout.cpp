@@ -43,8 +43,10 @@ const bw::Color Woods[] = {bw::Color::Hex(0xB86B34), bw::Color::Hex(0x8E5A3C), b
 // lights up when the chest opens; inside it the chest model, the advert badge and the prize
 // card that covers the chest when its prize comes out.
 UiNode SmallChest(bw::SceneObject& panel, int index, const std::shared_ptr<bw::AnimatorAsset>& animator) {
-    const float x = (static_cast<float>(index % Columns) - 1.0f) * Spacing;
-    const float y = (1.0f - static_cast<float>(index / Columns)) * Spacing;
+    const int column = index % Columns;
+    const int row = index / Columns;
+    const float x = (static_cast<float>(column) - 1.0f) * Spacing;
+    const float y = (1.0f - static_cast<float>(row)) * Spacing;
     UiNode tile = ScreenKit::Place(panel, "SmallChest" + std::to_string(index + 1), ScreenKit::Centre, {x, y},
                                    {Tile, Tile});
     tile.Image(Palette::Paper, bw::UiShape::RoundedFrame32, true);

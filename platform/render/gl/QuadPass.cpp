@@ -21,7 +21,7 @@ constexpr float Puff = 1.0f;
 constexpr float ShadowDisc = 2.0f;
 
 std::uint8_t QuadByte(float v) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 Color Multiply(Color a, Color b) {

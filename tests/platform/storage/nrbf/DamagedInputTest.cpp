@@ -198,7 +198,7 @@ std::vector<std::uint8_t> RichStream() {
         items.push_back(graph.MakeClass(item.className, Lib,
                                         {{"name", graph.MakeString("item" + std::to_string(i))},
                                          {"kind", graph.MakeEnum("Game.Kind", Lib, std::int32_t{i})},
-                                         {"price", nrbf::Decimal::FromInt64(i * 10)}}));
+                                         {"price", nrbf::Decimal::FromInt64(std::int64_t{i} * 10)}}));
     }
     nrbf::ArrayNode grid;
     grid.shape = nrbf::ArrayShape::Rectangular;
