@@ -65,9 +65,11 @@ BENCHMARK(SteadyRaceAllocations)->Args({5, 35})->Iterations(1)->Unit(benchmark::
 
 // The C library's own allocator, under the names it also exports.
 extern "C" {
+// NOLINTBEGIN(bugprone-reserved-identifier): glibc's names, declared as it exports them.
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
+// NOLINTEND(bugprone-reserved-identifier)
 
 void* malloc(std::size_t size) {
     Count(size);

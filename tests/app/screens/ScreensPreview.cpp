@@ -158,7 +158,9 @@ int Shoot(bw::Platform& platform, bw::GlRenderer& renderer, const Options& optio
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Anything unexpected (a --size that is no number, a folder that cannot be made) ends the
+// preview with its message.
+int main(int argc, char** argv) try {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -213,4 +215,7 @@ int main(int argc, char** argv) {
         std::cerr << "no OpenGL ES 3.0 context: " << error.what() << "\n";
         return 1;
     }
+} catch (const std::exception& error) {
+    std::cerr << "screens preview: " << error.what() << "\n";
+    return 1;
 }

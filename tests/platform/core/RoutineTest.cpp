@@ -279,6 +279,8 @@ TEST_F(RoutineTest, UntilResumesInTheFirstFrameStepWhereTheConditionHolds) {
     host->StartRoutine(routine(open, passed));
     engine.RunFrames(2);
     EXPECT_FALSE(passed);
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the routine reads it; the analyser does not follow
+    // coroutines.
     open = true;
     engine.Frame(1.0f / 60);
     EXPECT_TRUE(passed);
