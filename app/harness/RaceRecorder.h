@@ -38,7 +38,7 @@ class RaceRecorder {
   private:
     struct Followed {
         bw::Ref<bw::SceneObject> object;
-        std::size_t record;
+        std::size_t record = 0;
     };
     void Event(const std::string& name);
     void End();

@@ -38,7 +38,7 @@ class ReachTest : public ::testing::Test {
         bw::Screen::SetSize(static_cast<int>(_size.x), static_cast<int>(_size.y));
     }
     bool Reachable(const bw::SceneObject& object) { return app::Reach::PointOn(*scene, object).has_value(); }
-    bw::Vec2 _size;
+    bw::Vec2 _size{0.0f};
 
     bw::Engine engine;
     bw::Scene* scene = nullptr;

@@ -102,10 +102,10 @@ TEST_F(WorldRenderTest, SkyGradientRunsFromTheBottomColourToTheTopColour) {
 
 TEST_F(WorldRenderTest, ClearModesOfStackedCamerasByDepth) {
     struct Case {
-        const char* name;
-        bw::CameraClear overClear;
-        bool overEnabled;
-        bool boxSeen;
+        const char* name = nullptr;
+        bw::CameraClear overClear = bw::CameraClear::Sky;
+        bool overEnabled = false;
+        bool boxSeen = false;
         Color corner;
     };
     const Color sky = Color{0.3f, 0.6f, 0.95f, 1};
