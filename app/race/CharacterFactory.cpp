@@ -57,6 +57,7 @@ std::shared_ptr<bw::Template> Character(bw::AssetLibrary& library, const Charact
     bw::SkinnedMesh& mesh = art.model.Dress(model, std::move(skin));
 
     std::vector<bw::Ref<bw::SceneObject>> farts;
+    farts.reserve(art::RaceEffects::FartKinds);
     for (int kind = 0; kind < art::RaceEffects::FartKinds; ++kind)
         farts.emplace_back(effects.AddFart(root, kind));
 

@@ -105,7 +105,7 @@ std::filesystem::path BakedFolder() {
     if (const char* baked = std::getenv("BREEZEWAY_BAKED"); baked && *baked) return baked;
     // Installed beside the assets; a build that has not been installed reads its own.
     if (const std::filesystem::path program = AssetsFolder::ProgramFolder(); !program.empty()) {
-        const std::filesystem::path installed = (program / InstalledBakedFolder).lexically_normal();
+        std::filesystem::path installed = (program / InstalledBakedFolder).lexically_normal();
         std::error_code error;
         if (std::filesystem::is_directory(installed, error)) return installed;
     }

@@ -27,6 +27,7 @@ struct Outcome {
 Outcome Breezeway(std::vector<std::string> args) {
     args.insert(args.begin(), "breezeway");
     std::vector<const char*> argv;
+    argv.reserve(args.size());
     for (const auto& a : args)
         argv.push_back(a.c_str());
     std::ostringstream out, err;

@@ -46,7 +46,9 @@ class RaceHarnessTest : public ::testing::Test {
         store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
         platform.UseStore(*store);
     }
-    app::RaceReport Race(app::HeadlessRaceOptions options) { return app::RunHeadlessRace(options, Assets()); }
+    app::RaceReport Race(const app::HeadlessRaceOptions& options) {
+        return app::RunHeadlessRace(options, Assets());
+    }
     std::string Script(const std::string& text) {
         const auto file = folder / "input.json";
         std::ofstream(file) << text;

@@ -38,7 +38,7 @@ class RaceStakeTest : public ::testing::Test {
         store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
         platform.UseStore(*store);
     }
-    app::RaceReport Race(app::HeadlessRaceOptions options) {
+    app::RaceReport Race(const app::HeadlessRaceOptions& options) {
         return app::RunHeadlessRace(options, StakeAssets());
     }
     std::string Script(const std::string& text) {

@@ -238,6 +238,7 @@ TEST_F(DiamondFlightTest, APayoutScattersThenRunsToTheCounterAndTheDiamondsGoOnA
         flight->ScatterDiamonds(0.8f, 0.3f, 50, 100, -600);
         s.RunFor(0.5, Step);
         std::vector<float> scales;
+        scales.reserve(diamonds.size());
         for (const auto& diamond : diamonds)
             scales.push_back(diamond->Node().LocalScale().x);
 

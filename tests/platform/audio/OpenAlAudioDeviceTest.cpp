@@ -76,6 +76,7 @@ int PlayOnNullOutput() {
     // Overlapping one-shots share a small pool; when it is full the oldest gives way.
     const auto longClip = ToneClip("long", 5.0, 44100);
     std::vector<bw::AudioDevice::VoiceId> voices;
+    voices.reserve(bw::OpenAlAudioDevice::SourcesPerChannel + 1);
     for (int i = 0; i < bw::OpenAlAudioDevice::SourcesPerChannel + 1; ++i) {
         voices.push_back(device.Start(channel, longClip, {0.1f, 1.0f, false}));
     }

@@ -194,6 +194,7 @@ std::vector<std::uint8_t> RichStream() {
     nrbf::Graph graph;
     const nrbf::TypeInfo item = nrbf::TypeInfo::Class("Game.Item", Lib);
     std::vector<nrbf::Value> items;
+    items.reserve(3);
     for (int i = 0; i < 3; ++i) {
         items.push_back(graph.MakeClass(item.className, Lib,
                                         {{"name", graph.MakeString("item" + std::to_string(i))},
