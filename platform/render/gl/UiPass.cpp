@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/gl/GlBufferOffset.h"
 #include "platform/render/gl/GpuTextureCache.h"
 #include "platform/render/gl/ShaderSources.h"
 
@@ -23,13 +24,11 @@ UiPass::UiPass() : _program("ui", shaders::UiVertex, shaders::UiFragment) {
     using Vertex = UiDrawList::Vertex;
     const GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, GlBufferOffset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, GlBufferOffset(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, GlBufferOffset(offsetof(Vertex, color)));
     glBindVertexArray(0);
 }
 
@@ -114,7 +113,7 @@ void UiPass::Draw(const UiDrawList& list, Canvas::RenderMode mode, Vec2 target, 
         }
         textures.Bind(batch.texture, TextureWrap::Clamp);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) * 4));
+                       GlBufferOffset(static_cast<std::size_t>(batch.firstIndex) * 4));
         ++stats.drawCalls;
         ++stats.uiBatches;
         stats.triangles += static_cast<int>(batch.indexCount / 3);
