@@ -78,6 +78,8 @@ class ShelfClass : public bw::Behaviour {
     void RefreshRandomButton();
 
     bw::Ref<ProductsContainer> _container;
+    // The shelf's field keeps the name it is known by.
+    // NOLINTNEXTLINE(readability-identifier-naming)
     bw::Ref<ShopScrolling> scrolling;
     std::string _groupTitle;
     bw::Ref<bw::Text> _costText;
