@@ -35,13 +35,13 @@ void SteadyRaceAllocations(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         benchbw::Race race;
-        for (double t = 0; t < from; t += bw::Engine::DefaultStep)
+        for (int frame = 0; static_cast<double>(frame) * bw::Engine::DefaultStep < from; ++frame)
             race.Frame();
         state.ResumeTiming();
         g_allocations = 0;
         g_bytes = 0;
         g_counting = true;
-        for (double t = from; t < to; t += bw::Engine::DefaultStep) {
+        for (int frame = 0; from + static_cast<double>(frame) * bw::Engine::DefaultStep < to; ++frame) {
             const long long before = g_allocations;
             race.Frame();
             ++frames;

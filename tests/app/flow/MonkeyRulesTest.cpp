@@ -25,7 +25,7 @@ using Packages::Scripts::Runtime::GameState::ScreenPropertiesImpl;
 // Steps the game with the rules watching, every quarter second; the first
 // broken rule, or "" when all held for `seconds`.
 std::string Watch(GameLaunch& launch, app::MonkeyRules& rules, double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
+    for (int quarter = 0; quarter * 0.25 < seconds; ++quarter) {
         launch.Run(0.25);
         if (auto broken = rules.Check(launch.TheGame(), &launch.Scene(), bw::Time::Now()))
             return broken->rule;

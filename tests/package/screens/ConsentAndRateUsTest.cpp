@@ -65,8 +65,11 @@ class ConsentScreenTest : public UrlOpenerFixture {
     // A screen point over the body that lies on the link `id`, or on no link when empty.
     std::optional<bw::Vec2> PointOn(const std::string& id) const {
         const bw::Rectangle area = body->Owner().GetComponent<bw::UiRect>()->ScreenRect();
-        for (float y = area.y + 2; y < area.y + area.height; y += 4) {
-            for (float x = area.x + 2; x < area.x + area.width; x += 4) {
+        // Every 4 pixels, 2 in from the edges.
+        for (int row = 0; 2.0f + 4.0f * static_cast<float>(row) < area.height; ++row) {
+            const float y = area.y + 2.0f + 4.0f * static_cast<float>(row);
+            for (int column = 0; 2.0f + 4.0f * static_cast<float>(column) < area.width; ++column) {
+                const float x = area.x + 2.0f + 4.0f * static_cast<float>(column);
                 const std::optional<std::string> hit = body->LinkAt({x, y});
                 if (id.empty() ? !hit : hit == id) return bw::Vec2{x, y};
             }

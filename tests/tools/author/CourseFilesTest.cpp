@@ -260,8 +260,10 @@ TEST(CourseFilesTest, TheDrawnRoadCoversEveryCourseOnceWithMitresAtTheBends) {
             const bw::Vec2 along{std::sin(r), std::cos(r)}, right{along.y, -along.x};
             // Points across the whole road (at odd offsets, off every seam), up to the bends.
             int holes = 0, doubles = 0;
-            for (float s = 0.37f; s < edge.length; s += 3.1f) {
-                for (float side = -0.47f; side < 0.47f; side += 0.083f) {
+            for (int i = 0; 0.37f + 3.1f * static_cast<float>(i) < edge.length; ++i) {
+                const float s = 0.37f + 3.1f * static_cast<float>(i);
+                for (int j = 0; - 0.47f + 0.083f * static_cast<float>(j) < 0.47f; ++j) {
+                    const float side = -0.47f + 0.083f * static_cast<float>(j);
                     const bw::Vec2 point = edge.from + along * s + right * (side * segment.width);
                     int covering = 0;
                     for (const auto& top : tops)
