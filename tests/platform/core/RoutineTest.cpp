@@ -279,8 +279,8 @@ TEST_F(RoutineTest, UntilResumesInTheFirstFrameStepWhereTheConditionHolds) {
     host->StartRoutine(routine(open, passed));
     engine.RunFrames(2);
     EXPECT_FALSE(passed);
-    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the routine reads it; the analyser does not follow
-    // coroutines.
+    // The routine reads it through its reference; the analyser does not follow coroutines.
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores)
     open = true;
     engine.Frame(1.0f / 60);
     EXPECT_TRUE(passed);
