@@ -190,7 +190,6 @@ double Player::Step() {
     if (scene) targets = Reach::Targets(*scene);
 
     const double roll = _dice.Real(0, 1);
-    double end = next;
     if (roll < 0.015) {
         // Closes the game and opens it again.
         return Relaunch(next) + 0.5;
@@ -201,6 +200,7 @@ double Player::Step() {
         _steerUntil = next + _dice.Real(3.0, 12.0);
         return _steerUntil;
     }
+    double end = 0;
     if (racing && roll < 0.50) {
         end = Drag(next);
     } else if (!targets.empty() && roll < 0.80) {

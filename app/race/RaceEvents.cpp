@@ -9,8 +9,8 @@
 
 namespace app {
 
-RaceEventCounts ConnectRaceEvents(bw::Scene& scene, std::function<void()> onFinish,
-                                  std::function<void()> onPlayerDie) {
+RaceEventCounts ConnectRaceEvents(bw::Scene& scene, const std::function<void()>& onFinish,
+                                  const std::function<void()>& onPlayerDie) {
     RaceEventCounts counts;
     if (onFinish) {
         for (GameLoop* loop : scene.FindObjectsOf<GameLoop>()) {

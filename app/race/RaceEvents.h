@@ -24,8 +24,8 @@ struct RaceEventCounts {
 
 // `onPlayerDie` runs once per race, however many water volumes the falling player goes
 // through. Returns what was wired.
-RaceEventCounts ConnectRaceEvents(bw::Scene& scene, std::function<void()> onFinish,
-                                  std::function<void()> onPlayerDie);
+RaceEventCounts ConnectRaceEvents(bw::Scene& scene, const std::function<void()>& onFinish,
+                                  const std::function<void()>& onPlayerDie);
 
 // The player's progress along the course (0 to 1); nullptr before the scene has one.
 const RaceProgress* FindRaceProgress(const bw::Scene& scene);

@@ -221,10 +221,13 @@ void DevOverlay::DrawInspector() {
             c.Operations(operations);
             for (const auto& [operationName, operation] : operations.entries) {
                 if (ImGui::Button(operationName.c_str())) {
+                    // Named copies: capturing a structured binding is C++20, which clang before
+                    // 16 (and so clang-tidy 14) refuses.
                     const std::string label = operationName;
-                    _pending.push_back([label, operation] {
+                    const auto run = operation;
+                    _pending.push_back([label, run] {
                         bw::Log::Info("Running " + label);
-                        operation();
+                        run();
                     });
                 }
                 ImGui::SameLine();

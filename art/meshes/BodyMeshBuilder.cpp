@@ -77,8 +77,13 @@ struct LatheGrid {
     int columns;
     int rows;
     std::vector<bw::Vec3> positions;
-    bw::Vec3& At(int i, int j) { return positions[static_cast<std::size_t>(j * (columns + 1) + i)]; }
-    bw::Vec3 At(int i, int j) const { return positions[static_cast<std::size_t>(j * (columns + 1) + i)]; }
+    // Where column i of ring j is kept.
+    std::size_t Index(int i, int j) const {
+        return static_cast<std::size_t>(j) * static_cast<std::size_t>(columns + 1) +
+               static_cast<std::size_t>(i);
+    }
+    bw::Vec3& At(int i, int j) { return positions[Index(i, j)]; }
+    bw::Vec3 At(int i, int j) const { return positions[Index(i, j)]; }
 };
 
 // Smooth normals across the uv seam and up to the poles, by differences over the grid.
@@ -101,7 +106,7 @@ std::vector<bw::Vec3> GridNormals(const LatheGrid& g) {
                 const bw::Vec3 p = g.At(i, j);
                 if (glm::dot(n, bw::Vec3{p.x, 0, p.z}) < 0) n = -n;
             }
-            normals[static_cast<std::size_t>(j * (g.columns + 1) + i)] = n;
+            normals[g.Index(i, j)] = n;
         }
     }
     return normals;
@@ -124,7 +129,7 @@ std::shared_ptr<bw::Mesh> BodyMeshBuilder::Build(const Options& options) {
 
     LatheGrid base{columns, rows, {}};
     LatheGrid fat{columns, rows, {}};
-    base.positions.resize(static_cast<std::size_t>((columns + 1) * (rows + 1)));
+    base.positions.resize(static_cast<std::size_t>(columns + 1) * static_cast<std::size_t>(rows + 1));
     fat.positions = base.positions;
     std::vector<bw::Vec2> uvs(base.positions.size());
     for (int j = 0; j <= rows; ++j) {
@@ -132,15 +137,14 @@ std::shared_ptr<bw::Mesh> BodyMeshBuilder::Build(const Options& options) {
         for (int i = 0; i <= columns; ++i) {
             const float theta = BodyTwoPi * static_cast<float>(i) / static_cast<float>(columns);
             base.At(i, j) = bw::Vec3{rp.x * std::cos(theta), rp.y, Depth * rp.x * std::sin(theta)};
-            uvs[static_cast<std::size_t>(j * (columns + 1) + i)] = {
-                static_cast<float>(i) / static_cast<float>(columns), 1.0f - rp.y / 6.0f};
+            uvs[base.Index(i, j)] = {static_cast<float>(i) / static_cast<float>(columns), 1.0f - rp.y / 6.0f};
         }
     }
     const std::vector<bw::Vec3> baseNormals = GridNormals(base);
     for (int j = 0; j <= rows; ++j) {
         for (int i = 0; i <= columns; ++i) {
             const bw::Vec3 p = base.At(i, j);
-            const bw::Vec3 n = baseNormals[static_cast<std::size_t>(j * (columns + 1) + i)];
+            const bw::Vec3 n = baseNormals[base.Index(i, j)];
             const float horizontal = std::sqrt(p.x * p.x + p.z * p.z);
             const float front = horizontal > 1e-5f ? p.z / horizontal : 0.0f;
             fat.At(i, j) = p + n * FatPush(p.y, front);
@@ -150,7 +154,7 @@ std::shared_ptr<bw::Mesh> BodyMeshBuilder::Build(const Options& options) {
 
     bw::MeshParts parts;
     parts.AddGrid(columns, rows, [&](int i, int j) {
-        const auto k = static_cast<std::size_t>(j * (columns + 1) + i);
+        const std::size_t k = base.Index(i, j);
         return bw::MeshParts::Vertex{base.positions[k], baseNormals[k], uvs[k]};
     });
     std::vector<bw::Vec3> deltaPositions, deltaNormals;

@@ -65,17 +65,20 @@ void NameLabel::Paint(const bw::Font& font, const std::string& name, bw::Texture
     const int width = texture.Width();
     const int height = texture.Height();
 
+    // Where pixel (x, y) of an image `rowWidth` pixels wide is kept.
+    const auto pixel = [](int x, int y, int rowWidth) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(rowWidth) + static_cast<std::size_t>(x);
+    };
     // Coverage of the letters, then a rim around them.
-    std::vector<float> cover(static_cast<std::size_t>(width * height), 0.0f);
+    std::vector<float> cover(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0.0f);
     for (const Placed& g : glyphs) {
         for (int y = 0; y < g.bitmap.height; ++y) {
             for (int x = 0; x < g.bitmap.width; ++x) {
                 const int px = g.x + x + Rim + 1;
                 const int py = ascent + g.bitmap.top + y + Rim;
                 if (px < 0 || py < 0 || px >= width || py >= height) continue;
-                float& cell = cover[static_cast<std::size_t>(py * width + px)];
-                cell = std::max(cell,
-                                g.bitmap.coverage[static_cast<std::size_t>(y * g.bitmap.width + x)] / 255.0f);
+                float& cell = cover[pixel(px, py, width)];
+                cell = std::max(cell, g.bitmap.coverage[pixel(x, y, g.bitmap.width)] / 255.0f);
             }
         }
     }
@@ -86,10 +89,10 @@ void NameLabel::Paint(const bw::Font& font, const std::string& name, bw::Texture
                 for (int dx = -Rim; dx <= Rim; ++dx) {
                     const int sx = x + dx, sy = y + dy;
                     if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
-                    rim = std::max(rim, cover[static_cast<std::size_t>(sy * width + sx)]);
+                    rim = std::max(rim, cover[pixel(sx, sy, width)]);
                 }
             }
-            const float letter = cover[static_cast<std::size_t>(y * width + x)];
+            const float letter = cover[pixel(x, y, width)];
             const float shade = 0.15f + 0.85f * letter;
             texture.SetPixel(x, y, {shade, shade, shade, std::max(letter, rim * 0.85f)});
         }

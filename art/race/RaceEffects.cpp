@@ -87,6 +87,7 @@ RaceEffects RaceEffects::Make(bw::AssetLibrary& library) {
                                      bw::Color::Hex(0x6A4C93)};
         const auto box = library.Find<bw::Mesh>(art::CourseArt::UnitBox);
         std::vector<std::shared_ptr<bw::Material>> paints;
+        paints.reserve(5);
         for (int i = 0; i < 5; ++i) {
             paints.push_back(
                 Glow(library, "Confetti " + std::to_string(i), colours[i], bw::ShadingKind::Lit));

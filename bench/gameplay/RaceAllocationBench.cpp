@@ -35,13 +35,13 @@ void SteadyRaceAllocations(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         benchbw::Race race;
-        for (double t = 0; t < from; t += bw::Engine::DefaultStep)
+        for (int frame = 0; static_cast<double>(frame) * bw::Engine::DefaultStep < from; ++frame)
             race.Frame();
         state.ResumeTiming();
         g_allocations = 0;
         g_bytes = 0;
         g_counting = true;
-        for (double t = from; t < to; t += bw::Engine::DefaultStep) {
+        for (int frame = 0; from + static_cast<double>(frame) * bw::Engine::DefaultStep < to; ++frame) {
             const long long before = g_allocations;
             race.Frame();
             ++frames;
@@ -65,9 +65,11 @@ BENCHMARK(SteadyRaceAllocations)->Args({5, 35})->Iterations(1)->Unit(benchmark::
 
 // The C library's own allocator, under the names it also exports.
 extern "C" {
+// NOLINTBEGIN(bugprone-reserved-identifier): glibc's names, declared as it exports them.
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
+// NOLINTEND(bugprone-reserved-identifier)
 
 void* malloc(std::size_t size) {
     Count(size);

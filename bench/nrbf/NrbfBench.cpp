@@ -60,6 +60,7 @@ nrbf::Graph SevenDays() {
     std::vector<nrbf::Value> days;
     for (int d = 0; d < 7; ++d) {
         std::vector<nrbf::Value> missions;
+        missions.reserve(3);
         for (int m = 0; m < 3; ++m) {
             missions.push_back(graph.MakeClass(
                 mission, {graph.MakeString("Eat the food " + std::to_string(10 + m)), m, 10 + m, m,

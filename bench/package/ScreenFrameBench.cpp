@@ -56,9 +56,9 @@ struct ScreenScene {
         auto& variant = preset->AddComponent<ScreenStatePreset>();
         variant.AdsExist = true;
         for (int i = 0; i < ElementCount; ++i) {
-            // Ten to a row.
+            const int column = i % 10;
             const int row = i / 10;
-            const bw::Vec2 place{-450.0f + 100.0f * static_cast<float>(i % 10),
+            const bw::Vec2 place{-450.0f + 100.0f * static_cast<float>(column),
                                  -900.0f + 90.0f * static_cast<float>(row)};
             bw::UiRect& rect = bw::UiRect::Create(screenObject, "Button" + std::to_string(i));
             rect.SetSizeDelta({90, 80});

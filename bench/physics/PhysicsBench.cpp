@@ -215,6 +215,7 @@ BENCHMARK(BM_RaceStep_BulletDirectWithTriggerScan);
 std::vector<btVector3> RayOrigins() {
     bw::Random::Seed(7);
     std::vector<btVector3> origins;
+    origins.reserve(1000);
     for (int i = 0; i < 1000; ++i) {
         origins.emplace_back(bw::Random::Range(-60.0f, 60.0f), 3.0f,
                              bw::Random::Range(0.0f, RoadLength * static_cast<float>(Roads)));

@@ -42,6 +42,7 @@ Run RunProgram(std::vector<std::string> args) {
     args.push_back("--data-dir");
     args.push_back(data.string());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -83,6 +84,7 @@ double Median(std::vector<double> values) {
 
 double FloorSeconds(int runs = 5) {
     std::vector<double> walls;
+    walls.reserve(static_cast<std::size_t>(runs));
     for (int i = 0; i < runs; ++i)
         walls.push_back(RunProgram({"--help"}).wallSeconds);
     return Median(walls);

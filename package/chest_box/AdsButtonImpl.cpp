@@ -31,7 +31,8 @@ struct AdsButtonImpl::State {
     }
 };
 
-AdsButtonImpl::AdsButtonImpl(bw::Button& buttonGo, std::shared_ptr<Screens::ScreenUtils::ScreenAds> screenAds)
+AdsButtonImpl::AdsButtonImpl(bw::Button& buttonGo,
+                             const std::shared_ptr<Screens::ScreenUtils::ScreenAds>& screenAds)
     : _state(std::make_shared<State>()) {
     if (!screenAds) throw std::invalid_argument("The advert button needs an advert provider");
     if (!buttonGo.HasOwner())
@@ -46,7 +47,7 @@ AdsButtonImpl::AdsButtonImpl(bw::Button& buttonGo, std::shared_ptr<Screens::Scre
 
     _state->_subscription = screenAds->SubscribeOnRewardLoaded([state = _state] {
         // A copy on the stack: unsubscribing destroys this handler and what it captured.
-        const std::shared_ptr<State> keep = state;
+        const std::shared_ptr<State> keep = state;  // NOLINT(performance-unnecessary-copy-initialization)
         keep->SetEnable();
     });
     if (screenAds->RewardIsLoaded()) {

@@ -22,7 +22,7 @@ class AdsButtonImpl final : public AdsButton {
 
     // `buttonGo` must be a live button with a direct child "ImageAdsLoad"; throws
     // std::invalid_argument otherwise, or without a provider.
-    AdsButtonImpl(bw::Button& buttonGo, std::shared_ptr<Screens::ScreenUtils::ScreenAds> screenAds);
+    AdsButtonImpl(bw::Button& buttonGo, const std::shared_ptr<Screens::ScreenUtils::ScreenAds>& screenAds);
     AdsButtonImpl(const AdsButtonImpl&) = delete;
     AdsButtonImpl& operator=(const AdsButtonImpl&) = delete;
 

@@ -58,7 +58,7 @@ class ChestRoomViewImpl final : public ChestRoomView {
   private:
     struct ButtonListener {
         bw::Ref<bw::Button> button;
-        bw::Subscription subscription;
+        bw::Subscription subscription = 0;
     };
 
     // Places a copy of the revealed prize's model on the chest and hands the prize to the

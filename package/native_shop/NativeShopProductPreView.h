@@ -56,6 +56,8 @@ class NativeShopProductPreView : public bw::Behaviour {
     void Fields(bw::FieldVisitor& v) override;
 
   private:
+    // The slot's field keeps the name it is known by.
+    // NOLINTNEXTLINE(readability-identifier-naming)
     std::shared_ptr<Store::Product> currentProduct;
     bw::Ref<Store::ProductsContainer> _container;
     bw::Ref<NativeShopScreen> _nativeShopScreen;

@@ -53,6 +53,7 @@ bw::Routine FakeLoading::Loading() {
     const float slice = _loadingTime / static_cast<float>(count);
 
     std::vector<float> checkpoints;
+    checkpoints.reserve(static_cast<std::size_t>(count) + 1);
     for (int i = 0; i < count; ++i)
         checkpoints.push_back(bw::Random::Value());
     checkpoints.push_back(1.0f);

@@ -36,7 +36,10 @@ FinalScreenImpl::FinalScreenImpl(FinalScreenReferenceHolder& referenceHolder,
     _finishViewReward = std::make_unique<FinishRewardViewImpl>(
         pending, holder.DiamondResult(), std::move(diamondFlightManager), std::move(dynamicChangeableNumber),
         screenAnalytics);
-    _finalGetXButton = std::make_unique<FinalGetXButtonViewImpl>(ButtonGetX());
+    // From the holder, not through the virtual ButtonGetX: a class derived from this one is not
+    // built yet.
+    bw::Button* const getX = ButtonOf(holder.ButtonGetX());
+    _finalGetXButton = std::make_unique<FinalGetXButtonViewImpl>(getX);
 
     bw::SceneObject* panel = holder.PanelChestBoxProgress();
     auto* panelHolder =
@@ -44,11 +47,12 @@ FinalScreenImpl::FinalScreenImpl(FinalScreenReferenceHolder& referenceHolder,
     if (!panelHolder)
         throw std::invalid_argument(
             "The final screen's PanelChestBoxProgress has no ChestBoxProgressPanelReferenceHolder");
-    // The panel shows the stored percent now; the screen never animates it.
-    ChestBox::ChestBoxProgressPanelImpl(*panelHolder, pending,
-                                        GameState::ScreenPropertiesImpl().ChestBoxProgress());
+    // Building the panel shows the stored percent on it; the screen never animates it, so the
+    // panel need not outlive the constructor.
+    const ChestBox::ChestBoxProgressPanelImpl shownProgress(
+        *panelHolder, pending, GameState::ScreenPropertiesImpl().ChestBoxProgress());
 
-    _clickedButton = ButtonGetX();
+    _clickedButton = getX;
     _clickListener = _clickedButton->onClick.AddListener(
         [analytics = std::move(screenAnalytics)] { analytics->GetMoreCrystalsClicked(); });
 }

@@ -166,7 +166,7 @@ AnimationTrack AnimationTrack::FromJson(const nlohmann::json& data, const std::s
         }
         Vec4 value{0, 0, 0, 0};
         for (int c = 0; c < channels; ++c) {
-            const auto& v = key[static_cast<std::size_t>(c + 1)];
+            const auto& v = key[static_cast<std::size_t>(c) + 1];
             if (v.is_boolean()) {
                 value[c] = v.get<bool>() ? 1.0f : 0.0f;
             } else if (v.is_number()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/audio/SoundFileError.h"
@@ -174,7 +175,7 @@ WavCodec::Decoded WavCodec::Decode(std::span<const std::uint8_t> bytes, const st
         const std::uint8_t* frame = data + i * static_cast<std::size_t>(format.blockAlign);
         float sum = 0;
         for (int c = 0; c < format.channels; ++c)
-            sum += ReadSample(frame + c * sampleBytes, format);
+            sum += ReadSample(frame + static_cast<std::ptrdiff_t>(c) * sampleBytes, format);
         result.samples[i] = sum / static_cast<float>(format.channels);
     }
     return result;

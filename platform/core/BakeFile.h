@@ -47,8 +47,8 @@ class BakeFile {
   private:
     struct Entry {
         std::string name;
-        std::size_t offset;
-        std::size_t size;
+        std::size_t offset = 0;
+        std::size_t size = 0;
     };
     std::string _key;
     std::vector<std::byte> _data;

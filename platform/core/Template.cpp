@@ -70,7 +70,7 @@ struct ObjectFactory {
     }
 };
 
-Template::Template(std::string name) : Asset(name), _root(ObjectFactory::Make(name, nullptr)) {}
+Template::Template(const std::string& name) : Asset(name), _root(ObjectFactory::Make(name, nullptr)) {}
 
 std::shared_ptr<Template> Template::CopyOf(const SceneObject& original) {
     auto copy = std::make_shared<Template>(original.Name());

@@ -16,7 +16,7 @@ class Scene;
 
 class Template : public Asset {
   public:
-    explicit Template(std::string name);
+    explicit Template(const std::string& name);
     ~Template() override;
 
     // The tree. Its objects belong to no scene, so none of their hooks ever run.

@@ -175,8 +175,9 @@ std::vector<BezierCurve::Sample> BezierCurve::SampleEvenly(float spacing, int sa
     const Polyline line = Flatten(samplesPerSegment);
     const float total = line.distances.back();
     std::vector<Sample> samples;
-    float distance = 0.0f;
-    for (int i = 0; distance <= total; distance = static_cast<float>(++i) * spacing) {
+    for (int i = 0;; ++i) {
+        const float distance = static_cast<float>(i) * spacing;
+        if (distance > total) break;
         samples.push_back(Interpolate(line, distance));
     }
     const float last = samples.back().distance;

@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint32_t AllCollide = 0xFFFFFFFFu;
 
 struct Table {
-    std::array<std::uint32_t, 32> rows;
+    std::array<std::uint32_t, 32> rows{};
     std::uint64_t version = 1;
     Table() { rows.fill(AllCollide); }
 };

@@ -2,7 +2,7 @@
 
 namespace bw {
 
-Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture)
+Sprite::Sprite(std::string name, const std::shared_ptr<Texture>& texture)
     : Sprite(std::move(name), texture,
              Vec4{0, 0, texture ? texture->Width() : 1, texture ? texture->Height() : 1}) {}
 

@@ -14,7 +14,7 @@ namespace bw {
 class Sprite : public Asset {
   public:
     // The whole texture.
-    Sprite(std::string name, std::shared_ptr<Texture> texture);
+    Sprite(std::string name, const std::shared_ptr<Texture>& texture);
     // `rect` in pixels of the texture: x, y from its top-left corner, then width and height.
     Sprite(std::string name, std::shared_ptr<Texture> texture, Vec4 rect);
 

@@ -41,7 +41,7 @@ std::filesystem::path FileAside::Move(const std::filesystem::path& file, std::st
                                       std::initializer_list<std::string_view> companions) {
     for (int n = 1; n <= MostNames; ++n) {
         const std::string name = n == 1 ? std::string(suffix) : std::string(suffix) + "-" + std::to_string(n);
-        const std::filesystem::path aside = WithSuffix(file, name);
+        std::filesystem::path aside = WithSuffix(file, name);
         // A name is free only when its companions' names are free too.
         bool taken = false;
         std::error_code ignored;

@@ -42,7 +42,8 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
     y += m >= 0 ? m / 12 : (m - 11) / 12;
     m = ((m % 12) + 12) % 12;
     const std::int64_t days = DaysFromCivil(y, static_cast<unsigned>(m + 1), 1) + EpochDay + (day - 1);
-    const std::int64_t seconds = static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second;
+    const std::int64_t seconds =
+        static_cast<std::int64_t>(hour) * 3600 + static_cast<std::int64_t>(minute) * 60 + second;
     return DateTime(days * TicksPerDay + seconds * TicksPerSecond +
                     static_cast<std::int64_t>(millisecond) * 10'000);
 }

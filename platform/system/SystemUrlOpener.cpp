@@ -19,6 +19,7 @@ bool SystemUrlOpener::Open(const std::string& url) {
     }
     std::vector<std::string> args = Arguments(url);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);

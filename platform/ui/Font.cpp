@@ -50,7 +50,7 @@ std::shared_ptr<Font> Font::FromBytes(std::string name, std::vector<std::uint8_t
     impl.bytes = std::move(bytes);
     const int offset = impl.bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl.bytes.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&impl.info, impl.bytes.data(), offset)) {
-        throw FontError("The file " + name + " is not a TrueType font");
+        throw FontError("The file " + font->Name() + " is not a TrueType font");
     }
     stbtt_GetFontVMetrics(&impl.info, &impl.ascent, &impl.descent, &impl.lineGap);
     // The em square: the scale that maps one em to one unit.

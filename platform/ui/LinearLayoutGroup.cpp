@@ -66,10 +66,10 @@ void LinearLayoutGroup::SetLayout() {
         float childCross = ChildSize(child, cross);
         if (controlCross && expandCross) childCross = inner[cross];
         const float crossOffset = (inner[cross] - childCross) * AlignmentFraction(cross);
-        Vec2 at;
+        Vec2 at(0.0f);
         at[main] = position + inSlot;
         at[cross] = start[cross] + crossOffset;
-        Vec2 childSize;
+        Vec2 childSize(0.0f);
         childSize[main] = childMain;
         childSize[cross] = childCross;
         Place(child, at, childSize);

@@ -104,7 +104,7 @@ Screen::Anchors Screen::SafeAreaAnchors(Vec2 currentMin, Vec2 currentMax, bool f
 Screen::Anchors Screen::SafeAreaAnchors(Rectangle safe, Vec2 screen, Vec2 currentMin, Vec2 currentMax,
                                         bool fitBottom, bool fitTop) {
     if (screen.x <= 0 || screen.y <= 0) return {currentMin, currentMax};
-    Anchors a;
+    Anchors a{};
     a.min = {safe.x / screen.x, fitBottom ? safe.y / screen.y : currentMin.y};
     a.max = {(safe.x + safe.width) / screen.x, fitTop ? (safe.y + safe.height) / screen.y : currentMax.y};
     return a;

@@ -15,7 +15,7 @@ namespace bw {
 namespace {
 
 struct Walker {
-    Vec2 point;
+    Vec2 point{0.0f};
     int sortingOrder = 0;
     int canvasIndex = 0;
     int depth = 0;

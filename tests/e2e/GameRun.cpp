@@ -120,7 +120,7 @@ void GameRun::Play(const Script& script) {
 }
 
 std::filesystem::path GameRun::NewRun() {
-    const std::filesystem::path run = _folder / ("run-" + std::to_string(++_runs));
+    std::filesystem::path run = _folder / ("run-" + std::to_string(++_runs));
     std::filesystem::create_directories(run);
     std::filesystem::copy(_start, run / "data", std::filesystem::copy_options::recursive);
     if (_script) std::ofstream(run / "script.json") << _script->dump(1) << "\n";

@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* Clock = "2026-12-23T10:00";
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit move moves a nlohmann::json, noexcept.
 struct MonkeyRun {
     ProgramResult result;
     nlohmann::json report;

@@ -27,12 +27,14 @@ ProgramResult RunProgram(const std::vector<std::string>& argv, const std::filesy
     for (const auto& [name, value] : environment)
         envStrings.push_back(name + "=" + value);
     std::vector<char*> envp;
+    envp.reserve(envStrings.size() + 1);
     for (std::string& s : envStrings)
         envp.push_back(s.data());
     envp.push_back(nullptr);
 
     std::vector<std::string> args = argv;
     std::vector<char*> argp;
+    argp.reserve(args.size() + 1);
     for (std::string& s : args)
         argp.push_back(s.data());
     argp.push_back(nullptr);

@@ -42,7 +42,7 @@ TEST(VipOfferTest, TheOfferClaimedWithAnAdvertRacesTheBonusCourseForThreeTimesTh
     script.Tap(collect, "FinalScreen/ButtonNoThanks");
     game.Play(script);
     const FlowReport paid = game.Headless(collect + 1.0);
-    const long long reward = 3 * (50 + 10 * 5);
+    const long long reward = 3LL * (50 + 10 * 5);
     EXPECT_EQ(paid.Int("Amount").value_or(0), reward) << paid.Summary();
     EXPECT_TRUE(paid.MarkAt("reward collected: " + std::to_string(reward)));
 

@@ -26,8 +26,8 @@ class LevelFlowTest : public RaceTest {
   protected:
     // The scenery of a race: `templates` courses, the colour changer with its three materials,
     // the camera with its poses and the level label.
-    void LoadScenery(int templates, std::vector<ColorScheme> schemes = ThreeSchemes,
-                     std::vector<CamPos> poses = ThreePoses) {
+    void LoadScenery(int templates, const std::vector<ColorScheme>& schemes = ThreeSchemes,
+                     const std::vector<CamPos>& poses = ThreePoses) {
         courses.clear();
         for (int i = 0; i < templates; ++i) {
             courses.push_back(std::make_shared<bw::Template>("Course " + std::to_string(i)));

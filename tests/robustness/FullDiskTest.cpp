@@ -76,6 +76,7 @@ Run Breezeway(const std::vector<std::string>& args, const fs::path& scratch) {
     std::vector<std::string> argvText{BREEZEWAY_PROGRAM};
     argvText.insert(argvText.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(argvText.size() + 1);
     for (std::string& a : argvText)
         argv.push_back(a.data());
     argv.push_back(nullptr);

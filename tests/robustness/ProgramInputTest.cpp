@@ -114,6 +114,7 @@ class ProgramInputTest : public ::testing::Test {
         std::vector<std::string> argvText{BREEZEWAY_PROGRAM};
         argvText.insert(argvText.end(), args.begin(), args.end());
         std::vector<char*> argv;
+        argv.reserve(argvText.size() + 1);
         for (std::string& a : argvText)
             argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -171,7 +172,7 @@ class ProgramInputTest : public ::testing::Test {
 
     // A data folder with a store holding `level`, made through the program itself.
     fs::path FolderWithStore(const std::string& name, int level = 3) {
-        const fs::path folder = temp / name;
+        fs::path folder = temp / name;
         const Outcome set = Breezeway(
             {"store", "set", "Level", std::to_string(level), "--type", "int", "--data-dir", folder.string()});
         EXPECT_EQ(set.status, 0) << set.err;
@@ -180,7 +181,7 @@ class ProgramInputTest : public ::testing::Test {
 
     // A copy of the shipped assets, for cases that damage them.
     fs::path AssetsCopy(const std::string& name) {
-        const fs::path copy = temp / name;
+        fs::path copy = temp / name;
         fs::create_directories(copy);
         fs::copy(fs::path(BW_ASSETS_DIR), copy, fs::copy_options::recursive);
         return copy;

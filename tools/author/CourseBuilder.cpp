@@ -279,6 +279,7 @@ BuiltCourse BuildCourse(const CourseDescription& description, const app::RaceAss
     json tree = bw::ObjectTreeJson::Save(root, context);
     json food = author.Food(built.geometry, description.seed, context);
     built.foodCount = static_cast<int>(food.size());
+    // The food goes to the one "Food" child made above.
     for (json& child : tree["children"]) {
         if (child["name"] == "Food") {
             child["children"] = std::move(food);

@@ -199,6 +199,8 @@ void AddRoadAlong(CourseGeometry& g, std::size_t e, const Segment& segment, int&
         AddMitre(g.road, edge, next, segment.width, g.road.back().paint, paint % 2);
     }
     if (segment.kind != SegmentKind::Finish) {
+        // The shipped course files hold the markers at these summed distances.
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
         for (float s = 40.0f; s < edge.length - 10.0f; s += MarkerSpacing) {
             g.markers.push_back({edge.from + along * s, edge.heading, edge.start + s});
         }
@@ -210,6 +212,8 @@ void AddFoodAlong(CourseGeometry& g, const CourseEdge& edge, const Segment& segm
     if (segment.food <= 0.0f) return;
     const bw::Vec2 along = Direction(edge.heading);
     const float spacing = 100.0f / segment.food;
+    // The shipped course files hold the meals at these summed distances.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float s = 0.5f * spacing; s < edge.length; s += spacing) {
         if (edge.turnIn != 0.0f && s < CourseGeometry::CornerClearance) continue;
         if (edge.turnOut != 0.0f && edge.length - s < CourseGeometry::CornerClearance) continue;

@@ -26,6 +26,9 @@ void BonusChestOpening::OnEnabled() {
     StartRoutine(Open());
 }
 
+// Each phase sums the frames' varying steps into the time it has run (t): there is no step count
+// to loop on instead.
+// NOLINTBEGIN(clang-analyzer-security.FloatLoopCounter)
 bw::Routine BonusChestOpening::Open() {
     // The collect button waits (too small to be touched) until the prize is out.
     ScaleTo(&Owner(), 0.0f);
@@ -65,6 +68,7 @@ bw::Routine BonusChestOpening::Open() {
     }
     ScaleTo(&Owner(), 1.0f);
 }
+// NOLINTEND(clang-analyzer-security.FloatLoopCounter)
 
 void BonusChestOpening::Fields(bw::FieldVisitor& v) {
     v("chest", chest);

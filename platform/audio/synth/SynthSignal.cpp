@@ -19,7 +19,7 @@ constexpr double TailDecays = 9.2;
 
 SynthSignal::SynthSignal(double seconds, int sampleRate)
     : _rate(sampleRate),
-      _samples(static_cast<std::size_t>(std::max(0.0, seconds) * sampleRate + 0.5), 0.0f) {}
+      _samples(static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * sampleRate)), 0.0f) {}
 
 std::size_t SynthSignal::IndexAt(double seconds) const {
     const double index = std::max(0.0, seconds) * _rate;

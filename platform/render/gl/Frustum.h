@@ -14,7 +14,7 @@ class Frustum {
     bool Intersects(const Bounds& box) const;
 
   private:
-    Vec4 _planes[6];
+    Vec4 _planes[6]{};
 };
 
 }  // namespace bw

@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "platform/render/SkinnedMesh.h"
+#include "platform/render/gl/GlBufferOffset.h"
 
 namespace bw {
 namespace {
@@ -18,7 +20,7 @@ constexpr GLsizei MeshStride = 36;
 constexpr GLsizei SkinStride = 24;
 
 std::uint8_t Byte(float v) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 // Smooth normals for meshes that came without any.
@@ -131,13 +133,13 @@ void GpuMeshCache::Upload(const Mesh& mesh, MeshEntry& entry) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * 4),
                  mesh.Indices().data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, MeshStride, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, MeshStride, GlBufferOffset(0));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, MeshStride, reinterpret_cast<void*>(12));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, MeshStride, GlBufferOffset(12));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, MeshStride, reinterpret_cast<void*>(24));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, MeshStride, GlBufferOffset(24));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, MeshStride, reinterpret_cast<void*>(32));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, MeshStride, GlBufferOffset(32));
     glBindVertexArray(0);
     entry.indexCount = static_cast<int>(mesh.Indices().size() / 3 * 3);
     entry.vertexCount = count;
@@ -179,14 +181,14 @@ GpuMeshCache::Handle GpuMeshCache::GetSkinned(const SkinnedMesh& skin, const std
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * SkinStride), nullptr,
                      GL_DYNAMIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, SkinStride, reinterpret_cast<void*>(0));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, SkinStride, GlBufferOffset(0));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, SkinStride, reinterpret_cast<void*>(12));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, SkinStride, GlBufferOffset(12));
         glBindBuffer(GL_ARRAY_BUFFER, base->vbo);
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, MeshStride, reinterpret_cast<void*>(24));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, MeshStride, GlBufferOffset(24));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, MeshStride, reinterpret_cast<void*>(32));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, MeshStride, GlBufferOffset(32));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, base->ibo);
         glBindVertexArray(0);
         entry.mesh = mesh.get();

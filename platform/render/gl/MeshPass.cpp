@@ -8,6 +8,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/gl/GlBufferOffset.h"
 #include "platform/render/gl/GpuMeshCache.h"
 #include "platform/render/gl/GpuTextureCache.h"
 #include "platform/render/gl/ShaderSources.h"
@@ -338,10 +339,7 @@ void MeshPass::DrawBatch(const Batch& batch, std::size_t firstInstance, const Vi
     glBindVertexArray(batch.vao);
     const GLsizei stride = sizeof(Instance);
     const std::size_t base = firstInstance * sizeof(Instance);
-    // GL takes an offset into the bound buffer as a pointer.
-    auto at = [&](std::size_t offset) {
-        return reinterpret_cast<const void*>(base + offset);  // NOLINT(performance-no-int-to-ptr)
-    };
+    auto at = [&](std::size_t offset) { return GlBufferOffset(base + offset); };
     for (std::size_t i = 0; i < 4; ++i) {
         glVertexAttribPointer(FirstInstanceAttribute + static_cast<GLuint>(i), 4, GL_FLOAT, GL_FALSE, stride,
                               at(offsetof(Instance, model) + 16 * i));

@@ -9,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/gl/GlBufferOffset.h"
 #include "platform/render/gl/GpuTextureCache.h"
 #include "platform/render/gl/ShaderSources.h"
 #include "platform/ui/Text.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr float Textured = 0.0f;
 constexpr float Puff = 1.0f;
 constexpr float ShadowDisc = 2.0f;
-
-// GL takes an offset into the bound buffer as a pointer.
-const void* QuadOffset(std::size_t offset) {
-    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
-}
 
 std::uint8_t QuadByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -60,13 +56,13 @@ QuadPass::QuadPass() : _program("quads", shaders::QuadVertex, shaders::QuadFragm
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     const GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, QuadOffset(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, GlBufferOffset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, QuadOffset(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, GlBufferOffset(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, QuadOffset(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, GlBufferOffset(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, QuadOffset(offsetof(Vertex, shape)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, GlBufferOffset(offsetof(Vertex, shape)));
     glBindVertexArray(0);
 }
 

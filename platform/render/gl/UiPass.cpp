@@ -6,18 +6,11 @@
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/gl/GlBufferOffset.h"
 #include "platform/render/gl/GpuTextureCache.h"
 #include "platform/render/gl/ShaderSources.h"
 
 namespace bw {
-namespace {
-
-// GL takes an offset into the bound buffer as a pointer.
-const void* UiOffset(std::size_t offset) {
-    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
-}
-
-}  // namespace
 
 UiPass::UiPass() : _program("ui", shaders::UiVertex, shaders::UiFragment) {
     _projectionAt = _program.Location("uProjection");
@@ -31,11 +24,11 @@ UiPass::UiPass() : _program("ui", shaders::UiVertex, shaders::UiFragment) {
     using Vertex = UiDrawList::Vertex;
     const GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, UiOffset(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, GlBufferOffset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, UiOffset(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, GlBufferOffset(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, UiOffset(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, GlBufferOffset(offsetof(Vertex, color)));
     glBindVertexArray(0);
 }
 
@@ -121,7 +114,7 @@ void UiPass::Draw(const UiDrawList& list, Canvas::RenderMode mode, Vec2 target, 
         }
         textures.Bind(batch.texture, TextureWrap::Clamp);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       UiOffset(std::size_t{batch.firstIndex} * 4));
+                       GlBufferOffset(static_cast<std::size_t>(batch.firstIndex) * 4));
         ++stats.drawCalls;
         ++stats.uiBatches;
         stats.triangles += static_cast<int>(batch.indexCount / 3);

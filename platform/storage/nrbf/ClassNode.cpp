@@ -30,7 +30,7 @@ const Value& ClassNode::Get(std::string_view memberName) const {
 void ClassNode::Set(std::string_view memberName, Value value) {
     Member* member = Find(memberName);
     if (!member) throw GraphError("class " + name + " has no member " + std::string(memberName));
-    member->value = std::move(value);
+    member->value = value;
 }
 
 std::string ClassNode::MemberLabel(std::string_view memberName) const {

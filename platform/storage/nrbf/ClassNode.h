@@ -15,7 +15,7 @@ namespace bw::nrbf {
 struct Member {
     Member() = default;
     Member(std::string memberName, Value memberValue, std::optional<TypeInfo> declaredType = std::nullopt)
-        : name(std::move(memberName)), value(std::move(memberValue)), type(std::move(declaredType)) {}
+        : name(std::move(memberName)), value(memberValue), type(std::move(declaredType)) {}
 
     std::string name;
     Value value;

@@ -69,7 +69,7 @@ NodeRef Graph::MakeClass(const ClassShape& shape, std::vector<Value> values) {
     node.nested = shape.nested;
     node.members.reserve(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
-        node.members.push_back(Member{shape.fields[i].name, std::move(values[i]), shape.fields[i].type});
+        node.members.push_back(Member{shape.fields[i].name, values[i], shape.fields[i].type});
     }
     return Add(std::move(node));
 }
@@ -80,7 +80,7 @@ NodeRef Graph::MakeEnum(std::string name, std::string library, Primitive value) 
     node.library = std::move(library);
     node.nested = true;
     const TypeInfo type = TypeInfo::Primitive(TypeOf(value));
-    node.members.push_back(Member{"value__", Value(std::move(value)), type});
+    node.members.push_back(Member{"value__", Value(value), type});
     return Add(std::move(node));
 }
 

@@ -294,7 +294,7 @@ class Parser {
             if (layout.typed && layout.types[i].kind == BinaryType::Primitive) {
                 const std::size_t at = _in.Offset();
                 Primitive value = PrimitiveCodec::Read(_in, layout.types[i].primitive, layout.labels[i]);
-                values.push_back(Record{PrimitiveRecord{std::move(value), false}, at});
+                values.push_back(Record{PrimitiveRecord{value, false}, at});
             } else {
                 ReadValue(values, false, depth, layout.labels[i]);
             }
@@ -338,7 +338,7 @@ class Parser {
                     RecordScope scope(_in, type, start);
                     const PrimitiveType primitive = ReadPrimitiveType("primitive type");
                     Primitive value = PrimitiveCodec::Read(_in, primitive, "value");
-                    out.push_back(Record{PrimitiveRecord{std::move(value), true}, start});
+                    out.push_back(Record{PrimitiveRecord{value, true}, start});
                     return 1;
                 }
                 default:

@@ -7,7 +7,6 @@ namespace bw::nrbf {
 std::string TypeNames::PrimitiveFullName(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Null:
-            return "System.Object";
         case PrimitiveType::None:
             return "System.Object";
         default:

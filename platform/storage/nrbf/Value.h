@@ -23,7 +23,7 @@ class Value {
     Value() = default;
     Value(std::nullptr_t) {}
     Value(NodeRef node) : _data(node) {}
-    Value(Primitive value) : _data(std::move(value)) {}
+    Value(Primitive value) : _data(value) {}
     template <class T>
     requires IsPrimitiveAlternative<T> Value(T value) : _data(Primitive(value)) {}
     // Strings are objects of the graph (Graph::MakeString); a C string must not turn into a bool.

@@ -71,7 +71,7 @@ class CatalogueFileTest : public ::testing::Test {
         try {
             app::ReadCatalogueFile(file, context);
         } catch (const app::CatalogueError& error) {
-            const std::string message = error.what();
+            std::string message = error.what();
             EXPECT_EQ(message.rfind("'" + file.string() + "': ", 0), 0u) << message;
             return message;
         }

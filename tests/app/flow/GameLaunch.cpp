@@ -55,7 +55,7 @@ void GameLaunch::Run(double seconds) {
 }
 
 bool GameLaunch::RunUntil(const std::function<bool()>& done, double seconds) {
-    for (double t = 0; t < seconds; t += bw::Engine::DefaultStep) {
+    for (int frame = 0; static_cast<double>(frame) * bw::Engine::DefaultStep < seconds; ++frame) {
         if (done()) return true;
         _engine->Frame(bw::Engine::DefaultStep);
     }

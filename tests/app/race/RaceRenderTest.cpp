@@ -20,9 +20,9 @@
 
 // The game's window opens and closes the GL driver, which then unloads with allocations of
 // its own that the leak checker can no longer tell from ours; memory errors are still checked.
-extern "C" int __lsan_is_turned_off() {
+extern "C" int __lsan_is_turned_off() {  // NOLINT(bugprone-reserved-identifier): LeakSanitizer's hook
     return 1;
-}  // NOLINT(bugprone-reserved-identifier): LeakSanitizer's hook
+}
 
 namespace {
 

@@ -38,7 +38,7 @@ class RaceStakeTest : public ::testing::Test {
         store = std::make_unique<bw::SettingsStore>(folder / "settings.sqlite3");
         platform.UseStore(*store);
     }
-    app::RaceReport Race(app::HeadlessRaceOptions options) {
+    app::RaceReport Race(const app::HeadlessRaceOptions& options) {
         return app::RunHeadlessRace(options, StakeAssets());
     }
     std::string Script(const std::string& text) {
@@ -75,8 +75,8 @@ std::string Line(double turnFrom, double turnTo, float degrees, float weave = 0.
                << degrees / app::RaceDesign::SpeedRotation / static_cast<float>(steps) << "}";
     }
     if (weave > 0.0f) {
-        int swing = 0;
-        for (double t = Start + 0.55; t < Start + 26.0; t += 0.6, ++swing) {
+        for (int swing = 0; 0.55 + swing * 0.6 < 26.0; ++swing) {
+            const double t = Start + 0.55 + swing * 0.6;
             const float pixels = weave / app::RaceDesign::SpeedRotation * (swing == 0 ? 0.5f : 1.0f);
             events << ", {\"t\": " << t << ", \"type\": \"drag\", \"dx\": " << (swing % 2 ? -pixels : pixels)
                    << "}";
@@ -172,9 +172,9 @@ class RaceSceneStakeTest : public RaceStakeTest {
     // Runs a character along the path to `distance`, a frame every 20 units, as it would run.
     void RunTo(const char* name, float distance) {
         bw::SceneObject* runner = scene->Find(name);
-        for (float d = path.Along(runner->Node().Position()); d < distance;
-             d = std::min(distance, d + 20.0f)) {
-            runner->Node().SetPosition(OnPath(d));
+        const float from = path.Along(runner->Node().Position());
+        for (int step = 0; from + 20.0f * static_cast<float>(step) < distance; ++step) {
+            runner->Node().SetPosition(OnPath(from + 20.0f * static_cast<float>(step)));
             engine.RunFrames(1);
         }
         runner->Node().SetPosition(OnPath(distance));

@@ -166,10 +166,6 @@ int Shoot(bw::Platform& platform, bw::GlRenderer& renderer, const Options& optio
     return 0;
 }
 
-}  // namespace
-
-namespace {
-
 int RunPreview(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {

@@ -57,7 +57,7 @@ class ChestBoxAnimatorTest : public ::testing::Test {
         Record(events->OnChestOpened(), "PlayChestOpen");
         Record(events->OnFlashShowed(), "PlayFlash");
     }
-    void Record(bw::Event<>& event, std::string name) {
+    void Record(bw::Event<>& event, const std::string& name) {
         event.Subscribe([this, name] {
             calls[name] = bw::Time::Now() - since;
             order.push_back(name);

@@ -52,7 +52,7 @@ TEST(ChestRoomPrizeChance, TheFirstVisitEverHidesTheMainPrizeInOneOfTheFirstThre
     settings.secondChance = 0;
     const std::array<int, 9> counts = Histogram(settings, false);
     for (int opening = 0; opening < 3; ++opening)
-        EXPECT_NEAR(counts[opening], Draws / 3, Draws / 3 * 0.08) << "opening " << opening;
+        EXPECT_NEAR(counts[opening], Draws / 3.0, Draws / 3.0 * 0.08) << "opening " << opening;
     EXPECT_EQ(GroupShare(counts, 3) + GroupShare(counts, 6), 0.0);
 }
 

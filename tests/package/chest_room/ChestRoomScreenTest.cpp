@@ -66,6 +66,7 @@ TEST(ChestRoom, TheFirstShowMarksTheRoomAsShownAndTheNextVisitDrawsByTheChances)
     EXPECT_FALSE(r.properties->ChestRoomFirstLaunch());
     // The first visit ever: the main prize is among the first three reveals.
     std::vector<bool> first;
+    first.reserve(3);
     for (int reveal = 0; reveal < 3; ++reveal)
         first.push_back(r.room->Presenter().GetProduct() == r.room->Presenter().MainPrize());
     EXPECT_EQ(std::count(first.begin(), first.end(), true), 1);

@@ -190,8 +190,10 @@ bw::SceneObject& RoomScene::AddLayout(const std::string& name, bool getKeysShown
 ChestParts RoomScene::AddChest(bw::SceneObject& parent, std::size_t index) {
     static const std::shared_ptr<bw::AnimatorAsset> animator = CR::MakeSmallChestAnimator();
     ChestParts parts;
-    const float x = -300.0f + 300.0f * static_cast<float>(index % 3);
-    const float y = 300.0f - 300.0f * static_cast<float>(index / 3);
+    const std::size_t column = index % 3;
+    const std::size_t row = index / 3;
+    const float x = -300.0f + 300.0f * static_cast<float>(column);
+    const float y = 300.0f - 300.0f * static_cast<float>(row);
     parts.button = &s.AddButton(parent, "SmallChest" + std::to_string(index), {x, y}, {200, 200});
     bw::SceneObject& chest = parts.button->Owner();
     parts.holder = &chest.AddComponent<CR::SmallChestReferenceHolderMono>();

@@ -48,7 +48,7 @@ class SmallChestAnimatorTest : public ::testing::Test {
         Record(events->OnFlashShowed(), "PlayFlash");
     }
 
-    void Record(bw::Event<>& event, std::string name) {
+    void Record(bw::Event<>& event, const std::string& name) {
         event.Subscribe([this, name] { calls[name] = bw::Time::Now() - since; });
     }
     void Run(double seconds) { engine.RunFor(seconds, Frame); }

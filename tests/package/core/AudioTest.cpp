@@ -76,6 +76,7 @@ TEST_F(AudioTest, BusyPlayersAreTakenInRotationAndTheFirstComesTwiceAfterAWrap) 
     ASSERT_NE(players[0], players[1]);
 
     std::vector<bw::SoundPlayer*> handed;
+    handed.reserve(6);
     for (int i = 0; i < 6; ++i)
         handed.push_back(&getter->GetAudioSource(false));
     EXPECT_EQ(handed, (std::vector<bw::SoundPlayer*>{players[0], players[1], players[2], players[0],

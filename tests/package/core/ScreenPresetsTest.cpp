@@ -19,7 +19,6 @@ namespace {
 using bwtest::package::ElementSetup;
 using Packages::Scripts::Runtime::ScreenPreset::ScreenPresetsChangerImpl;
 using Packages::Scripts::Runtime::ScreenPreset::ScreenStatePreset;
-using Packages::Scripts::Runtime::ScreenPreset::ScreenStateReaderMono;
 
 // Records an element's anchored position at every physics step (before the glides of that
 // step move it), so each recorded step shows one move of a glide.

@@ -18,10 +18,10 @@ namespace {
 
 TEST(RolloverTest, AStartOnAnotherDayOfTheMonthMovesExactlyOneDayOn) {
     struct Case {
-        const char* what;
-        int day;  // current day of the cycle when the game stops
+        const char* what = nullptr;
+        int day = 0;  // current day of the cycle when the game stops
         bw::DateTime restart;
-        int expected;
+        int expected = 0;
     };
     const Case cases[] = {
         {"later the same day", 0, bw::DateTime::FromParts(2024, 3, 5, 23, 0, 0), 0},
@@ -125,7 +125,7 @@ TEST(RolloverTest, TheDayCounterStopsOneShortAndTheLastClaimCompletesTheDay) {
 TEST(RolloverTest, TheClockShowsTheTimeLeftUntil235959) {
     struct Case {
         bw::DateTime now;
-        const char* text;
+        const char* text = nullptr;
     };
     const Case cases[] = {
         {bw::DateTime::FromParts(2024, 3, 5, 18, 56, 50), "05:03:09"},

@@ -43,8 +43,8 @@ std::shared_ptr<bw::Sprite> Picture(const std::string& name) {
 // "StorageCharacter" whose first two children hold the parts the preview moves to the UI
 // layer.
 struct StorageScene {
-    explicit StorageScene(std::vector<ProductEntry> entries = Entries())
-        : catalogue({{"Blades", "Blades"}}, std::move(entries)) {
+    explicit StorageScene(const std::vector<ProductEntry>& entries = Entries())
+        : catalogue({{"Blades", "Blades"}}, entries) {
         RegisterTypes(registry);
         NativeShop::RegisterNativeShopTypes(registry);
         bw::Scene& scene = s.Scene();

@@ -17,7 +17,6 @@ namespace storetest {
 namespace {
 
 using Store::ProductsContainerError;
-using Store::ShopWrapper;
 
 class ProductsContainerTest : public CatalogueTest {};
 

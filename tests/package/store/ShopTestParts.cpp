@@ -25,6 +25,7 @@ using nlohmann::json;
 std::vector<ProductEntry> Products(const std::string& prefix, int count, int firstId, const std::string& type,
                                    const std::string& group) {
     std::vector<ProductEntry> entries;
+    entries.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         entries.push_back({prefix + std::to_string(i), firstId + i, type, group});
     return entries;

@@ -63,6 +63,7 @@ class WavBytes {
 TEST(SoundClipTest, WavFileRoundTrip) {
     bwtest::TempFolder folder;
     std::vector<float> samples;
+    samples.reserve(1000);
     for (int i = 0; i < 1000; ++i)
         samples.push_back(static_cast<float>((i % 200) - 100) / 100.0f);
     samples.push_back(1.7f);  // beyond full scale: clipped, not wrapped

@@ -279,6 +279,8 @@ TEST_F(RoutineTest, UntilResumesInTheFirstFrameStepWhereTheConditionHolds) {
     host->StartRoutine(routine(open, passed));
     engine.RunFrames(2);
     EXPECT_FALSE(passed);
+    // The routine reads it through its reference; the analyser does not follow coroutines.
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores)
     open = true;
     engine.Frame(1.0f / 60);
     EXPECT_TRUE(passed);

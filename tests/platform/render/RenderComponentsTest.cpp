@@ -81,7 +81,7 @@ TEST(RenderTypesTest, FieldsListWhatSceneDataSets) {
 // Writes every int field it meets; shows the mask fields round-trip through int.
 struct IntWriter final : bw::FieldVisitor {
     std::string_view wanted;
-    int value;
+    int value = 0;
     void Value(std::string_view n, int& field) override {
         if (n == wanted) field = value;
     }

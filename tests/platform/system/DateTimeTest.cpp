@@ -29,6 +29,10 @@ TEST(DateTimeTest, ArithmeticCarriesAcrossMonthsYearsAndLeapDays) {
     EXPECT_EQ(next.AddDays(1).Month(), 3);
     EXPECT_EQ(bw::DateTime::FromParts(2026, 13, 1).Year(), 2027);
     EXPECT_EQ(bw::DateTime::FromParts(2026, 12, 31).AddDays(1).Year(), 2027);
+    // Minutes out of range carry too, also past what 32 bits hold as seconds.
+    const int minutes = 40'000'000;
+    EXPECT_EQ(bw::DateTime::FromParts(2000, 1, 1, 0, minutes).Ticks(),
+              bw::DateTime::FromParts(2000, 1, 1).Ticks() + minutes * bw::DateTime::TicksPerMinute);
     EXPECT_DOUBLE_EQ(next.SecondsSince(leap), 1.0);
     EXPECT_EQ(next.Date().Hour(), 0);
 }

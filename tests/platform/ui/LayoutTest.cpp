@@ -60,6 +60,7 @@ TEST_F(LayoutTest, GridsFillRowsFromTheirCorner) {
     grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid.constraintCount = 3;
     std::vector<UiRect*> cells;
+    cells.reserve(9);
     for (int i = 0; i < 9; ++i)
         cells.push_back(
             &Element("Chest", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1}, &panel.Owner()));
@@ -104,7 +105,7 @@ TEST(UiTypesTest, EveryComponentIsRegisteredWithItsFields) {
             return false;
         }
     };
-    auto has = [&](const char* type, std::vector<std::string> fields) {
+    auto has = [&](const char* type, const std::vector<std::string>& fields) {
         auto component = registry.Create(type);
         Names names;
         component->Fields(names);

@@ -1,6 +1,9 @@
 // Text: metrics from the font file, line breaking, alignment, best fit, markup and links.
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/ui/Font.h"
 #include "platform/ui/RichText.h"
@@ -45,6 +48,20 @@ TEST_F(TextTest, MetricsComeFromTheFontAndAreStable) {
     EXPECT_GT(font.BoldVariant().Advance(font.BoldVariant().GlyphIndex(U'W'), 40),
               font.Advance(font.GlyphIndex(U'W'), 40))
         << "bold is the bold face";
+}
+
+TEST(FontTest, BytesThatAreNoFontAreRefusedNamingTheirFile) {
+    const std::vector<std::vector<std::uint8_t>> cases{{},
+                                                       {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'}};
+    for (const std::vector<std::uint8_t>& bytes : cases) {
+        try {
+            Font::FromBytes("assets/fonts/Broken.ttf", bytes);
+            ADD_FAILURE() << bytes.size() << " bytes were taken for a font";
+        } catch (const FontError& error) {
+            EXPECT_NE(std::string(error.what()).find("assets/fonts/Broken.ttf"), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 TEST_F(TextTest, LongTextWrapsAtSpacesWithinItsWidth) {

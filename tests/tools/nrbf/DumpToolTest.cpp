@@ -29,7 +29,7 @@ ToolRun Tool(const std::string& arguments) {
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, {}};
     std::string out;
-    std::array<char, 4096> buffer;
+    std::array<char, 4096> buffer{};
     std::size_t read = 0;
     while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
         out.append(buffer.data(), read);

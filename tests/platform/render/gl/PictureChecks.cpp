@@ -46,7 +46,8 @@ bool PictureChecks::IsBlank(const bw::FrameImage& image, int minColours) {
     int most = 0;
     for (const auto& [key, count] : counts)
         most = std::max(most, count);
-    const double total = static_cast<double>(p.size() / 4);
+    const std::size_t pixels = p.size() / 4;
+    const double total = static_cast<double>(pixels);
     return static_cast<int>(counts.size()) < minColours || most > total * 0.98;
 }
 

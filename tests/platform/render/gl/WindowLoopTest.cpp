@@ -71,8 +71,8 @@ TEST_F(WindowLoopTest, ScreenshotRunDrawsItsFramesAtAFixedStepAndWritesTheLast) 
         [&](app::GameWindow& window) {
             ++setups;
             EXPECT_EQ(bw::Screen::Size(), (bw::Vec2{540, 960})) << "the UI lays out at the window's size";
-            EXPECT_EQ(&window.Engine(), &engine);
             LoadScene(true);
+            EXPECT_EQ(&window.Engine(), &engine);
         },
         err);
     ASSERT_EQ(status, 0) << err.str();

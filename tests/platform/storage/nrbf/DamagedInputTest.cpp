@@ -194,11 +194,12 @@ std::vector<std::uint8_t> RichStream() {
     nrbf::Graph graph;
     const nrbf::TypeInfo item = nrbf::TypeInfo::Class("Game.Item", Lib);
     std::vector<nrbf::Value> items;
+    items.reserve(3);
     for (int i = 0; i < 3; ++i) {
         items.push_back(graph.MakeClass(item.className, Lib,
                                         {{"name", graph.MakeString("item" + std::to_string(i))},
                                          {"kind", graph.MakeEnum("Game.Kind", Lib, std::int32_t{i})},
-                                         {"price", nrbf::Decimal::FromInt64(i * 10)}}));
+                                         {"price", nrbf::Decimal::FromInt64(std::int64_t{i} * 10)}}));
     }
     nrbf::ArrayNode grid;
     grid.shape = nrbf::ArrayShape::Rectangular;

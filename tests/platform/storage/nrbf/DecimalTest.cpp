@@ -13,7 +13,7 @@ using bw::nrbf::Decimal;
 
 TEST(DecimalTest, TextsReadAndPrintAsDotNetWritesThem) {
     struct Case {
-        const char* text;
+        const char* text = nullptr;
         std::optional<std::string> printed;  // nullopt: not a Decimal
     };
     const Case cases[] = {

@@ -21,7 +21,7 @@ using nrbf::Record;
 using nrbf::RecordType;
 
 Record Prim(nrbf::Primitive value, bool typed = false) {
-    return Record{nrbf::PrimitiveRecord{std::move(value), typed}, 0};
+    return Record{nrbf::PrimitiveRecord{value, typed}, 0};
 }
 Record Ref(std::int32_t id) {
     return Record{nrbf::ReferenceRecord{id}, 0};

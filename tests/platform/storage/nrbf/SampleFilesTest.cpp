@@ -26,7 +26,7 @@ const std::string ChipLibrary =
 class SampleFilesTest : public ::testing::Test {
   protected:
     static std::vector<std::uint8_t> Load(const std::string& name) {
-        const std::vector<std::uint8_t> bytes = ReadBytes(SamplesFolder() / name);
+        std::vector<std::uint8_t> bytes = ReadBytes(SamplesFolder() / name);
         EXPECT_FALSE(bytes.empty()) << name;
         return bytes;
     }
@@ -220,8 +220,9 @@ TEST_F(SampleFilesTest, GraphsBuiltInCodeMatchTheFormattersBytes) {
         const nrbf::TypeInfo bitInfo = nrbf::TypeInfo::Class("GrayScaleInfo.GrayBitInfo", GrayLibrary);
         const nrbf::TypeInfo baseInfo = nrbf::TypeInfo::Class("GrayScaleInfo.GrayScaleInfoBase", GrayLibrary);
         nrbf::Graph graph;
-        auto bits = [&](std::vector<std::pair<std::int32_t, std::int32_t>> values) {
+        auto bits = [&](const std::vector<std::pair<std::int32_t, std::int32_t>>& values) {
             std::vector<nrbf::Value> items;
+            items.reserve(values.size());
             for (const auto& [bit, width] : values) {
                 items.push_back(graph.MakeClass(bitInfo.className, GrayLibrary,
                                                 {{"_grayBit", bit}, {"_oeWidthValue", width}}));
