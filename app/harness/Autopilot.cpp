@@ -6,6 +6,7 @@
 
 #include "app/race/RaceDesign.h"
 #include "gameplay/Eat.h"
+#include "gameplay/FoodIndex.h"
 #include "gameplay/Path.h"
 #include "gameplay/PlayerController.h"
 #include "platform/core/Scene.h"
@@ -41,7 +42,8 @@ bw::Vec3 Autopilot::Target(bw::Vec3 at, bw::Vec3 waypoint) {
     if (_framesToFoodLookup-- <= 0) {
         _framesToFoodLookup = 30;
         _food.clear();
-        _scene.FindObjectsOf(_eats);
+        // What a walk of the scene would find, from the index food keeps of itself.
+        _scene.System<Runtime::FoodIndex>().Snapshot(_eats);
         for (const Runtime::Eat* food : _eats)
             _food.emplace_back(food->Owner());
     }

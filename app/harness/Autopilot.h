@@ -58,7 +58,8 @@ class Autopilot {
     bool _pressed = false;
     bool _done = false;
     bw::Vec2 _pointer{0, 0};
-    // The course's food, looked up again now and then (eaten food is gone from the scene).
+    // The course's food, looked up again now and then (eaten food is gone from the scene),
+    // from the scene's FoodIndex.
     std::vector<bw::Ref<bw::SceneObject>> _food;
     std::vector<Runtime::Eat*> _eats;
     int _framesToFoodLookup = 0;

@@ -74,6 +74,10 @@ class SceneNode {
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const SceneNode& ancestor) const;
+    // Whether this node comes before `other` in a depth-first walk of their hierarchy (a
+    // parent before its children, children in sibling order); false for the node itself and
+    // for nodes of different hierarchies.
+    bool PrecedesInHierarchy(const SceneNode& other) const;
     SceneNode& Root();
 
     // Finds a descendant by a path of child names separated by "/" ("a/b"), inactive ones
