@@ -97,15 +97,17 @@ class SceneNode {
 
     SceneObject* _owner;
     SceneNode* _parent = nullptr;
+    // Near the start, in the line a reader that fetches the node ahead gets first: walks over
+    // many nodes (the physics world's pose checks) read only these.
+    std::uint32_t _worldVersion = 0;
+    mutable bool _worldDirty = true;
+    mutable bool _inverseDirty = true;
     std::vector<std::unique_ptr<SceneObject>> _children;
     Vec3 _localPosition{0, 0, 0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1, 1, 1};
     mutable Mat4 _world{1.0f};
     mutable Quat _worldRotation{1, 0, 0, 0};
-    mutable bool _worldDirty = true;
-    mutable bool _inverseDirty = true;
-    std::uint32_t _worldVersion = 0;
     mutable Mat4 _worldInverse{1.0f};
 };
 
