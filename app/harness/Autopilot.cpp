@@ -17,6 +17,9 @@
 namespace app {
 namespace {
 
+// How far ahead of the food walk its objects are fetched.
+constexpr std::size_t FoodAhead = 8;
+
 float Heading(bw::Vec3 direction) {
     return glm::degrees(std::atan2(direction.x, direction.z));
 }
@@ -42,10 +45,13 @@ bw::Vec3 Autopilot::Target(bw::Vec3 at, bw::Vec3 waypoint) {
     if (_framesToFoodLookup-- <= 0) {
         _framesToFoodLookup = 30;
         _food.clear();
+        _foodObjects.clear();
         // What a walk of the scene would find, from the index food keeps of itself.
         _scene.System<Runtime::FoodIndex>().Snapshot(_eats);
-        for (const Runtime::Eat* food : _eats)
+        for (const Runtime::Eat* food : _eats) {
             _food.emplace_back(food->Owner());
+            _foodObjects.push_back(&food->Owner());
+        }
     }
     const bw::Vec3 way{waypoint.x - at.x, 0.0f, waypoint.z - at.z};
     const float wayLength = glm::length(way);
@@ -53,7 +59,15 @@ bw::Vec3 Autopilot::Target(bw::Vec3 at, bw::Vec3 waypoint) {
     const float cosLimit = std::cos(glm::radians(FoodAngle));
     bw::Vec3 best = waypoint;
     float bestDistance = FoodReach;
-    for (const bw::Ref<bw::SceneObject>& food : _food) {
+    for (std::size_t i = 0; i < _food.size(); ++i) {
+        // The food lies all over memory: what the check reads is asked for a few pieces
+        // ahead (only asked: a piece eaten since is never read through these addresses).
+        if (i + FoodAhead < _foodObjects.size()) {
+            const bw::SceneObject* ahead = _foodObjects[i + FoodAhead];
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->Node());
+        }
+        const bw::Ref<bw::SceneObject>& food = _food[i];
         if (!food || !food->ActiveInHierarchy()) continue;
         const bw::Vec3 p = food->Node().Position();
         const bw::Vec3 d{p.x - at.x, 0.0f, p.z - at.z};

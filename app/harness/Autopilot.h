@@ -61,6 +61,8 @@ class Autopilot {
     // The course's food, looked up again now and then (eaten food is gone from the scene),
     // from the scene's FoodIndex.
     std::vector<bw::Ref<bw::SceneObject>> _food;
+    // The same objects, only to fetch their memory ahead of the walk (never read through).
+    std::vector<const bw::SceneObject*> _foodObjects;
     std::vector<Runtime::Eat*> _eats;
     int _framesToFoodLookup = 0;
 };
