@@ -45,12 +45,12 @@ bw::Vec3 Autopilot::Target(bw::Vec3 at, bw::Vec3 waypoint) {
     if (_framesToFoodLookup-- <= 0) {
         _framesToFoodLookup = 30;
         _food.clear();
-        _foodObjects.clear();
         // What a walk of the scene would find, from the index food keeps of itself.
         _scene.System<Runtime::FoodIndex>().Snapshot(_eats);
         for (const Runtime::Eat* food : _eats) {
-            _food.emplace_back(food->Owner());
-            _foodObjects.push_back(&food->Owner());
+            const bw::SceneNode& node = food->Node();
+            _food.push_back({bw::Ref<bw::SceneObject>(food->Owner()), &food->Owner(), &node, node.Position(),
+                             node.WorldVersion()});
         }
     }
     const bw::Vec3 way{waypoint.x - at.x, 0.0f, waypoint.z - at.z};
@@ -62,14 +62,19 @@ bw::Vec3 Autopilot::Target(bw::Vec3 at, bw::Vec3 waypoint) {
     for (std::size_t i = 0; i < _food.size(); ++i) {
         // The food lies all over memory: what the check reads is asked for a few pieces
         // ahead (only asked: a piece eaten since is never read through these addresses).
-        if (i + FoodAhead < _foodObjects.size()) {
-            const bw::SceneObject* ahead = _foodObjects[i + FoodAhead];
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(&ahead->Node());
+        if (i + FoodAhead < _food.size()) {
+            __builtin_prefetch(_food[i + FoodAhead].object);
+            __builtin_prefetch(_food[i + FoodAhead].node);
         }
-        const bw::Ref<bw::SceneObject>& food = _food[i];
+        FoodSeen& seen = _food[i];
+        const bw::SceneObject* food = seen.food.Get();
         if (!food || !food->ActiveInHierarchy()) continue;
-        const bw::Vec3 p = food->Node().Position();
+        // Food stands still: its position is read again only once its node says it moved.
+        if (seen.node->WorldVersion() != seen.version) {
+            seen.position = seen.node->Position();
+            seen.version = seen.node->WorldVersion();
+        }
+        const bw::Vec3 p = seen.position;
         const bw::Vec3 d{p.x - at.x, 0.0f, p.z - at.z};
         // Food a whole reach off on either axis is no nearer than the best so far (the length
         // is at least each side), so its length is not worked out.
