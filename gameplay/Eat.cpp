@@ -1,8 +1,8 @@
 #include "gameplay/Eat.h"
 
 #include "gameplay/Farting.h"
-#include "gameplay/FoodIndex.h"
 #include "gameplay/FoodIdle.h"
+#include "gameplay/FoodIndex.h"
 #include "gameplay/SoundController.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"

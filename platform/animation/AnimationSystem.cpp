@@ -59,7 +59,8 @@ void AnimationSystem::FrameStep(float delta) {
             }
         }
         if (parking && i + RestAhead < count) {
-            if (const AnimationController* ahead = _controllers[i + RestAhead].parked) ahead->PrefetchParked();
+            if (const AnimationController* ahead = _controllers[i + RestAhead].parked)
+                ahead->PrefetchParked();
         }
         if (AnimationController* parked = _controllers[i].parked) {
             if (parking && !pausesChanged) {
