@@ -3,11 +3,23 @@
 #include "art/GameLayers.h"
 #include "gameplay/Farting.h"
 #include "gameplay/FoodIdle.h"
+#include "gameplay/FoodIndex.h"
 #include "gameplay/SoundController.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 
 namespace Runtime {
+
+void Eat::OnCreated() {
+    if (bw::Scene* scene = GetScene()) scene->System<FoodIndex>().Add(*this);
+}
+
+void Eat::OnDestroyed() {
+    // A scene that ends takes its index with it.
+    if (bw::Scene* scene = GetScene(); scene && !scene->TearingDown()) {
+        if (FoodIndex* index = scene->FindSystem<FoodIndex>()) index->Remove(*this);
+    }
+}
 
 void Eat::OnStart() {
     _soundController = SoundController::Init;

@@ -21,6 +21,9 @@ class Eat : public bw::Behaviour {
     void DestroyGo();
 
     void Fields(bw::FieldVisitor& v) override { v("particle", particle); }
+    // Joins and leaves the scene's FoodIndex.
+    void OnCreated() override;
+    void OnDestroyed() override;
     void OnStart() override;
     void OnTriggerEnter(bw::Collider& other) override;
 

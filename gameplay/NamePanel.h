@@ -1,5 +1,6 @@
 #pragma once
-// A name label over a character that keeps facing the camera.
+// A name label over a character that keeps facing the camera (in a scene that is drawn: the
+// turn is only for the picture).
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"

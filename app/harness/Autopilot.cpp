@@ -6,6 +6,7 @@
 
 #include "app/race/RaceDesign.h"
 #include "gameplay/Eat.h"
+#include "gameplay/FoodIndex.h"
 #include "gameplay/Path.h"
 #include "gameplay/PlayerController.h"
 #include "platform/core/Scene.h"
@@ -15,6 +16,9 @@
 
 namespace app {
 namespace {
+
+// How far ahead of the food walk its objects are fetched.
+constexpr std::size_t FoodAhead = 8;
 
 float Heading(bw::Vec3 direction) {
     return glm::degrees(std::atan2(direction.x, direction.z));
@@ -41,9 +45,13 @@ bw::Vec3 Autopilot::Target(bw::Vec3 at, bw::Vec3 waypoint) {
     if (_framesToFoodLookup-- <= 0) {
         _framesToFoodLookup = 30;
         _food.clear();
-        _scene.FindObjectsOf(_eats);
-        for (const Runtime::Eat* food : _eats)
-            _food.emplace_back(food->Owner());
+        // What a walk of the scene would find, from the index food keeps of itself.
+        _scene.System<Runtime::FoodIndex>().Snapshot(_eats);
+        for (const Runtime::Eat* food : _eats) {
+            const bw::SceneNode& node = food->Node();
+            _food.push_back({bw::Ref<bw::SceneObject>(food->Owner()), &food->Owner(), &node, node.Position(),
+                             node.WorldVersion()});
+        }
     }
     const bw::Vec3 way{waypoint.x - at.x, 0.0f, waypoint.z - at.z};
     const float wayLength = glm::length(way);
@@ -51,9 +59,22 @@ bw::Vec3 Autopilot::Target(bw::Vec3 at, bw::Vec3 waypoint) {
     const float cosLimit = std::cos(glm::radians(FoodAngle));
     bw::Vec3 best = waypoint;
     float bestDistance = FoodReach;
-    for (const bw::Ref<bw::SceneObject>& food : _food) {
+    for (std::size_t i = 0; i < _food.size(); ++i) {
+        // The food lies all over memory: what the check reads is asked for a few pieces
+        // ahead (only asked: a piece eaten since is never read through these addresses).
+        if (i + FoodAhead < _food.size()) {
+            __builtin_prefetch(_food[i + FoodAhead].object);
+            __builtin_prefetch(_food[i + FoodAhead].node);
+        }
+        FoodSeen& seen = _food[i];
+        const bw::SceneObject* food = seen.food.Get();
         if (!food || !food->ActiveInHierarchy()) continue;
-        const bw::Vec3 p = food->Node().Position();
+        // Food stands still: its position is read again only once its node says it moved.
+        if (seen.node->WorldVersion() != seen.version) {
+            seen.position = seen.node->Position();
+            seen.version = seen.node->WorldVersion();
+        }
+        const bw::Vec3 p = seen.position;
         const bw::Vec3 d{p.x - at.x, 0.0f, p.z - at.z};
         // Food a whole reach off on either axis is no nearer than the best so far (the length
         // is at least each side), so its length is not worked out.

@@ -7,6 +7,7 @@
 // every frame.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -58,8 +59,17 @@ class Autopilot {
     bool _pressed = false;
     bool _done = false;
     bw::Vec2 _pointer{0, 0};
-    // The course's food, looked up again now and then (eaten food is gone from the scene).
-    std::vector<bw::Ref<bw::SceneObject>> _food;
+    // The course's food, looked up again now and then (eaten food is gone from the scene),
+    // from the scene's FoodIndex, with where each piece was when its node last changed.
+    struct FoodSeen {
+        bw::Ref<bw::SceneObject> food;
+        // The object and its node, read only while `food` holds it (and fetched ahead).
+        const bw::SceneObject* object;
+        const bw::SceneNode* node;
+        bw::Vec3 position;
+        std::uint32_t version;
+    };
+    std::vector<FoodSeen> _food;
     std::vector<Runtime::Eat*> _eats;
     int _framesToFoodLookup = 0;
 };

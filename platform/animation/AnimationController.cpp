@@ -212,34 +212,35 @@ struct LifeWatch {
 struct AnimationController::Runtime {
     explicit Runtime(AnimationController& owner) : self(owner) {}
 
+    // First, together: all that a parked controller's frame reads and writes (see
+    // AdvanceParked), in two cache lines instead of the whole record.
     AnimationController& self;
     std::shared_ptr<AnimatorAsset> asset;
     std::uint64_t assetVersion = 0;
     std::vector<CompiledState> states;
-    std::vector<CompiledTransition> anyState;
-    std::vector<ParameterValue> parameters;
     std::vector<ClipBinding> clips;
-    std::vector<PoseEntry> pose;
-    std::unordered_set<int> logged;
-
     int current = -1;
-    double time = 0.0;   // clip seconds spent in the current state
     bool fresh = false;  // the events at the current time have not fired yet
     bool stopped = false;
+    // Culling: the transforms of the current state's clip at this time and cross-fade weight
+    // were held back (the nodes still show an older pose).
+    bool poseHeld = false;
+    // The last Advance was a quiet one (see Quiet); a change of state or asset ends that.
+    bool quiet = false;
+    double time = 0.0;  // clip seconds spent in the current state
+    double heldTime = 0.0;
+    float heldWeight = 1.0f;
+
+    std::vector<CompiledTransition> anyState;
+    std::vector<ParameterValue> parameters;
+    std::vector<PoseEntry> pose;
+    std::unordered_set<int> logged;
     std::uint64_t serial = 0;  // grows with every change of state
 
     bool blending = false;
     float blendElapsed = 0.0f;
     float blendDuration = 0.0f;
     std::vector<std::optional<Vec4>> blendFrom;  // per track of the current clip
-
-    // Culling: the transforms of the current state's clip at this time and cross-fade weight
-    // were held back (the nodes still show an older pose).
-    bool poseHeld = false;
-    // The last Advance was a quiet one (see Quiet); a change of state or asset ends that.
-    bool quiet = false;
-    double heldTime = 0.0;
-    float heldWeight = 1.0f;
 
     static bool Holds(const ParameterValue& p, const CompiledCondition& c) {
         const float value = p.type == ParameterType::Int ? static_cast<float>(p.integer) : p.number;
@@ -810,6 +811,21 @@ bool AnimationController::PoseCulled() const {
 
 bool AnimationController::Parkable() const {
     return _runtime->quiet && !_runtime->stopped;
+}
+
+void AnimationController::PrefetchParked() const {
+    // What AdvanceParked reads: the record's first two lines and the current state's entry.
+    // The record itself was asked for earlier (PrefetchRecord), so these reads find it.
+    const Runtime& r = *_runtime;
+    const char* record = reinterpret_cast<const char*>(&r);
+    __builtin_prefetch(record + 64);
+    if (r.current >= 0 && static_cast<std::size_t>(r.current) < r.states.size())
+        __builtin_prefetch(&r.states[static_cast<std::size_t>(r.current)]);
+    if (!r.clips.empty()) __builtin_prefetch(r.clips.data());
+}
+
+const void* AnimationController::ParkedRecord() const {
+    return _runtime.get();
 }
 
 bool AnimationController::AdvanceParked(float dt) {

@@ -140,6 +140,10 @@ class AnimationController : public Component {
     // A parked controller's frame: the clock moves on as Advance would move it. False (and
     // nothing done) when anything changed that needs a full Advance.
     bool AdvanceParked(float dt);
+    // For a walk over parked controllers: where this one's record lies, to be fetched ahead,
+    // and, once it is near, the fetch of the rest AdvanceParked reads.
+    const void* ParkedRecord() const;
+    void PrefetchParked() const;
 
     std::unique_ptr<Runtime> _runtime;
 };

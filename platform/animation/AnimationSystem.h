@@ -32,6 +32,8 @@ class AnimationSystem : public SceneSystem {
         // could change that (being switched off, paused, another state, a drawn scene) takes
         // it out of the parked state first.
         AnimationController* parked = nullptr;
+        // The parked controller's record (AnimationController::ParkedRecord), fetched ahead.
+        const void* record = nullptr;
     };
     Scene& _scene;
     std::vector<Entry> _controllers;

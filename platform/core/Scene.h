@@ -109,6 +109,11 @@ class Scene {
     std::uint64_t LayerChanges() const { return _layerChanges; }
     // Grows whenever an object of this scene becomes paused or runs again.
     std::uint64_t PauseChanges() const { return _pauseChanges; }
+    // Grows whenever an object of this scene moves to another parent or another place among
+    // its siblings: the only changes that reorder objects already in the hierarchy (new ones
+    // join and destroyed ones leave without moving the others), so a list kept in hierarchy
+    // order stays in order while this stands still.
+    std::uint64_t HierarchyMoves() const { return _hierarchyMoves; }
 
     // Drawing. Each frame the engine says whether a renderer draws this scene; a renderer
     // counts its passes over it and marks the objects it put on screen (SceneObject::MarkSeen).
@@ -210,6 +215,7 @@ class Scene {
     bool _tearingDown = false;
     std::uint64_t _layerChanges = 0;
     std::uint64_t _pauseChanges = 0;
+    std::uint64_t _hierarchyMoves = 0;
     bool _drawn = false;
     std::uint64_t _drawPass = 0;
     std::uint64_t _drawPassFrame = 0;

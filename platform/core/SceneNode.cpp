@@ -145,6 +145,7 @@ void SceneNode::SetSiblingIndex(int index) {
     auto self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
+    if (Scene* scene = _owner->GetScene()) ++scene->_hierarchyMoves;
 }
 
 void SceneNode::SetAsLastSibling() {
@@ -154,6 +155,34 @@ void SceneNode::SetAsLastSibling() {
 bool SceneNode::IsChildOf(const SceneNode& ancestor) const {
     for (const SceneNode* n = this; n; n = n->Parent()) {
         if (n == &ancestor) return true;
+    }
+    return false;
+}
+
+bool SceneNode::PrecedesInHierarchy(const SceneNode& other) const {
+    if (this == &other) return false;
+    // The chains of ancestors, this node or `other` last (the scene's root included).
+    auto chain = [](const SceneNode* node, std::vector<const SceneNode*>& into) {
+        into.clear();
+        for (; node; node = node->_parent)
+            into.push_back(node);
+        std::reverse(into.begin(), into.end());
+    };
+    thread_local std::vector<const SceneNode*> mine;
+    thread_local std::vector<const SceneNode*> theirs;
+    chain(this, mine);
+    chain(&other, theirs);
+    if (mine.front() != theirs.front()) return false;
+    std::size_t depth = 1;
+    while (depth < mine.size() && depth < theirs.size() && mine[depth] == theirs[depth])
+        ++depth;
+    // One is an ancestor of the other: the ancestor comes first.
+    if (depth == mine.size()) return true;
+    if (depth == theirs.size()) return false;
+    // Children of one parent: whichever of the two comes first among its children.
+    for (const auto& child : mine[depth - 1]->_children) {
+        if (&child->_node == mine[depth]) return true;
+        if (&child->_node == theirs[depth]) return false;
     }
     return false;
 }
@@ -221,7 +250,11 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
 
     std::unique_ptr<SceneObject> owned = _parent->ReleaseChild(*this);
     parent->AdoptChild(std::move(owned));
-    if (parent->_owner->GetScene() != scene) self.SetSceneRecursive(parent->_owner->GetScene());
+    if (scene) ++scene->_hierarchyMoves;
+    if (parent->_owner->GetScene() != scene) {
+        self.SetSceneRecursive(parent->_owner->GetScene());
+        if (Scene* now = self.GetScene()) ++now->_hierarchyMoves;
+    }
 
     if (keepWorldPose) {
         const Vec3 parentScale = parent->LossyScale();

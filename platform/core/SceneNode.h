@@ -74,6 +74,10 @@ class SceneNode {
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const SceneNode& ancestor) const;
+    // Whether this node comes before `other` in a depth-first walk of their hierarchy (a
+    // parent before its children, children in sibling order); false for the node itself and
+    // for nodes of different hierarchies.
+    bool PrecedesInHierarchy(const SceneNode& other) const;
     SceneNode& Root();
 
     // Finds a descendant by a path of child names separated by "/" ("a/b"), inactive ones
@@ -93,15 +97,17 @@ class SceneNode {
 
     SceneObject* _owner;
     SceneNode* _parent = nullptr;
+    // Near the start, in the line a reader that fetches the node ahead gets first: walks over
+    // many nodes (the physics world's pose checks) read only these.
+    std::uint32_t _worldVersion = 0;
+    mutable bool _worldDirty = true;
+    mutable bool _inverseDirty = true;
     std::vector<std::unique_ptr<SceneObject>> _children;
     Vec3 _localPosition{0, 0, 0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1, 1, 1};
     mutable Mat4 _world{1.0f};
     mutable Quat _worldRotation{1, 0, 0, 0};
-    mutable bool _worldDirty = true;
-    mutable bool _inverseDirty = true;
-    std::uint32_t _worldVersion = 0;
     mutable Mat4 _worldInverse{1.0f};
 };
 

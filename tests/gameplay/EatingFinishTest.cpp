@@ -1,6 +1,7 @@
 // Eating food, taking the finish, and the two authoring commands.
 
 #include "gameplay/EatSpawn.h"
+#include "gameplay/FoodIndex.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "tests/gameplay/RaceFixture.h"
@@ -145,6 +146,51 @@ TEST_F(EatingFinishTest, TheFinishWinsOnceEvenWhenThePlayerMeetsItTwiceBeforeItG
     finish->OnTriggerEnter(body);
     EXPECT_EQ(store->GetInt("Level"), 1);
     EXPECT_TRUE(finish->Taken());
+}
+
+TEST_F(EatingFinishTest, TheFoodIndexGivesWhatAWalkOfTheSceneFindsInItsOrder) {
+    bw::SceneObject* rows[2] = {nullptr, nullptr};
+    bw::SceneObject* box = nullptr;
+    Load([&](bw::Scene& s) {
+        Services(s);
+        rows[0] = &s.CreateObject("Row0");
+        rows[1] = &s.CreateObject("Row1");
+        // Created out of hierarchy order: the later row's food first.
+        for (int row : {1, 0}) {
+            for (int i = 0; i < 4; ++i) {
+                Runtime::Eat& food = Food(s, {static_cast<float>(i), 0, static_cast<float>(row)},
+                                          "Food" + std::to_string(row) + std::to_string(i));
+                food.Owner().Node().SetParent(&rows[row]->Node());
+            }
+        }
+        box = &s.CreateObject("Box");
+        box->SetActive(false);
+        Food(s, {9, 0, 9}, "Boxed").Owner().Node().SetParent(&box->Node());
+    });
+    Frames(1);
+    Runtime::FoodIndex& index = Scene().System<Runtime::FoodIndex>();
+    std::vector<Runtime::Eat*> indexed;
+    const auto expectSameAsWalk = [&](const char* after) {
+        SCOPED_TRACE(after);
+        index.Snapshot(indexed);
+        EXPECT_EQ(indexed, Scene().FindObjectsOf<Runtime::Eat>());
+    };
+    expectSameAsWalk("the load");
+    EXPECT_EQ(indexed.size(), 8u) << "the boxed food is on an inactive object";
+
+    bw::DestroyImmediate(*Scene().Find("Food12"));
+    Scene().Find("Food01")->SetActive(false);
+    expectSameAsWalk("one eaten and one switched off");
+    box->SetActive(true);
+    expectSameAsWalk("the box opened");
+    rows[1]->Node().SetAsFirstSibling();
+    expectSameAsWalk("the rows swapped");
+    Scene().Find("Food13")->Node().SetParent(&rows[0]->Node());
+    Scene().Find("Food00")->Node().SetAsLastSibling();
+    expectSameAsWalk("food moved between rows");
+    Food(Scene(), {5, 0, 5}, "Late").Owner().Node().SetParent(&rows[1]->Node());
+    expectSameAsWalk("food added late");
+    EXPECT_EQ(indexed.size(), 8u) << "one gone, one off, the boxed one and the late one in";
 }
 
 TEST_F(EatingFinishTest, TheAuthoringCommandsClearFoodAndPathMarkers) {

@@ -163,7 +163,10 @@ TEST_F(SoundsEffectsTest, ANonRepeatingObjectInstanceSpawnsNothing) {
     EXPECT_EQ(Scene().Find("Bubble"), nullptr);
 }
 
-TEST_F(SoundsEffectsTest, ANameLabelKeepsFacingTheCamera) {
+TEST_F(SoundsEffectsTest, ANameLabelKeepsFacingTheCameraWhileTheSceneIsDrawn) {
+    struct Drawing : bw::FrameRenderer {
+        void Render(bw::Scene&) override {}
+    } drawing;
     bw::SceneObject* label = nullptr;
     bw::SceneObject* camera = nullptr;
     Load([&](bw::Scene& s) {
@@ -175,12 +178,17 @@ TEST_F(SoundsEffectsTest, ANameLabelKeepsFacingTheCamera) {
         label->Node().SetPosition({10, 9, 0});
         label->AddComponent<Runtime::NamePanel>();
     });
+    // Nobody draws: the label is left as it is.
+    Frames(2);
+    EXPECT_EQ(label->Node().Rotation(), bw::Quat(1, 0, 0, 0));
+    engine.SetRenderer(&drawing);
     for (bw::Vec3 at : {bw::Vec3{0, 20, -40}, bw::Vec3{60, 5, 30}}) {
         camera->Node().SetPosition(at);
         Frames(1);
         const bw::Vec3 toward = glm::normalize(at - label->Node().Position());
         EXPECT_NEAR(glm::dot(label->Node().Forward(), toward), 1.0f, 1e-4f);
     }
+    engine.SetRenderer(nullptr);
 }
 
 }  // namespace

@@ -191,6 +191,53 @@ TEST_F(SceneTest, ChildWorldPoseFollowsTheParentAndReparentingKeepsIt) {
     EXPECT_EQ(scene->Roots().size(), 2u);
 }
 
+TEST_F(SceneTest, HierarchyOrderIsTheOrderOfADepthFirstWalkAndMovesAreCounted) {
+    // a(b(c), d), e; and f in another scene's tree (a template's).
+    auto& a = scene->CreateObject("a");
+    auto& b = scene->CreateObject("b", &a);
+    auto& c = scene->CreateObject("c", &b);
+    auto& d = scene->CreateObject("d", &a);
+    auto& e = scene->CreateObject("e");
+    bw::Template other("T");
+    bw::SceneObject& f = other.Root();
+    const auto walk = [&] {
+        std::vector<bw::SceneObject*> order;
+        scene->VisitActive([&](bw::SceneObject& o) {
+            order.push_back(&o);
+            return true;
+        });
+        return order;
+    };
+    const auto expectWalkOrder = [&] {
+        const auto order = walk();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            for (std::size_t j = 0; j < order.size(); ++j) {
+                EXPECT_EQ(order[i]->Node().PrecedesInHierarchy(order[j]->Node()), i < j)
+                    << order[i]->Name() << " before " << order[j]->Name();
+            }
+        }
+    };
+    expectWalkOrder();
+    EXPECT_FALSE(a.Node().PrecedesInHierarchy(f.Node()));
+    EXPECT_FALSE(f.Node().PrecedesInHierarchy(a.Node()));
+
+    // Created and destroyed objects move nothing; a new parent or sibling place does.
+    const std::uint64_t before = scene->HierarchyMoves();
+    scene->CreateObject("g", &b);
+    bw::DestroyImmediate(*scene->Find("g"));
+    EXPECT_EQ(scene->HierarchyMoves(), before);
+    d.Node().SetAsFirstSibling();
+    EXPECT_EQ(scene->HierarchyMoves(), before + 1);
+    EXPECT_TRUE(d.Node().PrecedesInHierarchy(c.Node()));
+    expectWalkOrder();
+    d.Node().SetAsFirstSibling();  // already first: no move
+    EXPECT_EQ(scene->HierarchyMoves(), before + 1);
+    c.Node().SetParent(&e.Node());
+    EXPECT_EQ(scene->HierarchyMoves(), before + 2);
+    EXPECT_TRUE(b.Node().PrecedesInHierarchy(c.Node()));
+    expectWalkOrder();
+}
+
 TEST(RandomTest, IntegerDrawsExcludeTheUpperBoundAndRealDrawsIncludeBoth) {
     bw::Random::Seed(42);
     bool sawLow = false, sawHigh = false;
