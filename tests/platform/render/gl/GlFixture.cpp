@@ -9,6 +9,17 @@
 #include "platform/ui/InputQueue.h"
 #include "platform/ui/Screen.h"
 
+// LeakSanitizer reads this at start in the sanitizer build (elsewhere nothing calls it).
+// Mesa's software driver loses one record of a multisampled renderbuffer it was asked to
+// store (496 bytes, with the samples' storage behind it) once the renderbuffer has been
+// drawn into, blended and deleted: the driver's own allocation, made and dropped inside
+// swrast_dri.so, which no call of ours can free. Only what the driver allocated is left out;
+// every allocation of our own code is still checked.
+extern "C" const char* __lsan_default_suppressions();   // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:swrast_dri.so\n";
+}
+
 namespace bwtest {
 
 bw::GlWindow* GlFixture::Window(std::string* reason) {
