@@ -264,7 +264,8 @@ EffectRun Script(int frames, int drawnFrom) {
         if (frame == 240) effect.Owner().SetActive(false);
         if (frame == 250) effect.Owner().SetActive(true);  // plays on being switched on
         engine.RunFrames(1, 1.0f / 60.0f);
-        run.frames.push_back({effect.IsPlaying(), effect.IsAlive(), effect.ParticleCount(), effect.PlaybackTime()});
+        run.frames.push_back(
+            {effect.IsPlaying(), effect.IsAlive(), effect.ParticleCount(), effect.PlaybackTime()});
     }
     engine.SetRenderer(nullptr);
     run.particles = effect.Particles();
