@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
@@ -45,6 +46,28 @@ Color Evaluate(const std::vector<GradientKey>& keys, float t) {
 
 Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The particles' generator is splitmix64: small state, a good spread, the same on every
+// platform, and a state that only ever grows by this step, so skipping n draws is one addition.
+constexpr std::uint64_t ParticleRngStep = 0x9E3779B97F4A7C15ull;
+
+float NextParticleUnit(std::uint64_t& rng) {
+    std::uint64_t z = (rng += ParticleRngStep);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<float>(static_cast<double>(z >> 40) / static_cast<double>((1u << 24) - 1));
+}
+
+float DrawParticleRange(Vec2 range, std::uint64_t& rng) {
+    return range.x + (range.y - range.x) * NextParticleUnit(rng);
+}
+
+// The draws of one particle before its lifetime: the direction in the cone, then (with a
+// radius) the place in the ball, then the speed.
+int DrawsBeforeLifetime(float emitRadius) {
+    return 2 + (emitRadius > 0 ? 3 : 0) + 1;
 }
 
 }  // namespace
@@ -129,7 +152,7 @@ void ParticleEffect::Play() {
     _hasLastPosition = false;
     std::uint64_t seed = randomSeed != 0 ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(randomSeed))
                                          : Random::NextBits();
-    _rng = seed ^ 0x9E3779B97F4A7C15ull;
+    _rng = seed ^ ParticleRngStep;
 }
 
 void ParticleEffect::Stop(bool clear) {
@@ -149,17 +172,19 @@ void ParticleEffect::OnLateFrame() {
     Simulate(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
-float ParticleEffect::NextUnit() {
-    // splitmix64: small state, a good spread, and the same on every platform.
-    std::uint64_t z = (_rng += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<float>(static_cast<double>(z >> 40) / static_cast<double>((1u << 24) - 1));
+bool ParticleEffect::Undrawn() const {
+    const Scene* scene = Owner().GetScene();
+    return scene && !scene->IsDrawn();
 }
 
-float ParticleEffect::Draw(Vec2 range) {
-    return range.x + (range.y - range.x) * NextUnit();
+int ParticleEffect::DrawsPerParticle() const {
+    // Lifetime, size, rotation and angular velocity follow the draws before the lifetime.
+    return DrawsBeforeLifetime(emitRadius) + 4;
+}
+
+float ParticleEffect::LifetimeFrom(std::uint64_t rng) const {
+    rng += ParticleRngStep * static_cast<std::uint64_t>(DrawsBeforeLifetime(emitRadius));
+    return std::max(1e-3f, DrawParticleRange(startLifetime, rng));
 }
 
 Vec3 ParticleEffect::EmitterPosition() const {
@@ -171,15 +196,16 @@ Vec3 ParticleEffect::WorldPosition(const Particle& particle) const {
                                                      : Node().TransformPoint(particle.position);
 }
 
-void ParticleEffect::Spawn(Vec3 origin, float age) {
-    if (static_cast<int>(_particles.size()) >= std::max(0, maxParticles)) return;
+Particle ParticleEffect::Start(std::uint64_t rng, Vec3 origin, float age) const {
     Particle p;
+    p.origin = origin;
+    p.seed = rng;
     // A direction inside the cone around emitDirection: cos of the angle uniform, so the cone fills evenly.
     const Vec3 axis = glm::length(emitDirection) > 1e-6f ? glm::normalize(emitDirection) : Vec3{0, 1, 0};
     const float cosSpread = std::cos(glm::radians(std::clamp(spreadAngle, 0.0f, 180.0f)));
-    const float cosTheta = 1.0f - NextUnit() * (1.0f - cosSpread);
+    const float cosTheta = 1.0f - NextParticleUnit(rng) * (1.0f - cosSpread);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-    const float phi = glm::two_pi<float>() * NextUnit();
+    const float phi = glm::two_pi<float>() * NextParticleUnit(rng);
     const Vec3 side = std::abs(axis.y) < 0.9f ? glm::normalize(glm::cross(axis, Vec3{0, 1, 0}))
                                               : glm::normalize(glm::cross(axis, Vec3{1, 0, 0}));
     const Vec3 other = glm::cross(axis, side);
@@ -187,12 +213,12 @@ void ParticleEffect::Spawn(Vec3 origin, float age) {
     Vec3 offset{0, 0, 0};
     if (emitRadius > 0) {
         // Uniform in the ball: a random direction and the cube root of a uniform radius.
-        const float z = NextUnit() * 2.0f - 1.0f;
-        const float a = glm::two_pi<float>() * NextUnit();
+        const float z = NextParticleUnit(rng) * 2.0f - 1.0f;
+        const float a = glm::two_pi<float>() * NextParticleUnit(rng);
         const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
-        offset = Vec3{r * std::cos(a), z, r * std::sin(a)} * (emitRadius * std::cbrt(NextUnit()));
+        offset = Vec3{r * std::cos(a), z, r * std::sin(a)} * (emitRadius * std::cbrt(NextParticleUnit(rng)));
     }
-    const float speed = Draw(startSpeed);
+    const float speed = DrawParticleRange(startSpeed, rng);
     if (simulationSpace == SimulationSpace::World) {
         const Quat rotation = Node().Rotation();
         direction = rotation * direction;
@@ -200,10 +226,11 @@ void ParticleEffect::Spawn(Vec3 origin, float age) {
     }
     p.position = origin + offset;
     p.velocity = direction * speed;
-    p.lifetime = std::max(1e-3f, Draw(startLifetime));
-    p.startSize = Draw(startSize);
-    p.rotation = Draw(startRotation);
-    p.angularVelocity = Draw(angularVelocity);
+    p.lifetime = LifetimeFrom(p.seed);
+    rng += ParticleRngStep;
+    p.startSize = DrawParticleRange(startSize, rng);
+    p.rotation = DrawParticleRange(startRotation, rng);
+    p.angularVelocity = DrawParticleRange(angularVelocity, rng);
     p.startColor = startColor;
     // Particles emitted earlier within this frame have already lived a little.
     p.age = std::min(age, p.lifetime * 0.999f);
@@ -212,7 +239,55 @@ void ParticleEffect::Spawn(Vec3 origin, float age) {
     const float t = p.age / p.lifetime;
     p.size = p.startSize * Evaluate(sizeOverLife, t);
     p.color = Multiply(p.startColor, Evaluate(colorOverLife, t));
+    return p;
+}
+
+void ParticleEffect::Spawn(Vec3 origin, float age) {
+    if (static_cast<int>(_particles.size()) >= std::max(0, maxParticles)) return;
+    const std::uint64_t rng = _rng;
+    _rng += ParticleRngStep * static_cast<std::uint64_t>(DrawsPerParticle());
+    if (!_undrawn) {
+        _particles.push_back(Start(rng, origin, age));
+        return;
+    }
+    // Undrawn: what decides how long it lives, the rest when it is looked at.
+    Particle p;
+    p.origin = origin;
+    p.seed = rng;
+    p.lifetime = LifetimeFrom(rng);
+    p.age = std::min(age, p.lifetime * 0.999f);
     _particles.push_back(p);
+    _posesStale = true;
+}
+
+void ParticleEffect::CatchUp() const {
+    _posesStale = false;
+    Vec3 gravity{0, -Gravity * gravityModifier, 0};
+    if (simulationSpace == SimulationSpace::Local) gravity = glm::inverse(Node().Rotation()) * gravity;
+    const float k = std::max(0.0f, drag);
+    for (Particle& p : _particles) {
+        // Emitted afresh, then carried through its age in one step: the motion under gravity
+        // and drag (dv/dt = g - k v) solved in closed form instead of frame by frame.
+        const float age = p.age;
+        Particle fresh = Start(p.seed, p.origin, 0.0f);
+        const Vec3 v0 = fresh.velocity;
+        if (k > 1e-4f) {
+            const float fade = std::exp(-k * age);
+            const Vec3 terminal = gravity / k;
+            fresh.velocity = terminal + (v0 - terminal) * fade;
+            fresh.position += terminal * age + (v0 - terminal) * ((1.0f - fade) / k);
+        } else {
+            fresh.velocity = v0 + gravity * age;
+            fresh.position += v0 * age + gravity * (0.5f * age * age);
+        }
+        fresh.rotation += fresh.angularVelocity * age;
+        const float t = std::min(1.0f, age / fresh.lifetime);
+        fresh.size = fresh.startSize * Evaluate(sizeOverLife, t);
+        fresh.color = Multiply(fresh.startColor, Evaluate(colorOverLife, t));
+        fresh.age = age;
+        fresh.lifetime = p.lifetime;
+        p = fresh;
+    }
 }
 
 void ParticleEffect::Reserve(int more) {
@@ -225,6 +300,7 @@ void ParticleEffect::Reserve(int more) {
 }
 
 void ParticleEffect::Emit(int count) {
+    _undrawn = Undrawn();
     Reserve(count);
     const Vec3 origin = simulationSpace == SimulationSpace::World ? EmitterPosition() : Vec3{0, 0, 0};
     for (int i = 0; i < count; ++i)
@@ -256,18 +332,27 @@ void ParticleEffect::Simulate(float dt) {
     // Nothing to age and nothing to emit: where the emitter is only matters once it plays,
     // and playing starts that afresh.
     if (!_playing && _particles.empty()) return;
-    // Age and move the living particles first, so that new ones start where they are emitted.
-    Vec3 gravity{0, -Gravity * gravityModifier, 0};
-    if (simulationSpace == SimulationSpace::Local) gravity = glm::inverse(Node().Rotation()) * gravity;
-    const float keep = std::max(0.0f, 1.0f - drag * dt);
-    for (Particle& p : _particles) {
-        p.age += dt;
-        p.velocity = p.velocity * keep + gravity * dt;
-        p.position += p.velocity * dt;
-        p.rotation += p.angularVelocity * dt;
-        const float t = std::min(1.0f, p.age / p.lifetime);
-        p.size = p.startSize * Evaluate(sizeOverLife, t);
-        p.color = Multiply(p.startColor, Evaluate(colorOverLife, t));
+    _undrawn = Undrawn();
+    if (_undrawn) {
+        // Only the ages: they decide when each particle dies, and so IsAlive() and how many
+        // more fit under maxParticles, exactly as when drawn.
+        for (Particle& p : _particles)
+            p.age += dt;
+    } else {
+        if (_posesStale) CatchUp();
+        // Age and move the living particles first, so that new ones start where they are emitted.
+        Vec3 gravity{0, -Gravity * gravityModifier, 0};
+        if (simulationSpace == SimulationSpace::Local) gravity = glm::inverse(Node().Rotation()) * gravity;
+        const float keep = std::max(0.0f, 1.0f - drag * dt);
+        for (Particle& p : _particles) {
+            p.age += dt;
+            p.velocity = p.velocity * keep + gravity * dt;
+            p.position += p.velocity * dt;
+            p.rotation += p.angularVelocity * dt;
+            const float t = std::min(1.0f, p.age / p.lifetime);
+            p.size = p.startSize * Evaluate(sizeOverLife, t);
+            p.color = Multiply(p.startColor, Evaluate(colorOverLife, t));
+        }
     }
     _particles.erase(std::remove_if(_particles.begin(), _particles.end(),
                                     [](const Particle& p) { return p.age >= p.lifetime; }),

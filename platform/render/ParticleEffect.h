@@ -8,6 +8,13 @@
 // Each play draws from its own generator, seeded by `randomSeed` or, when that is 0, by one
 // draw from bw::Random: a run with the same seed emits the same particles, and how many
 // particles an effect emits never shifts the game's own random numbers.
+//
+// While nobody draws the scene (a headless run, the rule parked animation follows too) an
+// effect keeps only what the game can see of it: it plays, loops, stops, draws from
+// bw::Random and counts its particles, their ages and lifetimes exactly as when drawn, but
+// works out no positions, speeds, sizes or colours. Whenever the particles are looked at
+// again (a renderer draws the scene, or Particles() is read) each is put back where it would
+// be at its age, from the values it was emitted with and its motion under gravity and drag.
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +68,8 @@ struct Particle {
     float angularVelocity = 0.0f;
     Color startColor = Color::White();
     Color color = Color::White();  // the current colour
+    Vec3 origin{0, 0, 0};          // where it was emitted, in the simulation space
+    std::uint64_t seed = 0;        // the effect's generator when this particle was emitted
 };
 
 class ParticleEffect : public Component {
@@ -105,7 +114,10 @@ class ParticleEffect : public Component {
     void Play();
     // Stops emitting; the particles live out their lives unless `clear`.
     void Stop(bool clear = false);
-    void Clear() { _particles.clear(); }
+    void Clear() {
+        _particles.clear();
+        _posesStale = false;
+    }
     // Emits `count` particles at once, playing or not.
     void Emit(int count);
     // Advances the effect by `dt` seconds (the engine does this every frame).
@@ -118,7 +130,12 @@ class ParticleEffect : public Component {
     // Seconds into the current cycle.
     float PlaybackTime() const { return static_cast<float>(_time); }
 
-    const std::vector<Particle>& Particles() const { return _particles; }
+    // Brings the particles' positions, sizes and colours up to date if they were left
+    // behind while nobody drew the scene.
+    const std::vector<Particle>& Particles() const {
+        if (_posesStale) CatchUp();
+        return _particles;
+    }
     std::size_t ParticleCount() const { return _particles.size(); }
     Vec3 WorldPosition(const Particle& particle) const;
 
@@ -127,14 +144,20 @@ class ParticleEffect : public Component {
     void OnLateFrame() override;
 
   private:
-    float NextUnit();
-    float Draw(Vec2 range);
+    bool Undrawn() const;
+    int DrawsPerParticle() const;
+    float LifetimeFrom(std::uint64_t rng) const;
+    Particle Start(std::uint64_t rng, Vec3 origin, float age) const;
     void Spawn(Vec3 origin, float age);
+    void CatchUp() const;
     void Reserve(int more);
     void EmitBursts(double from, double to, bool includeStart);
     Vec3 EmitterPosition() const;
 
-    std::vector<Particle> _particles;
+    // Mutable for Particles(), which catches the poses up for whoever reads them.
+    mutable std::vector<Particle> _particles;
+    mutable bool _posesStale = false;  // ages exact, the rest left behind while undrawn
+    bool _undrawn = false;             // this frame's emission works out ages and lifetimes only
     std::uint64_t _rng = 0x9E3779B97F4A7C15ull;
     double _time = 0.0;
     float _emitDebt = 0.0f;

@@ -204,3 +204,114 @@ TEST_F(ParticleEffectTest, AMovingEmitterLeavesATrailNotAClump) {
 }
 
 }  // namespace
+
+// Nobody draws the scene of a headless run: the effect keeps everything the game sees exactly
+// as when it is drawn, and its particles look right as soon as they are drawn again.
+namespace undrawn_effects {
+
+// Draws nothing; being set on the engine is what makes the scene a drawn one.
+class BlankRenderer : public bw::FrameRenderer {
+  public:
+    void Render(bw::Scene&) override {}
+};
+
+// What the game can observe of an effect at the end of a frame.
+struct Observed {
+    bool playing;
+    bool alive;
+    std::size_t count;
+    float playbackTime;
+    bool operator==(const Observed&) const = default;
+};
+
+struct EffectRun {
+    std::vector<Observed> frames;
+    std::vector<bw::Particle> particles;  // at the end
+    std::uint64_t nextGameDraw = 0;       // bw::Random's next number after the run
+};
+
+// A moving, restarted, capped, bursting effect with seed 0 (each play draws from bw::Random),
+// stepped for `frames` frames; drawn from frame `drawnFrom` on (never when negative).
+EffectRun Script(int frames, int drawnFrom) {
+    bw::Random::Seed(2024);
+    BlankRenderer renderer;
+    bw::Engine engine;
+    engine.Scenes().Register("S", [](bw::Scene& s) {
+        auto& effect = s.CreateObject("Fx").AddComponent<bw::ParticleEffect>();
+        effect.looping = false;
+        effect.duration = 1.5f;
+        effect.rateOverTime = 40;
+        effect.bursts = {{0.2f, 8, 3, 0.25f}};
+        effect.startLifetime = {0.3f, 1.2f};
+        effect.startSpeed = {1, 4};
+        effect.emitRadius = 0.3f;
+        effect.gravityModifier = 0.5f;
+        effect.drag = 0.4f;
+        effect.sizeOverLife = {{0, 1}, {1, 0.2f}};
+        effect.colorOverLife = {{0, bw::Color(1, 1, 1, 1)}, {1, bw::Color(1, 0.5f, 0, 0)}};
+        effect.maxParticles = 30;
+    });
+    engine.Scenes().LoadNow("S");
+    bw::ParticleEffect& effect = *engine.ActiveScene()->FindObjectOf<bw::ParticleEffect>();
+    EffectRun run;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame == drawnFrom) engine.SetRenderer(&renderer);
+        effect.Node().SetPosition({0.05f * static_cast<float>(frame), 0, 0});
+        if (frame % 70 == 0) effect.Play();  // a new play once the last one has ended
+        if (frame == 130) effect.Stop();
+        if (frame == 150) effect.Emit(6);
+        if (frame == 200) effect.Stop(true);
+        if (frame == 240) effect.Owner().SetActive(false);
+        if (frame == 250) effect.Owner().SetActive(true);  // plays on being switched on
+        engine.RunFrames(1, 1.0f / 60.0f);
+        run.frames.push_back(
+            {effect.IsPlaying(), effect.IsAlive(), effect.ParticleCount(), effect.PlaybackTime()});
+    }
+    engine.SetRenderer(nullptr);
+    run.particles = effect.Particles();
+    run.nextGameDraw = bw::Random::NextBits();
+    return run;
+}
+
+TEST(UndrawnParticleEffectTest, KeepsWhatTheGameSeesAndItsRandomDrawsExactly) {
+    const EffectRun drawn = Script(400, 0);
+    const EffectRun undrawn = Script(400, -1);
+    ASSERT_EQ(drawn.frames.size(), undrawn.frames.size());
+    bool capped = false;
+    bool emptied = false;
+    for (std::size_t f = 0; f < drawn.frames.size(); ++f) {
+        EXPECT_EQ(drawn.frames[f], undrawn.frames[f]) << "frame " << f;
+        capped = capped || drawn.frames[f].count == 30;
+        emptied = emptied || (f > 0 && !drawn.frames[f].alive && drawn.frames[f - 1].alive);
+    }
+    EXPECT_TRUE(capped) << "the script reaches maxParticles";
+    EXPECT_TRUE(emptied) << "the script lets an effect die out";
+    EXPECT_EQ(drawn.nextGameDraw, undrawn.nextGameDraw) << "the same plays drew from bw::Random";
+    ASSERT_EQ(drawn.particles.size(), undrawn.particles.size());
+    for (std::size_t i = 0; i < drawn.particles.size(); ++i) {
+        EXPECT_EQ(drawn.particles[i].age, undrawn.particles[i].age);
+        EXPECT_EQ(drawn.particles[i].lifetime, undrawn.particles[i].lifetime);
+    }
+}
+
+TEST(UndrawnParticleEffectTest, ShowsItsParticlesWhereTheyWouldBeOnceDrawn) {
+    // Frame 110 is in the second play, with particles of every age; the picture starts at
+    // frame 100, after 100 frames nobody drew.
+    const EffectRun drawn = Script(110, 0);
+    const EffectRun late = Script(110, 100);
+    ASSERT_GT(drawn.particles.size(), 10u);
+    ASSERT_EQ(drawn.particles.size(), late.particles.size());
+    for (std::size_t i = 0; i < drawn.particles.size(); ++i) {
+        const bw::Particle& a = drawn.particles[i];
+        const bw::Particle& b = late.particles[i];
+        EXPECT_EQ(a.age, b.age);
+        // Frame by frame against the closed form of the same motion.
+        EXPECT_LT(glm::length(a.position - b.position), 0.1f) << "particle " << i;
+        EXPECT_LT(glm::length(a.velocity - b.velocity), 0.1f) << "particle " << i;
+        EXPECT_NEAR(a.size, b.size, 1e-3f);
+        EXPECT_NEAR(a.color.a, b.color.a, 1e-3f);
+        EXPECT_NEAR(a.color.g, b.color.g, 1e-3f);
+    }
+}
+
+}  // namespace undrawn_effects
