@@ -539,7 +539,8 @@ void SettingsStore::WriteThrough() {
     // The log into the main file, both synced: what closing would do anyway, and then closing
     // has nothing left to sync. When another process holds the log (a store command beside
     // the game), the log alone is synced and stays for the last one to close.
-    if (sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) == SQLITE_OK) {
+    if (sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) ==
+        SQLITE_OK) {
         _impl->savedChanges = sqlite3_total_changes64(_impl->db);
         return;
     }

@@ -43,7 +43,8 @@ std::vector<std::uint8_t> SavedBytes(const bwtest::TempFolder& folder) {
 int TodaysProgress() {
     auto* missions = Missions::MissionsContainerMono::MissionsForDayContainerInstance();
     int sum = 0;
-    for (const Missions::Mission& task : missions->MissionsForDayContainer().CurrentMissionsForDay().missionsList)
+    for (const Missions::Mission& task :
+         missions->MissionsForDayContainer().CurrentMissionsForDay().missionsList)
         sum += task.currentValue;
     return sum;
 }
@@ -80,11 +81,13 @@ TEST(MissionsSaveTest, AGameKilledAfterAPauseKeepsWhatThePauseSaved) {
             launch.Engine().SetAppPaused(true);
             const std::vector<std::uint8_t> bytes = RunningCycleBytes();
             std::ofstream(expected, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
             const char done = 1;
             if (::write(ready[1], &done, 1) != 1) ::_exit(3);
             // Killed here, with the game still running.
-            while (true) ::pause();
+            while (true)
+                ::pause();
         }
     }
     ::close(ready[1]);
@@ -98,7 +101,8 @@ TEST(MissionsSaveTest, AGameKilledAfterAPauseKeepsWhatThePauseSaved) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
     std::ifstream in(expected, std::ios::binary);
-    const std::vector<std::uint8_t> paused{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> paused{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
     ASSERT_FALSE(paused.empty());
     EXPECT_EQ(SavedBytes(folder), paused);
 }

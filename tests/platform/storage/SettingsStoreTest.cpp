@@ -2,8 +2,8 @@
 // committed by a process that is killed mid-write.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,7 +88,8 @@ TEST(SettingsStoreTest, AClosedStoreLeavesEveryValueInItsMainFile) {
     const std::string uri = "file:" + file.string() + "?immutable=1";
     ASSERT_EQ(sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr), SQLITE_OK);
     sqlite3_stmt* row = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'Amount'", -1, &row, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'Amount'", -1, &row, nullptr),
+              SQLITE_OK);
     ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(row, 0), 150);
     sqlite3_finalize(row);
