@@ -9,15 +9,37 @@
 #include "platform/ui/InputQueue.h"
 #include "platform/ui/Screen.h"
 
-// LeakSanitizer reads this at start in the sanitizer build (elsewhere nothing calls it).
-// Mesa's software driver loses one record of a multisampled renderbuffer it was asked to
-// store (496 bytes, with the samples' storage behind it) once the renderbuffer has been
-// drawn into, blended and deleted: the driver's own allocation, made and dropped inside
-// swrast_dri.so, which no call of ours can free. Only what the driver allocated is left out;
-// every allocation of our own code is still checked.
+// LeakSanitizer reads these two at start in the sanitizer build (elsewhere nothing calls them).
+//
+// The thread-local storage of the GL driver's libraries is not scanned: the leak checker of
+// clang 16 reads the records it keeps of the dynamic TLS blocks those libraries use on the
+// main thread (llvmpipe compiles its shaders there), and with some layouts of the program one
+// of those records holds a bogus address, so its stop-the-world tracer crashed at exit. Not
+// scanning TLS can only report more, never hide a leak; what it then reports wrongly is
+// listed below, each rooted where only TLS pointed at it.
+extern "C" const char* __lsan_default_options();   // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "use_tls=0";
+}
+
+// - the dynamic linker's own records of the libraries the driver loaded and its last error
+//   text (held by its TLS);
+// - the window these tests share, made once and kept to the end of the program (the driver
+//   holds its context in TLS), and what SDL keeps per thread (its error texts);
+// - Mesa's software driver loses one record of a multisampled renderbuffer (496 bytes, with
+//   the samples' storage behind it) once it has been drawn into, blended and deleted: the
+//   driver's own allocation, made and dropped inside swrast_dri.so, which no call of ours can
+//   free.
+// Every other allocation of our own code is still checked.
 extern "C" const char* __lsan_default_suppressions();   // NOLINT(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:swrast_dri.so\n";
+    return "leak:_dl_map_object_deps\n"
+           "leak:add_to_global_resize\n"
+           "leak:_dl_exception_create\n"
+           "leak:_dlerror_run\n"
+           "leak:bwtest::GlFixture::Window\n"
+           "leak:libSDL2-2.0.so\n"
+           "leak:swrast_dri.so\n";
 }
 
 namespace bwtest {
