@@ -63,6 +63,17 @@ struct Walker {
         for (std::size_t i = 0; i < node.ChildCount(); ++i)
             Walk(node.Child(i).Owner(), blocks, false);
     }
+
+    // Every root canvas of the scene, in drawing order.
+    void WalkCanvases(Scene& scene) {
+        CanvasRegistry::Roots canvases(scene.System<CanvasRegistry>());
+        for (std::size_t i = 0; i < canvases.size(); ++i) {
+            sortingOrder = canvases[i]->sortingOrder;
+            canvasIndex = static_cast<int>(i);
+            depth = 0;
+            Walk(canvases[i]->Owner(), true, true);
+        }
+    }
 };
 
 }  // namespace
@@ -70,13 +81,7 @@ struct Walker {
 std::vector<UiRaycastHit> UiRaycaster::RaycastAll(Scene& scene, Vec2 point) {
     Walker walker;
     walker.point = point;
-    CanvasRegistry::Roots canvases(scene.System<CanvasRegistry>());
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        walker.sortingOrder = canvases[i]->sortingOrder;
-        walker.canvasIndex = static_cast<int>(i);
-        walker.depth = 0;
-        walker.Walk(canvases[i]->Owner(), true, true);
-    }
+    walker.WalkCanvases(scene);
     // Canvases come in drawing order already; the last drawn is on top.
     std::stable_sort(walker.found.begin(), walker.found.end(), [](const auto& a, const auto& b) {
         if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;
@@ -93,13 +98,7 @@ UiRaycastHit UiRaycaster::Raycast(Scene& scene, Vec2 point) {
     Walker walker;
     walker.point = point;
     walker.topmostOnly = true;
-    CanvasRegistry::Roots canvases(scene.System<CanvasRegistry>());
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        walker.sortingOrder = canvases[i]->sortingOrder;
-        walker.canvasIndex = static_cast<int>(i);
-        walker.depth = 0;
-        walker.Walk(canvases[i]->Owner(), true, true);
-    }
+    walker.WalkCanvases(scene);
     return walker.topmost;
 }
 

@@ -9,15 +9,6 @@
 #include "platform/render/gl/GlError.h"
 
 namespace bw {
-namespace {
-
-std::vector<unsigned>& HeldErrors() {
-    static std::vector<unsigned> errors;
-    return errors;
-}
-
-}  // namespace
-
 FrameTarget::FrameTarget(int samples) : _requestedSamples(std::max(0, samples)) {}
 
 FrameTarget::~FrameTarget() {
@@ -120,9 +111,9 @@ bool FrameTarget::ResolveIntoWindow() {
     // A multisampled copy needs the same pixel format on both sides; whether the window's has
     // it is known only by trying, once.
     if (_straight == Straight::Untried) {
-        std::vector<unsigned>& held = HeldErrors();
-        for (GLenum error = glGetError(); error != GL_NO_ERROR && held.size() < 16; error = glGetError())
-            held.push_back(error);
+        for (GLenum error = glGetError(); error != GL_NO_ERROR && _heldErrors.size() < 16;
+             error = glGetError())
+            _heldErrors.push_back(error);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -136,7 +127,7 @@ bool FrameTarget::ResolveIntoWindow() {
 
 std::vector<unsigned> FrameTarget::TakeHeldErrors() {
     std::vector<unsigned> errors;
-    errors.swap(HeldErrors());
+    errors.swap(_heldErrors);
     return errors;
 }
 

@@ -29,9 +29,9 @@ class FrameTarget {
     void Finish(bool toWindow);
     // The last frame drawn (resolved first if it has not been).
     FrameImage Read() const;
-    // GL errors that were pending when a target tried the straight resolve (which has to read
+    // GL errors that were pending when this target tried the straight resolve (which has to read
     // them to see its own), for GlRenderer::TakeErrors to report.
-    static std::vector<unsigned> TakeHeldErrors();
+    std::vector<unsigned> TakeHeldErrors();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -58,6 +58,8 @@ class FrameTarget {
     unsigned _resolveFbo = 0;
     unsigned _resolveColor = 0;
     Straight _straight = Straight::Untried;
+    // GL errors pending before the straight resolve was tried, kept for TakeHeldErrors.
+    std::vector<unsigned> _heldErrors;
     // Whether the picture holds the last frame drawn.
     mutable bool _resolved = false;
 };

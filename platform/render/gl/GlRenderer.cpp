@@ -561,7 +561,7 @@ std::uint64_t GlRenderer::FramesDrawn() const {
 
 std::vector<std::string> GlRenderer::TakeErrors() {
     std::vector<std::string> errors;
-    const std::vector<unsigned> held = FrameTarget::TakeHeldErrors();
+    const std::vector<unsigned> held = _impl->target.TakeHeldErrors();
     // A lost context reports forever; a handful is all there is to know.
     for (std::size_t i = 0; i < 16; ++i) {
         const GLenum error = i < held.size() ? held[i] : glGetError();

@@ -55,7 +55,7 @@ class GlRenderer : public FrameRenderer {
     std::uint64_t FramesDrawn() const;
     // The GL errors raised since the last call, by name ("GL_INVALID_OPERATION" ...); empty
     // when all went well.
-    static std::vector<std::string> TakeErrors();
+    std::vector<std::string> TakeErrors();
 
   private:
     struct Impl;

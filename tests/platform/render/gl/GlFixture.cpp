@@ -91,7 +91,7 @@ void GlFixture::SetUp() {
 
 void GlFixture::TearDown() {
     if (renderer) {
-        EXPECT_EQ(bw::GlRenderer::TakeErrors(), std::vector<std::string>{}) << "the frames raised GL errors";
+        EXPECT_EQ(renderer->TakeErrors(), std::vector<std::string>{}) << "the frames raised GL errors";
     }
     engine.SetRenderer(nullptr);
     engine.Scenes().Unload();
